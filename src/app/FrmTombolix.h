@@ -1,0 +1,135 @@
+#pragma once
+
+#include "Focus.h"
+#include "Settings.h"
+#include "Startup.h"
+#include "board/Board.h"
+#include "files/FileCommands.h"
+#include "files/GameFile.h"
+#include "files/Recall.h"
+#include "platform/Platform.h"
+#include "rules/Entries.h"
+#include "rules/Marking.h"
+#include "ui/Calendar.h"
+#include "ui/Controls.h"
+#include "ui/Editors.h"
+#include "ui/Menus.h"
+#include "ui/Toolbar.h"
+
+#include <QString>
+#include <array>
+#include <vector>
+
+namespace tbx {
+
+enum class AutoPicture { Normal, Winner };
+
+// The bounding box of the ellipse the auto-select button is clipped to, in pixels.
+struct EllipseBox {
+    int x1 = 52;
+    int y1 = 52;
+    int x2 = 62;
+    int y2 = 62;
+    bool operator==(const EllipseBox&) const = default;
+};
+
+// The main window as a model: its controls, the board and one object per part
+// of the program. The desktop renders it and calls the on... entry points.
+class FrmTombolix {
+public:
+    // `windowBackground` is the system face colour the window is painted in.
+    explicit FrmTombolix(const Platform& platform, Colour windowBackground = ColourRoles{}.window);
+    FrmTombolix(const FrmTombolix&) = delete;
+    FrmTombolix& operator=(const FrmTombolix&) = delete;
+
+    Platform platform;
+    Board board;
+    Menus menus;
+
+    // Window.
+    QString caption = QStringLiteral("Tombolix");
+    Rect window{0, 0, 11475, 8235}; // client area, twips
+    bool visible = false;
+    bool enabled = true;
+    bool minimized = false;
+    bool hourglass = false;
+    bool ended = false; // the process is to end
+    Focus focus;
+
+    // Controls named by the start-up, the layout and the options.
+    std::array<Button, 26> CmdTool;
+    Button CmdAuto;
+    Button CmdHide;
+    Button CmdPic;
+    AutoPicture autoPicture = AutoPicture::Normal;
+    EllipseBox autoClip;
+    Frame FrmTool;
+    Label LblGame;
+    Label LblCr;
+    Label LblRow;
+    std::vector<Label> LblPc;
+    std::vector<Frame> FrmDivide;
+    std::array<Frame, 4> FrmLine;
+    Label LblLine;
+    Frame FrmTxtNum;
+    Frame FrmPlayer;
+    TextBox TxtNumx;
+    TextBox TxtNumf;
+    TextBox TxtPlayerx;
+    TextBox TxtPlayerf;
+    Shape ShpNum;
+    Shape ShpPlayer;
+    std::array<Label, 3> LblPlayers;
+    Label CmbStart; // geometry and visibility; the text is board.startDate
+    Frame FrmDate;
+    Timer Timer1{false, 500};
+    Timer Timer2{false, 1};
+
+    // Parts.
+    Settings settings;
+    Startup startup;
+    Editors editors;
+    Entries entries;
+    Marking marking;
+    GameFile gameFile;
+    FileCommands fileCommands;
+    Recall recall;
+    Toolbar toolbar;
+    Calendar calendar;
+
+    // Path of the sound file and whether it counts as present (exists, <= 11000 bytes).
+    QString soundPath() const;
+    bool soundFilePresent() const;
+
+    // Moves the focus, running the lost-focus and got-focus handlers as the window system would.
+    void setFocus(FocusTarget target, int index = 0);
+
+    // Runs the click of a menu item chosen from a pop-up menu.
+    void runMenuItem(const PopupChoice& choice);
+    // Pops up a prepared menu at (x, y) twips and runs the item chosen.
+    void popupMenu(const QString& menuName, int x, int y,
+                   const std::optional<PopupChoice>& defaultItem = std::nullopt);
+
+    // Shows a message box titled "Tombolix".
+    MsgResult message(const QString& text, MsgIcon icon, MsgButtons buttons = MsgButtons::Ok);
+
+    // Entry points for the desktop (one per user event).
+    void onLoad() { startup.load(); }
+    void onActivate() { startup.activate(); }
+    void onTimer2Tick() { startup.animationTick(); }
+    void onResize(bool isMinimized) { startup.resized(isMinimized); }
+    // False when the close is cancelled.
+    bool onQueryUnload() { return startup.shutdown(); }
+    void onCmdToolClick(int index) { toolbar.click(index); }
+    void onCmdToolMouseDown(int index, int button, int shift) {
+        toolbar.mouseDown(index, button, shift);
+    }
+    void onMenuClick(const QString& menu, int index) { runMenuItem({menu, index}); }
+
+private:
+    void layoutControls();
+    void gotFocus(const Focus& f);
+    void lostFocus(const Focus& f);
+};
+
+} // namespace tbx

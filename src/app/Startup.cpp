@@ -1,0 +1,393 @@
+#include "Startup.h"
+
+#include "FrmTombolix.h"
+#include "platform/AppError.h"
+#include "platform/EventLoop.h"
+#include "platform/FileSystem.h"
+#include "platform/Screen.h"
+#include "platform/Sound.h"
+
+#include <QFileInfo>
+
+namespace tbx {
+
+namespace {
+const QChar LF(10);
+constexpr int kTwipsPerPixel = 15;
+} // namespace
+
+QString Startup::noticeText() {
+    return QStringLiteral("Tombolix  \u00b7  Velmora Software  \u00b7  for amusement only");
+}
+
+QString Startup::screenText(QSize pixels) {
+    return QStringLiteral("%1 x %2").arg(pixels.width()).arg(pixels.height());
+}
+
+void Startup::load() {
+    Platform& p = f.platform;
+    if (screenText(p.screen.sizePixels()) == QLatin1String("640 x 480")) {
+        f.message(
+            QStringLiteral("Screen resolution must be 800 x 600 or higher to run this program."),
+            MsgIcon::Information);
+        f.ended = true;
+        return;
+    }
+    if (p.files.isFileSystemRoot(p.programFolder)) {
+        f.message(QStringLiteral("This program must be in a folder to run."), MsgIcon::Information);
+        f.ended = true;
+        return;
+    }
+
+    try {
+        if (!loadChecked())
+            return;
+    } catch (const AppError& e) {
+        f.message(QString::number(e.number) + QLatin1Char(' ') + e.description + LF + LF +
+                      QStringLiteral("An Unexpected Error has occured while loading."),
+                  MsgIcon::Warning);
+        f.settings.write(QStringLiteral("LST"), QString());
+        f.ended = true;
+        return;
+    }
+
+    Board& b = f.board;
+    if (!b.gameFilePath.isEmpty()) {
+        try {
+            f.gameFile.loadGame();
+        } catch (const AppError&) {
+            b.gameDirty = 23;
+            f.hourglass = false;
+            b.GridNum.setRedraw(true);
+            b.GridData.setRedraw(true);
+            f.gameFile.closeDatabase();
+            b.gameFilePath.clear();
+        }
+    }
+    setTitle();
+
+    f.LblGame.rect.width = b.GridNum.rect.width - 50;
+    f.LblGame.rect.left = b.GridNum.rect.left + 50;
+    f.LblGame.rect.top = b.GridNum.rect.top + 20 - f.LblGame.rect.height;
+    f.calendar.createDayLabels();
+}
+
+bool Startup::refuseLocation() {
+    Platform& p = f.platform;
+    const DriveType type = p.files.driveType(p.programFolder);
+    if (f.settings.read(QStringLiteral("CDR")) != QLatin1String("CDROff") &&
+        type == DriveType::CdRom) {
+        f.message(QStringLiteral("Tombolix cannot run from a CD.") + LF +
+                      QStringLiteral("Copy the program file to a folder on your hard drive. (e.g. "
+                                     "C:\\Tombolix)"),
+                  MsgIcon::Warning);
+        return true;
+    }
+    if (f.settings.read(QStringLiteral("RDD")) != QLatin1String("RDDOff")) {
+        if (type == DriveType::NoRootDir || type == DriveType::Remote) {
+            f.message(QStringLiteral("Tombolix cannot run from a network drive.") + LF +
+                          QStringLiteral("Copy the program file to a folder on this computers hard "
+                                         "drive. (e.g. C:\\Tombolix)"),
+                      MsgIcon::Warning);
+            return true;
+        }
+        if (type != DriveType::Fixed) {
+            f.message(QStringLiteral("Tombolix cannot run from a removeable disk.") + LF +
+                          QStringLiteral("Copy the program file to a folder on your hard drive. "
+                                         "(e.g. C:\\Tombolix)"),
+                      MsgIcon::Warning);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Startup::openCommandLineGame() {
+    Platform& p = f.platform;
+    Board& b = f.board;
+    const QString trimmed = p.commandLine.trimmed();
+    b.gameFilePath = trimmed;
+    f.recall.getLongFilename();
+    if (p.files.driveType(b.gameFilePath) == DriveType::CdRom) {
+        b.gameFilePath.clear();
+        b.gameDirty = 24;
+        return;
+    }
+    if (p.files.exists(b.gameFilePath))
+        p.files.clearAttributes(b.gameFilePath);
+    else
+        b.gameFilePath = trimmed;
+    if (!f.gameFile.openGameDatabase(b.gameFilePath)) {
+        b.gameDirty = 23;
+        b.gameFilePath.clear();
+    }
+}
+
+bool Startup::loadChecked() {
+    Platform& p = f.platform;
+    Board& b = f.board;
+    if (refuseLocation()) {
+        f.ended = true;
+        return false;
+    }
+
+    if (p.commandLine.trimmed().isEmpty()) {
+        p.files.setCurrentDir(p.programFolder);
+        f.recall.checkFileAssociation();
+    } else {
+        openCommandLineGame();
+    }
+
+    p.files.setCurrentDir(p.programFolder);
+    const int screenWidth = p.screen.sizePixels().width() * kTwipsPerPixel;
+    f.window.left = (screenWidth - f.window.width) / 2;
+    f.window.top = 0;
+    f.minimized = false;
+
+    b.layoutAtStartup();
+    f.menus.fillOptionMenus();
+    placeControls();
+
+    f.settings.loadSettings();
+    f.settings.write(QStringLiteral("MSE"), QStringLiteral("0"));
+    f.settings.write(QStringLiteral("MSENM"), QString());
+    f.settings.applyGridOptions();
+
+    if (f.soundFilePresent()) {
+        f.menus.MnuOpt[5].visible = true;
+    } else {
+        f.menus.MnuOpt[5].checked = false;
+        f.menus.MnuOpt[5].visible = false;
+    }
+
+    // Row labels, one beside each visible line.
+    const Rect& grid = b.GridData.rect;
+    f.LblPc.resize(VisibleLines);
+    for (int i = 0; i < VisibleLines; ++i) {
+        Label& l = f.LblPc[static_cast<size_t>(i)];
+        l.rect = {0, 0, 285, 190};
+        l.rect.top =
+            i == 0 ? grid.top + 80 : f.LblPc[static_cast<size_t>(i - 1)].rect.bottom() + 60;
+        l.caption = QString::number(i + 1);
+        l.toolTip = QStringLiteral(" Player Grid Menu ");
+        l.foreColor = b.colours.text;
+    }
+
+    // Divider lines under every second player line.
+    f.FrmDivide.resize(11);
+    for (int i = 0; i <= 10; ++i) {
+        Frame& d = f.FrmDivide[static_cast<size_t>(i)];
+        d.rect = {grid.left + 55, f.LblPc[static_cast<size_t>(2 * i + 2)].rect.top - 60,
+                  grid.width - 110, 15};
+        d.backColor = b.colours.text;
+    }
+    f.settings.applyDividerLines();
+
+    f.recall.fillRecallItem();
+
+    b.GridNum.setCurrent(0, 1);
+    b.GridData.setCurrent(0, 1);
+    b.editRow = 0;
+    b.editCol = 1;
+    b.startDate = QStringLiteral("Start Date");
+    return true;
+}
+
+void Startup::placeControls() {
+    Board& b = f.board;
+    const Rect& grid = b.GridData.rect;
+
+    f.LblCr.caption = noticeText();
+    f.LblCr.rect.width = 7000;
+    f.LblCr.rect.height = 195;
+    f.LblCr.rect.left = (f.window.width - f.LblCr.rect.width) / 2;
+    f.LblCr.rect.top = grid.bottom();
+
+    b.ScrollPage.rect = {grid.right(), grid.top + 10, 210, 450};
+    b.ScrollHgt.rect = {grid.right(), b.ScrollPage.rect.bottom(), 210,
+                        grid.height - b.ScrollPage.rect.height - 30};
+
+    f.LblRow.rect = {b.ScrollHgt.rect.left - 30 - 270, f.LblCr.rect.top, 270 + 30 + 210, 195};
+    f.LblRow.caption = QString::number(b.GridData.rows());
+    f.LblRow.toolTip = QStringLiteral(" Rows ") + f.LblRow.caption + QLatin1Char(' ');
+
+    f.FrmDate.rect.left = grid.right() - 60 - f.FrmDate.rect.width;
+    f.FrmDate.rect.top = grid.top + 50;
+}
+
+void Startup::setTitle() {
+    Board& b = f.board;
+    if (!b.gameFilePath.isEmpty()) {
+        const QString name = QFileInfo(b.gameFilePath).fileName();
+        b.gameName = name.left(name.size() - 4);
+        b.gameTitle = b.gameName.toUpper();
+        return;
+    }
+    f.CmdTool[17].enabled = false;
+    f.CmdTool[18].enabled = false;
+    f.CmdTool[19].enabled = false;
+    f.CmdTool[21].enabled = true;
+    b.gameTitle = QStringLiteral("TOMBOLIX");
+    b.gameName = QStringLiteral("TOMBOLIX");
+    for (MenuArray* a : {&f.menus.MnuHigh, &f.menus.MnuHighTool}) {
+        for (MenuItem& item : *a)
+            item.checked = false;
+        a->back().checked = true;
+    }
+    b.highestNumber = HighestNumberMax;
+}
+
+void Startup::activate() {
+    if (f.CmdAuto.visible || m_activating)
+        return;
+    m_activating = true;
+    f.editors.placeNameEditor();
+    f.enabled = false;
+    f.autoClip = EllipseBox{};
+    f.platform.eventLoop.waitSeconds(0.1);
+    f.Timer2.enabled = true;
+    m_activating = false;
+}
+
+void Startup::animationTick() {
+    EllipseBox& e = f.autoClip;
+    e.x1 -= 5;
+    e.y1 -= 5;
+    e.x2 += 5;
+    e.y2 += 5;
+    f.CmdAuto.visible = true;
+    if (e.y2 < 138 && e.x1 > -30)
+        return;
+
+    f.Timer2.enabled = false;
+    f.enabled = true;
+    f.FrmPlayer.visible = true;
+    f.setFocus(FocusTarget::TxtPlayerf);
+    f.TxtPlayerf.selectAll();
+    if (f.soundFilePresent())
+        f.platform.sound.play(f.soundPath());
+    Board& b = f.board;
+    if (!b.GridNum.redraw())
+        b.GridNum.setRedraw(true);
+    if (!b.GridData.redraw())
+        b.GridData.setRedraw(true);
+
+    if (b.gameDirty == 23 || b.gameDirty == 24) {
+        const bool onCd = b.gameDirty == 24;
+        b.gameDirty = 0;
+        b.gameFilePath = f.platform.commandLine.trimmed();
+        f.recall.getLongFilename();
+        if (onCd)
+            f.message(b.gameFilePath + LF + LF +
+                          QStringLiteral("Game files cannot be opened from a CD."),
+                      MsgIcon::Warning);
+        else
+            f.message(QStringLiteral("The file ") + b.gameFilePath +
+                          QStringLiteral(" could not be opened."),
+                      MsgIcon::Warning);
+        b.gameFilePath.clear();
+    }
+}
+
+void Startup::resized(bool minimized) {
+    f.minimized = minimized;
+    if (minimized && f.Timer1.enabled) {
+        f.Timer1.enabled = false;
+        f.board.typedNumber = 0;
+        f.editors.focusVisibleEditor();
+    }
+}
+
+Startup::SaveAnswer Startup::decideSave() {
+    Board& b = f.board;
+    const Menus& m = f.menus;
+    auto askNewGame = [&] {
+        if (!m.MnuPrompt[0].checked)
+            return SaveAnswer::No;
+        const MsgResult r = f.message(QStringLiteral("Do you want to save this game?"),
+                                      MsgIcon::Warning, MsgButtons::YesNoCancel);
+        return r == MsgResult::Yes ? SaveAnswer::Yes
+                                   : (r == MsgResult::No ? SaveAnswer::No : SaveAnswer::Cancel);
+    };
+
+    if (!b.gameFilePath.isEmpty()) {
+        if (b.gameDirty == 0)
+            return SaveAnswer::No;
+        if (m.MnuPrompt[1].checked) {
+            const MsgResult r =
+                f.message(b.gameTitle + LF + LF + QStringLiteral("Save changes to this game?"),
+                          MsgIcon::Warning, MsgButtons::YesNoCancel);
+            return r == MsgResult::Yes ? SaveAnswer::Yes
+                                       : (r == MsgResult::No ? SaveAnswer::No : SaveAnswer::Cancel);
+        }
+        return m.MnuPrompt[2].checked ? SaveAnswer::Yes : SaveAnswer::No;
+    }
+    if (b.playerCount() > 0)
+        return askNewGame();
+    if (b.gameDirty == 0)
+        return SaveAnswer::No;
+    if (!b.LstNum.isEmpty() || b.highestNumber != HighestNumberMax)
+        return askNewGame();
+    return SaveAnswer::No;
+}
+
+bool Startup::shutdown() {
+    Board& b = f.board;
+    f.Timer1.enabled = false;
+
+    const Grid& data = b.GridData;
+    bool committed = false;
+    if (f.FrmTxtNum.visible && f.TxtNumx.text != data.textMatrix(data.row(), data.col())) {
+        f.entries.commitEntry();
+        committed = true;
+    } else if (f.FrmPlayer.visible && f.TxtPlayerx.text != data.textMatrix(b.editRow, 1)) {
+        f.entries.commitEntry();
+        committed = true;
+    }
+    if (committed && b.entryRejected != 0) {
+        b.GridData.setCurrent(b.editRow, b.editCol);
+        return false;
+    }
+
+    switch (decideSave()) {
+    case SaveAnswer::Cancel:
+        return false;
+    case SaveAnswer::Yes: {
+        const int dirtyBefore = b.gameDirty;
+        b.gameDirty = 0;
+        const bool saved = b.gameFilePath.isEmpty() ? f.fileCommands.save() : f.gameFile.saveGame();
+        // Closing after a save that did not happen would lose the game.
+        if (!saved) {
+            b.gameDirty = dirtyBefore;
+            return false;
+        }
+        break;
+    }
+    case SaveAnswer::No:
+        break;
+    }
+
+    Platform& p = f.platform;
+    if (!b.gameFilePath.isEmpty())
+        f.settings.write(QStringLiteral("LST"), b.gameFilePath);
+    f.gameFile.closeDatabase();
+
+    if (!b.gameFilePath.isEmpty()) {
+        const std::optional<QString> folder = f.fileCommands.prepareGameFolder();
+        if (folder) {
+            const QString copy = *folder + QLatin1Char('/') + b.gameName;
+            if (p.files.exists(copy)) {
+                p.files.clearAttributes(copy);
+                p.files.removeFile(copy);
+            }
+            if (!p.files.exists(copy) && p.files.copyFile(b.gameFilePath, copy))
+                p.files.clearAttributes(copy);
+        }
+    }
+
+    p.files.setCurrentDir(p.programFolder);
+    f.ended = true;
+    return true;
+}
+
+} // namespace tbx

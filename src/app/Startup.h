@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+namespace tbx {
+
+class FrmTombolix;
+
+// Loading the main window, the opening animation, minimising and closing.
+class Startup {
+public:
+    explicit Startup(FrmTombolix& form) : f(form) {}
+
+    void load();
+    void activate();
+    void animationTick();
+    void resized(bool minimized);
+    // Runs the whole shutdown; false when the close is cancelled.
+    bool shutdown();
+
+    // The fixed notice line below the player grid.
+    static QString noticeText();
+    // "W x H", as the screen check compares it.
+    static QString screenText(QSize pixels);
+
+private:
+    // Steps 4 to 19 of loading; false when the program must end.
+    bool loadChecked();
+    bool refuseLocation();
+    void openCommandLineGame();
+    void placeControls();
+    void setTitle();
+    // The save decision at shutdown.
+    enum class SaveAnswer { Yes, No, Cancel };
+    SaveAnswer decideSave();
+
+    FrmTombolix& f;
+    bool m_activating = false;
+};
+
+} // namespace tbx

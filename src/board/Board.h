@@ -1,0 +1,113 @@
+#pragma once
+
+#include "Grid.h"
+#include "ui/Controls.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace tbx {
+
+// The colour roles every cell state is expressed with.
+struct ColourRoles {
+    Colour normalBackground = 0x00B0B092;
+    Colour nameBackground = 0x00C8D0D8;
+    Colour text = 0x00000040;
+    Colour highlight = 0x00E1FFFF;
+    Colour window = 0x00C8D0D4; // the system face colour; the desktop supplies the real one
+};
+
+struct NumberCell {
+    int row = 0;
+    int col = 0;
+    bool operator==(const NumberCell&) const = default;
+};
+
+// Units of the scroll bars: 24 per player line.
+inline constexpr int ScrollUnitsPerLine = 24;
+inline constexpr int VisibleLines = 24;
+inline constexpr int MinRows = 24;
+inline constexpr int MaxRows = 264;
+inline constexpr int HighestNumberMax = 54;
+inline constexpr int HighestNumberMin = 25;
+// scrollGuard holds this while the program sets the scroll bars itself.
+inline constexpr int ScrollGuardBusy = 5723;
+
+// The whole in-memory state of the open game: the selection grid, the player
+// grid, the game-wide values, the working lists and the window-level variables.
+class Board {
+public:
+    explicit Board(Colour windowBackground = ColourRoles{}.window);
+
+    ColourRoles colours;
+    Grid GridNum;
+    Grid GridData;
+    ScrollBar ScrollHgt;
+    ScrollBar ScrollPage;
+
+    // Game-wide values.
+    int highestNumber = 54;                           // caption of LblHigh
+    int playerColumns = 10;                           // caption of LblColx
+    QString lastSelected;                             // caption of CmdTool(11)
+    QString startDate = QStringLiteral("Start Date"); // text of CmbStart
+    QString gameTitle = QStringLiteral("TOMBOLIX");   // caption of LblGame
+    QString gameName = QStringLiteral("TOMBOLIX");    // caption of LblGameName
+    QString playerCountText;                          // caption of LblPlayers(0)
+    QString weeksText;                                // caption of LblPlayers(2)
+
+    // Working lists.
+    QStringList LstNum;
+    QStringList LstPlayer;
+    QStringList List1;
+    QStringList List2;
+
+    // Window-level variables.
+    QString gameFilePath;
+    int gameDirty = 0;
+    int editRow = 0;
+    int editCol = 1;
+    int entryRejected = 0;
+    int scrollGuard = 0;
+    int saveCancelled = 0;
+    int typedNumber = 0;
+    QDate calendarMonth;
+
+    // Number n (1..54) lives in row (n-1) div 18, column (n-1) mod 18 + 1.
+    static NumberCell numberCell(int number);
+    // The number shown in a selection-grid cell, 0 for column 0.
+    static int numberAt(int row, int col);
+
+    // Colour tests, in this order: out of the game first, then selected/matched.
+    bool isOutOfGame(const Grid& grid, int row, int col) const;
+    bool isMarked(const Grid& grid, int row, int col) const;
+    bool isNumberOutOfGame(int number) const;
+    bool isNumberSelected(int number) const;
+    bool isCompleteLine(int gridRow) const;
+
+    bool isPlayer(int gridRow) const;
+    int playerCount() const;
+
+    int scrollOffset() const { return ScrollHgt.value / ScrollUnitsPerLine; }
+    // Grid rows of the lines in game order.
+    std::vector<int> gameOrderRows() const;
+    // The line's position in the game for a grid row.
+    int gamePosition(int gridRow) const;
+    // Scroll range for the current row count: 0 .. Rows x 24 - 576.
+    int scrollMax() const;
+
+    void layoutAtStartup();
+    // Grows the player grid by one formatted line.
+    void formatAddedLine();
+    // Lays out the player grid for N pick columns; matches lose their colour.
+    void applyPlayerColumns(int n);
+    // Takes numbers above H out of the game by colour; 1..25 are never touched.
+    void applyHighestNumber(int h);
+    // Sets both scroll bars to one value while the guard keeps their handlers quiet.
+    void setScrollValue(int value);
+    // Formats one player-grid cell at rest.
+    void formatPlayerCell(int row, int col);
+};
+
+} // namespace tbx

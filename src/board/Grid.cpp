@@ -1,0 +1,264 @@
+#include "Grid.h"
+
+#include "TextValue.h"
+#include "platform/AppError.h"
+
+#include <algorithm>
+
+namespace tbx {
+
+namespace {
+constexpr int kSubscriptOutOfRange = 381;
+constexpr int kInvalidValue = 380;
+constexpr int kDefaultColWidth = 960;
+constexpr int kDefaultRowHeight = 240;
+
+[[noreturn]] void outOfRange() {
+    throw AppError(kSubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+}
+} // namespace
+
+Grid::Grid(Colour defaultBack, Colour defaultFore)
+    : m_defaultBack(defaultBack), m_defaultFore(defaultFore) {}
+
+Cell Grid::newCell() const {
+    return Cell{QString(), m_defaultBack, m_defaultFore, AlignLeftCentre};
+}
+
+void Grid::checkRow(int row) const {
+    if (row < 0 || row >= rows())
+        outOfRange();
+}
+
+void Grid::checkCol(int col) const {
+    if (col < 0 || col >= cols())
+        outOfRange();
+}
+
+Cell& Grid::at(int row, int col) {
+    checkRow(row);
+    checkCol(col);
+    return m_rows[static_cast<size_t>(row)].cells[static_cast<size_t>(col)];
+}
+
+const Cell& Grid::at(int row, int col) const {
+    checkRow(row);
+    checkCol(col);
+    return m_rows[static_cast<size_t>(row)].cells[static_cast<size_t>(col)];
+}
+
+void Grid::setRows(int rows) {
+    if (rows < 0)
+        throw AppError(kInvalidValue, QStringLiteral("Invalid property value"));
+    const auto oldRows = static_cast<int>(m_rows.size());
+    m_rows.resize(static_cast<size_t>(rows));
+    for (int r = oldRows; r < rows; ++r) {
+        m_rows[static_cast<size_t>(r)].cells.assign(m_colWidths.size(), newCell());
+        m_rows[static_cast<size_t>(r)].height = kDefaultRowHeight;
+    }
+    m_row = std::clamp(m_row, 0, std::max(0, rows - 1));
+    m_rowSel = std::clamp(m_rowSel, 0, std::max(0, rows - 1));
+    touch();
+}
+
+void Grid::setCols(int cols) {
+    if (cols < 0)
+        throw AppError(kInvalidValue, QStringLiteral("Invalid property value"));
+    m_colWidths.resize(static_cast<size_t>(cols), kDefaultColWidth);
+    for (RowData& r : m_rows)
+        r.cells.resize(static_cast<size_t>(cols), newCell());
+    m_col = std::clamp(m_col, 0, std::max(0, cols - 1));
+    touch();
+}
+
+QString Grid::textMatrix(int row, int col) const {
+    return at(row, col).text;
+}
+
+void Grid::setTextMatrix(int row, int col, const QString& text) {
+    Cell& c = at(row, col);
+    if (c.text != text) {
+        c.text = text;
+        touch();
+    }
+}
+
+void Grid::setRow(int row) {
+    checkRow(row);
+    m_row = row;
+    m_rowSel = row;
+}
+
+void Grid::setCol(int col) {
+    checkCol(col);
+    m_col = col;
+}
+
+void Grid::setRowSel(int row) {
+    checkRow(row);
+    m_rowSel = row;
+}
+
+void Grid::setCurrent(int row, int col) {
+    setRow(row);
+    setCol(col);
+}
+
+Colour Grid::cellBackColor() const {
+    return at(m_row, m_col).back;
+}
+
+void Grid::setCellBackColor(Colour colour) {
+    Cell& c = at(m_row, m_col);
+    if (c.back != colour) {
+        c.back = colour;
+        touch();
+    }
+}
+
+Colour Grid::cellForeColor() const {
+    return at(m_row, m_col).fore;
+}
+
+void Grid::setCellForeColor(Colour colour) {
+    Cell& c = at(m_row, m_col);
+    if (c.fore != colour) {
+        c.fore = colour;
+        touch();
+    }
+}
+
+int Grid::cellAlignment() const {
+    return at(m_row, m_col).alignment;
+}
+
+void Grid::setCellAlignment(int alignment) {
+    Cell& c = at(m_row, m_col);
+    if (c.alignment != alignment) {
+        c.alignment = alignment;
+        touch();
+    }
+}
+
+const Cell& Grid::cell(int row, int col) const {
+    return at(row, col);
+}
+
+int Grid::colWidth(int col) const {
+    checkCol(col);
+    return m_colWidths[static_cast<size_t>(col)];
+}
+
+void Grid::setColWidth(int col, int width) {
+    checkCol(col);
+    m_colWidths[static_cast<size_t>(col)] = std::max(0, width);
+    touch();
+}
+
+int Grid::rowHeight(int row) const {
+    checkRow(row);
+    return m_rows[static_cast<size_t>(row)].height;
+}
+
+void Grid::setRowHeight(int row, int height) {
+    checkRow(row);
+    m_rows[static_cast<size_t>(row)].height = std::max(0, height);
+    touch();
+}
+
+void Grid::setRowPosition(int row, int position) {
+    checkRow(row);
+    checkRow(position);
+    if (row == position)
+        return;
+    auto first = m_rows.begin();
+    if (row < position)
+        std::rotate(first + row, first + row + 1, first + position + 1);
+    else
+        std::rotate(first + position, first + row, first + row + 1);
+    touch();
+}
+
+void Grid::removeItem(int row) {
+    checkRow(row);
+    m_rows.erase(m_rows.begin() + row);
+    const int last = std::max(0, rows() - 1);
+    m_row = std::min(m_row, last);
+    m_rowSel = std::min(m_rowSel, last);
+    touch();
+}
+
+void Grid::sort(int mode) {
+    if (rows() == 0)
+        return;
+    checkCol(m_col);
+    const int lo = std::min(m_row, m_rowSel);
+    const int hi = std::max(m_row, m_rowSel);
+    const auto key = static_cast<size_t>(m_col);
+    auto first = m_rows.begin() + lo;
+    auto last = m_rows.begin() + hi + 1;
+    switch (mode) {
+    case SortNumericAscending:
+    case SortNumericDescending: {
+        const bool descending = mode == SortNumericDescending;
+        std::stable_sort(first, last, [&](const RowData& a, const RowData& b) {
+            const double va = numericValue(a.cells[key].text);
+            const double vb = numericValue(b.cells[key].text);
+            return descending ? vb < va : va < vb;
+        });
+        break;
+    }
+    case SortTextAscending:
+    case SortTextDescending: {
+        const bool descending = mode == SortTextDescending;
+        std::stable_sort(first, last, [&](const RowData& a, const RowData& b) {
+            const int c =
+                QString::compare(a.cells[key].text, b.cells[key].text, Qt::CaseInsensitive);
+            return descending ? c > 0 : c < 0;
+        });
+        break;
+    }
+    default:
+        throw AppError(kInvalidValue, QStringLiteral("Invalid property value"));
+    }
+    touch();
+}
+
+void Grid::setRedraw(bool on) {
+    if (m_redraw != on) {
+        m_redraw = on;
+        touch();
+    }
+}
+
+void Grid::setGridLines(int style) {
+    if (m_gridLines != style) {
+        m_gridLines = style;
+        touch();
+    }
+}
+
+void Grid::setFontBold(bool bold) {
+    if (m_bold != bold) {
+        m_bold = bold;
+        touch();
+    }
+}
+
+int Grid::cellLeft() const {
+    checkCol(m_col);
+    int x = 0;
+    for (int c = 0; c < m_col; ++c)
+        x += m_colWidths[static_cast<size_t>(c)];
+    return x;
+}
+
+int Grid::cellTop() const {
+    checkRow(m_row);
+    int y = 0;
+    for (int r = 0; r < m_row; ++r)
+        y += m_rows[static_cast<size_t>(r)].height;
+    return y;
+}
+
+} // namespace tbx

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/FrmTombolix.h"
+
+#include <QAbstractButton>
+#include <QSvgRenderer>
+
+namespace tbx::desktop {
+
+// The large picture button left of the selection grid, clipped to an ellipse
+// that grows during the opening animation.
+class AutoButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit AutoButton(QWidget* parent);
+    void sync(const FrmTombolix& form);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QSvgRenderer m_normal;
+    QSvgRenderer m_winner;
+    AutoPicture m_picture = AutoPicture::Normal;
+    EllipseBox m_clip;
+    QColor m_back;
+};
+
+} // namespace tbx::desktop

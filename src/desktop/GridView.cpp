@@ -1,0 +1,118 @@
+#include "GridView.h"
+
+#include "Twips.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace tbx::desktop {
+
+GridView::GridView(const Grid& grid, QWidget* parent) : QWidget(parent), m_grid(grid) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+void GridView::sync() {
+    const QRect r = toPixels(m_grid.rect);
+    if (geometry() != r)
+        setGeometry(r);
+    if (m_grid.redraw() && m_grid.changeCount() != m_paintedChange)
+        update();
+}
+
+bool GridView::cellAt(QPoint p, int* row, int* col) const {
+    double y = 0;
+    int foundRow = -1;
+    for (int r = 0; r < m_grid.rows(); ++r) {
+        const double h = pxf(m_grid.rowHeight(r));
+        if (p.y() >= y && p.y() < y + h) {
+            foundRow = r;
+            break;
+        }
+        y += h;
+    }
+    double x = 0;
+    int foundCol = -1;
+    for (int c = 0; c < m_grid.cols(); ++c) {
+        const double w = pxf(m_grid.colWidth(c));
+        if (w > 0 && p.x() >= x && p.x() < x + w) {
+            foundCol = c;
+            break;
+        }
+        x += w;
+    }
+    if (foundRow < 0 || foundCol < 0)
+        return false;
+    *row = foundRow;
+    *col = foundCol;
+    return true;
+}
+
+void GridView::paintEvent(QPaintEvent*) {
+    m_paintedChange = m_grid.changeCount();
+    QPainter p(this);
+    p.fillRect(rect(), toQColor(m_grid.backColor()));
+
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    font.setBold(m_grid.fontBold());
+    p.setFont(font);
+
+    const bool inset = m_grid.gridLines() == GridLinesInset;
+    const QColor flatLine(0x70, 0x80, 0x80);
+    const QColor light(0xF4, 0xF4, 0xF4);
+    const QColor dark(0x60, 0x68, 0x68);
+
+    double y = 0;
+    for (int r = 0; r < m_grid.rows() && y < height(); ++r) {
+        const double h = pxf(m_grid.rowHeight(r));
+        double x = 0;
+        for (int c = 0; c < m_grid.cols(); ++c) {
+            const double w = pxf(m_grid.colWidth(c));
+            if (w <= 0)
+                continue;
+            const Cell& cell = m_grid.cell(r, c);
+            const QRectF box(x, y, w, h);
+            p.fillRect(box, toQColor(cell.back));
+            if (!cell.text.isEmpty()) {
+                p.setPen(toQColor(cell.fore));
+                const Qt::Alignment align = cell.alignment == AlignCentreCentre
+                                                ? Qt::AlignCenter
+                                                : (Qt::AlignLeft | Qt::AlignVCenter);
+                p.drawText(box.adjusted(3, 0, -3, 0), int(align), cell.text);
+            }
+            if (inset) {
+                p.setPen(QPen(dark, 1));
+                p.drawLine(QPointF(x + w - 0.5, y), QPointF(x + w - 0.5, y + h));
+                p.drawLine(QPointF(x, y + h - 0.5), QPointF(x + w, y + h - 0.5));
+                p.setPen(QPen(light, 1));
+                p.drawLine(QPointF(x + 0.5, y), QPointF(x + 0.5, y + h - 1));
+                p.drawLine(QPointF(x, y + 0.5), QPointF(x + w - 1, y + 0.5));
+            } else {
+                p.setPen(QPen(flatLine, 1));
+                p.drawLine(QPointF(x + w - 0.5, y), QPointF(x + w - 0.5, y + h));
+                p.drawLine(QPointF(x, y + h - 0.5), QPointF(x + w, y + h - 0.5));
+            }
+            x += w;
+        }
+        y += h;
+    }
+    if (hasFocus() && m_grid.rows() > 0 && m_grid.cols() > 0) {
+        const QRectF cur(pxf(m_grid.cellLeft()), pxf(m_grid.cellTop()), pxf(m_grid.cellWidth()),
+                         pxf(m_grid.cellHeight()));
+        QPen pen(Qt::black, 1, Qt::DotLine);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(cur.adjusted(1.5, 1.5, -2.5, -2.5));
+    }
+}
+
+void GridView::mousePressEvent(QMouseEvent* event) {
+    int row = 0;
+    int col = 0;
+    if (cellAt(event->position().toPoint(), &row, &col))
+        Q_EMIT cellPressed(row, col, event->button(), event->modifiers());
+    QWidget::mousePressEvent(event);
+}
+
+} // namespace tbx::desktop

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "board/Grid.h"
+
+#include <QWidget>
+#include <cstdint>
+
+namespace tbx::desktop {
+
+// Paints one Grid cell by cell. It repaints only when the grid's change counter
+// moved and the grid's Redraw is on.
+class GridView : public QWidget {
+    Q_OBJECT
+public:
+    GridView(const Grid& grid, QWidget* parent);
+
+    // Brings the widget in line with the model; repaints when the grid changed.
+    void sync();
+    // The cell under a point in widget pixels; false outside every cell.
+    bool cellAt(QPoint p, int* row, int* col) const;
+
+Q_SIGNALS:
+    void cellPressed(int row, int col, Qt::MouseButton button, Qt::KeyboardModifiers mods);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    const Grid& m_grid;
+    std::uint64_t m_paintedChange = ~std::uint64_t{0};
+};
+
+} // namespace tbx::desktop

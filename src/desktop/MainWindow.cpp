@@ -1,0 +1,471 @@
+#include "MainWindow.h"
+
+#include "AutoButton.h"
+#include "GridView.h"
+#include "Twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+
+namespace tbx::desktop {
+
+namespace {
+
+// Artwork of the toolbar buttons; captions stand in where there is none.
+constexpr const char* kToolIcons[26] = {
+    "menu-arrow", "new",        "open",      "save",       "print",    "spreadsheet", "menu-arrow",
+    "position",   "addrow",     "deleterow", "menu-arrow", "",         "highest",     "columns",
+    "grid",       "menu-arrow", "undo",      "clear",      "moveleft", "moveright",   "",
+    "",           "help",       "about",     "menu-arrow", "calendar",
+};
+
+QFont uiFont(int pixels, bool bold = false) {
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+QFont captionFont() {
+    QFont f(QStringLiteral("Liberation Serif"));
+    f.setPixelSize(11);
+    f.setBold(true);
+    return f;
+}
+
+void setBackground(QWidget* w, const QColor& colour) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, colour);
+    pal.setColor(QPalette::Base, colour);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+void place(QWidget* w, const Rect& r) {
+    const QRect g = toPixels(r);
+    if (w->geometry() != g)
+        w->setGeometry(g);
+}
+
+} // namespace
+
+// An overlay editor: a borderless frame holding one text box and a rounded outline.
+class EditorFrame : public QFrame {
+public:
+    EditorFrame(QWidget* parent, Qt::Alignment align) : QFrame(parent) {
+        edit = new QLineEdit(this);
+        edit->setFrame(false);
+        edit->setAlignment(align | Qt::AlignVCenter);
+        edit->setFont(uiFont(11, true));
+        hide();
+    }
+
+    void sync(const Frame& frame, const tbx::Shape& shape, const TextBox& box,
+              const TextBox& focusBox) {
+        place(this, frame.rect);
+        m_shape = shape;
+        setBackground(this, toQColor(frame.backColor));
+        const QRect inner = QRect(px(45), px(45), px(shape.rect.width - 60), px(200));
+        if (edit->geometry() != inner)
+            edit->setGeometry(inner);
+        QPalette pal = edit->palette();
+        pal.setColor(QPalette::Base,
+                     toQColor(box.backColor == 0 ? frame.backColor : box.backColor));
+        pal.setColor(QPalette::Text, toQColor(0x00000040));
+        edit->setPalette(pal);
+        edit->setMaxLength(box.maxLength > 0 ? box.maxLength : 32767);
+        edit->setReadOnly(box.locked);
+        if (edit->text() != focusBox.text)
+            edit->setText(focusBox.text);
+        setVisible(frame.visible);
+    }
+
+    QLineEdit* edit = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QFrame::paintEvent(event);
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(toQColor(m_shape.borderColor), m_shape.borderWidth));
+        p.setBrush(Qt::NoBrush);
+        const QRectF r(pxf(m_shape.rect.left), pxf(m_shape.rect.top), pxf(m_shape.rect.width),
+                       pxf(m_shape.rect.height));
+        p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    }
+
+private:
+    tbx::Shape m_shape;
+};
+
+MainWindow::MainWindow(FrmTombolix& form) : QWidget(nullptr), m_form(form) {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowIcon(QIcon(QStringLiteral(":/emblem.svg")));
+    setBackground(this, toQColor(form.board.colours.window));
+    buildWidgets();
+    qApp->installEventFilter(this);
+}
+
+MainWindow::~MainWindow() {
+    qApp->removeEventFilter(this);
+}
+
+void MainWindow::buildWidgets() {
+    FrmTombolix& f = m_form;
+
+    m_title = new QLabel(this);
+    m_title->setFont(uiFont(12, true));
+    m_title->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+
+    m_gridNum = new GridView(f.board.GridNum, this);
+    m_gridData = new GridView(f.board.GridData, this);
+    connect(m_gridNum, &GridView::cellPressed, this,
+            [this](int row, int col, Qt::MouseButton, Qt::KeyboardModifiers) {
+                m_form.board.GridNum.mouseRow = row;
+                m_form.board.GridNum.mouseCol = col;
+            });
+    connect(m_gridData, &GridView::cellPressed, this,
+            [this](int row, int col, Qt::MouseButton, Qt::KeyboardModifiers) {
+                m_form.board.GridData.mouseRow = row;
+                m_form.board.GridData.mouseCol = col;
+            });
+
+    m_auto = new AutoButton(this);
+
+    m_toolFrame = new QFrame(this);
+    for (int i = 0; i < 26; ++i) {
+        auto* b = new QToolButton(m_toolFrame);
+        b->setFocusPolicy(Qt::TabFocus);
+        const QString icon = QString::fromUtf8(kToolIcons[i]);
+        if (!icon.isEmpty()) {
+            b->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(icon)));
+            b->setIconSize(icon == QLatin1String("menu-arrow") ? QSize(6, 14) : QSize(17, 17));
+        }
+        b->installEventFilter(this);
+        connect(b, &QToolButton::clicked, this,
+                [this, i] { forward([&] { m_form.onCmdToolClick(i); }); });
+        m_tools[static_cast<size_t>(i)] = b;
+    }
+    m_tools[11]->setFont(captionFont());
+    QFont struck = captionFont();
+    struck.setStrikeOut(true);
+    m_tools[20]->setFont(struck);
+    m_tools[21]->setFont(captionFont());
+
+    m_players[1] = new QLabel(m_toolFrame);
+    m_players[1]->setFrameShape(QFrame::Panel);
+    m_players[1]->setFrameShadow(QFrame::Sunken);
+    m_players[2] = new QLabel(m_toolFrame);
+    m_players[0] = new QLabel(m_toolFrame);
+    for (QLabel* l : m_players) {
+        l->setFont(uiFont(11));
+        l->setAlignment(Qt::AlignCenter);
+    }
+    m_startDate = new QLabel(m_toolFrame);
+    m_startDate->setFont(uiFont(11));
+    m_startDate->setAlignment(Qt::AlignCenter);
+    m_startDate->setFrameShape(QFrame::Panel);
+    m_startDate->setFrameShadow(QFrame::Sunken);
+    m_tools[25]->raise();
+
+    m_notice = new QLabel(this);
+    m_notice->setFont(uiFont(10));
+    m_notice->setAlignment(Qt::AlignCenter);
+    m_rowCount = new QLabel(this);
+    m_rowCount->setFont(uiFont(10));
+    m_rowCount->setAlignment(Qt::AlignCenter);
+
+    m_scrollPage = new QScrollBar(Qt::Vertical, this);
+    m_scrollHgt = new QScrollBar(Qt::Vertical, this);
+
+    for (int i = 0; i < VisibleLines; ++i) {
+        auto* l = new QLabel(this);
+        l->setFont(uiFont(10));
+        l->setAlignment(Qt::AlignCenter);
+        m_rowLabels.push_back(l);
+    }
+    for (int i = 0; i < 11; ++i) {
+        auto* d = new QFrame(this);
+        d->setAttribute(Qt::WA_TransparentForMouseEvents);
+        d->hide();
+        m_dividers.push_back(d);
+    }
+    for (QFrame*& line : m_outline) {
+        line = new QFrame(this);
+        line->hide();
+    }
+    m_lineCount = new QLabel(m_outline[2]);
+    m_lineCount->setFont(uiFont(10, true));
+    m_lineCount->setAlignment(Qt::AlignCenter);
+
+    m_pickEditor = new EditorFrame(this, Qt::AlignHCenter);
+    m_nameEditor = new EditorFrame(this, Qt::AlignLeft);
+    connect(m_pickEditor->edit, &QLineEdit::textEdited, this, [this](const QString& t) {
+        m_form.TxtNumx.setText(t);
+        m_form.TxtNumf.setText(t);
+    });
+    connect(m_nameEditor->edit, &QLineEdit::textEdited, this, [this](const QString& t) {
+        m_form.TxtPlayerx.setText(t);
+        m_form.TxtPlayerf.setText(t);
+    });
+
+    m_calendar = new QFrame(this);
+    m_calendar->hide();
+
+    m_timer1 = new QTimer(this);
+    connect(m_timer1, &QTimer::timeout, this, [this] { render(); });
+    m_timer2 = new QTimer(this);
+    m_timer2->setTimerType(Qt::PreciseTimer);
+    connect(m_timer2, &QTimer::timeout, this, [this] { forward([&] { m_form.onTimer2Tick(); }); });
+}
+
+template <typename F> void MainWindow::forward(F&& handler) {
+    handler();
+    render();
+    if (m_form.ended)
+        QCoreApplication::exit(0);
+}
+
+void MainWindow::syncLabel(QLabel* widget, const Label& model, const QString& caption) {
+    place(widget, model.rect);
+    if (widget->text() != caption)
+        widget->setText(caption);
+    if (widget->toolTip() != model.toolTip)
+        widget->setToolTip(model.toolTip);
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::WindowText, toQColor(model.foreColor));
+    pal.setColor(QPalette::Window, toQColor(model.backColor));
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(!model.transparent);
+    widget->setVisible(model.visible);
+}
+
+void MainWindow::render() {
+    if (m_rendering)
+        return;
+    m_rendering = true;
+    FrmTombolix& f = m_form;
+    const Board& b = f.board;
+
+    const QSize client(px(f.window.width), px(f.window.height));
+    if (size() != client)
+        setFixedSize(client);
+    if (windowTitle() != f.caption)
+        setWindowTitle(f.caption);
+
+    m_gridNum->sync();
+    m_gridData->sync();
+    m_auto->sync(f);
+
+    place(m_toolFrame, f.FrmTool.rect);
+    setBackground(m_toolFrame, toQColor(f.FrmTool.backColor));
+    for (int i = 0; i < 26; ++i) {
+        QToolButton* w = m_tools[static_cast<size_t>(i)];
+        const Button& m = f.CmdTool[static_cast<size_t>(i)];
+        place(w, m.rect);
+        const QString caption = i == 11 ? b.lastSelected : m.caption;
+        if (w->text() != caption)
+            w->setText(caption);
+        w->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextOnly);
+        w->setToolTip(m.toolTip);
+        w->setEnabled(m.enabled);
+        w->setVisible(m.visible);
+        if (i == 11) {
+            QPalette pal = w->palette();
+            pal.setColor(QPalette::Button, toQColor(m.backColor));
+            pal.setColor(QPalette::ButtonText, toQColor(b.colours.text));
+            w->setPalette(pal);
+            w->setAutoFillBackground(true);
+        }
+    }
+    syncLabel(m_players[0], f.LblPlayers[0], b.playerCountText);
+    syncLabel(m_players[1], f.LblPlayers[1], QString());
+    syncLabel(m_players[2], f.LblPlayers[2], b.weeksText);
+    m_players[2]->lower();
+    m_players[1]->lower();
+    syncLabel(m_startDate, f.CmbStart, b.startDate);
+
+    syncLabel(m_title, f.LblGame, b.gameTitle);
+    syncLabel(m_notice, f.LblCr, f.LblCr.caption);
+    Label rowLabel = f.LblRow;
+    syncLabel(m_rowCount, rowLabel, QString::number(b.GridData.rows()));
+    for (size_t i = 0; i < m_rowLabels.size() && i < f.LblPc.size(); ++i)
+        syncLabel(m_rowLabels[i], f.LblPc[i], f.LblPc[i].caption);
+
+    for (size_t i = 0; i < m_dividers.size() && i < f.FrmDivide.size(); ++i) {
+        place(m_dividers[i], f.FrmDivide[i].rect);
+        setBackground(m_dividers[i], toQColor(f.FrmDivide[i].backColor));
+        m_dividers[i]->setVisible(f.FrmDivide[i].visible);
+    }
+    for (size_t i = 0; i < 4; ++i) {
+        place(m_outline[i], f.FrmLine[i].rect);
+        setBackground(m_outline[i], toQColor(f.FrmLine[i].backColor));
+        m_outline[i]->setVisible(f.FrmLine[i].visible);
+    }
+    m_lineCount->setGeometry(m_outline[2]->rect());
+    m_lineCount->setText(f.LblLine.caption);
+
+    for (QScrollBar* bar : {m_scrollHgt, m_scrollPage}) {
+        const ScrollBar& m = bar == m_scrollHgt ? b.ScrollHgt : b.ScrollPage;
+        place(bar, m.rect);
+        const QSignalBlocker quiet(bar);
+        bar->setRange(m.min, m.max);
+        bar->setSingleStep(m.smallChange);
+        bar->setPageStep(m.largeChange);
+        bar->setValue(m.value);
+        bar->setVisible(m.visible);
+    }
+
+    m_pickEditor->sync(f.FrmTxtNum, f.ShpNum, f.TxtNumx, f.TxtNumf);
+    m_nameEditor->sync(f.FrmPlayer, f.ShpPlayer, f.TxtPlayerx, f.TxtPlayerf);
+    // Outline and editors lie above the divider lines.
+    for (QFrame* line : m_outline)
+        line->raise();
+    m_pickEditor->raise();
+    m_nameEditor->raise();
+
+    place(m_calendar, f.FrmDate.rect);
+    setBackground(m_calendar, toQColor(f.FrmDate.backColor));
+    m_calendar->setVisible(f.FrmDate.visible);
+    if (f.FrmDate.visible)
+        m_calendar->raise();
+
+    if (f.hourglass != m_hourglass) {
+        m_hourglass = f.hourglass;
+        if (m_hourglass)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    }
+    syncTimers();
+    syncFocus();
+    m_rendering = false;
+}
+
+void MainWindow::syncTimers() {
+    auto follow = [](QTimer* t, const Timer& m) {
+        // Window timers of this kind tick no faster than every 10 ms.
+        const int interval = std::max(10, m.interval);
+        if (m.enabled && (!t->isActive() || t->interval() != interval))
+            t->start(interval);
+        else if (!m.enabled && t->isActive())
+            t->stop();
+    };
+    follow(m_timer1, m_form.Timer1);
+    follow(m_timer2, m_form.Timer2);
+}
+
+void MainWindow::syncFocus() {
+    const Focus& focus = m_form.focus;
+    if (focus == m_shownFocus)
+        return;
+    m_shownFocus = focus;
+    QWidget* target = nullptr;
+    switch (focus.target) {
+    case FocusTarget::TxtNumf:
+        target = m_pickEditor->edit;
+        break;
+    case FocusTarget::TxtPlayerf:
+        target = m_nameEditor->edit;
+        break;
+    case FocusTarget::GridNum:
+        target = m_gridNum;
+        break;
+    case FocusTarget::GridData:
+        target = m_gridData;
+        break;
+    case FocusTarget::ScrollHgt:
+        target = m_scrollHgt;
+        break;
+    case FocusTarget::ScrollPage:
+        target = m_scrollPage;
+        break;
+    case FocusTarget::CmdAuto:
+        target = m_auto;
+        break;
+    case FocusTarget::CmdTool:
+        target = m_tools[static_cast<size_t>(std::clamp(focus.index, 0, 25))];
+        break;
+    default:
+        break;
+    }
+    if (target && target->isVisible()) {
+        target->setFocus(Qt::OtherFocusReason);
+        if (auto* edit = qobject_cast<QLineEdit*>(target))
+            edit->selectAll();
+    }
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    m_form.visible = true;
+    if (!m_activated) {
+        m_activated = true;
+        // The first activation starts the opening animation once the window is on screen.
+        QTimer::singleShot(0, this, [this] { forward([&] { m_form.onActivate(); }); });
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (m_form.ended) {
+        event->accept();
+        return;
+    }
+    bool close = false;
+    forward([&] { close = m_form.onQueryUnload(); });
+    if (close)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        forward([&] { m_form.onResize(isMinimized()); });
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    const bool input = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+                       type == QEvent::MouseButtonDblClick || type == QEvent::KeyPress ||
+                       type == QEvent::KeyRelease || type == QEvent::Wheel;
+    if (input && !m_form.enabled) {
+        // A disabled window takes no input, without greying every control.
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && (w == this || isAncestorOf(w)))
+            return true;
+    }
+    if (type == QEvent::MouseButtonPress) {
+        for (int i = 0; i < 26; ++i) {
+            if (watched == m_tools[static_cast<size_t>(i)]) {
+                const auto* me = static_cast<QMouseEvent*>(event);
+                const int button = me->button() == Qt::RightButton    ? 2
+                                   : me->button() == Qt::MiddleButton ? 4
+                                                                      : 1;
+                int shift = 0;
+                if (me->modifiers() & Qt::ShiftModifier)
+                    shift |= 1;
+                if (me->modifiers() & Qt::ControlModifier)
+                    shift |= 2;
+                if (me->modifiers() & Qt::AltModifier)
+                    shift |= 4;
+                forward([&] { m_form.onCmdToolMouseDown(i, button, shift); });
+                break;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace tbx::desktop

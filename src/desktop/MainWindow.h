@@ -1,0 +1,79 @@
+#pragma once
+
+#include "app/FrmTombolix.h"
+
+#include <QWidget>
+#include <array>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QScrollBar;
+class QTimer;
+class QToolButton;
+class QFrame;
+
+namespace tbx::desktop {
+
+class AutoButton;
+class GridView;
+class EditorFrame;
+
+// The real main window: renders the form model and forwards every user event
+// to it. It holds no rule of the program.
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit MainWindow(FrmTombolix& form);
+    ~MainWindow() override;
+
+    // Brings every widget in line with the model.
+    void render();
+
+    GridView* gridNumView() const { return m_gridNum; }
+    GridView* gridDataView() const { return m_gridData; }
+    QToolButton* toolButton(int index) const { return m_tools[static_cast<size_t>(index)]; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildWidgets();
+    void syncLabel(QLabel* widget, const Label& model, const QString& caption);
+    void syncTimers();
+    void syncFocus();
+    // Runs one forwarded event and renders the result.
+    template <typename F> void forward(F&& handler);
+
+    FrmTombolix& m_form;
+    GridView* m_gridNum = nullptr;
+    GridView* m_gridData = nullptr;
+    AutoButton* m_auto = nullptr;
+    QFrame* m_toolFrame = nullptr;
+    std::array<QToolButton*, 26> m_tools{};
+    std::array<QLabel*, 3> m_players{};
+    QLabel* m_startDate = nullptr;
+    QLabel* m_title = nullptr;
+    QLabel* m_notice = nullptr;
+    QLabel* m_rowCount = nullptr;
+    std::vector<QLabel*> m_rowLabels;
+    std::vector<QFrame*> m_dividers;
+    std::array<QFrame*, 4> m_outline{};
+    QLabel* m_lineCount = nullptr;
+    EditorFrame* m_pickEditor = nullptr;
+    EditorFrame* m_nameEditor = nullptr;
+    QScrollBar* m_scrollHgt = nullptr;
+    QScrollBar* m_scrollPage = nullptr;
+    QFrame* m_calendar = nullptr;
+    QTimer* m_timer1 = nullptr;
+    QTimer* m_timer2 = nullptr;
+    Focus m_shownFocus;
+    bool m_activated = false;
+    bool m_rendering = false;
+    bool m_hourglass = false;
+};
+
+} // namespace tbx::desktop

@@ -1,0 +1,150 @@
+#include "QtDialogs.h"
+
+#include "Twips.h"
+
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace tbx::desktop {
+
+namespace {
+
+QMessageBox::Icon qtIcon(MsgIcon icon) {
+    switch (icon) {
+    case MsgIcon::Information:
+        return QMessageBox::Information;
+    case MsgIcon::Warning:
+        return QMessageBox::Warning;
+    case MsgIcon::Critical:
+        return QMessageBox::Critical;
+    case MsgIcon::Question:
+        return QMessageBox::Question;
+    case MsgIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// Menu captions mark their access key with '&', as Qt does; a blank caption shows nothing.
+struct ChoiceData {
+    QString menu;
+    int index;
+};
+
+} // namespace
+
+MsgResult QtDialogs::messageBox(const QString& text, const QString& title, MsgIcon icon,
+                                MsgButtons buttons) {
+    if (render)
+        render();
+    QMessageBox box(qtIcon(icon), title, text, QMessageBox::NoButton, owner);
+    QMessageBox::StandardButtons set;
+    QMessageBox::StandardButton escape = QMessageBox::NoButton;
+    switch (buttons) {
+    case MsgButtons::Ok:
+        set = QMessageBox::Ok;
+        escape = QMessageBox::Ok;
+        break;
+    case MsgButtons::OkCancel:
+        set = QMessageBox::Ok | QMessageBox::Cancel;
+        escape = QMessageBox::Cancel;
+        break;
+    case MsgButtons::YesNo:
+        set = QMessageBox::Yes | QMessageBox::No;
+        escape = QMessageBox::No;
+        break;
+    case MsgButtons::YesNoCancel:
+        set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        escape = QMessageBox::Cancel;
+        break;
+    case MsgButtons::RetryCancel:
+        set = QMessageBox::Retry | QMessageBox::Cancel;
+        escape = QMessageBox::Cancel;
+        break;
+    }
+    box.setStandardButtons(set);
+    box.setEscapeButton(escape);
+    const int pressed = box.exec();
+    if (render)
+        render();
+    switch (pressed) {
+    case QMessageBox::Yes:
+        return MsgResult::Yes;
+    case QMessageBox::No:
+        return MsgResult::No;
+    case QMessageBox::Retry:
+        return MsgResult::Retry;
+    case QMessageBox::Ok:
+        return MsgResult::Ok;
+    default:
+        return MsgResult::Cancel;
+    }
+}
+
+void QtDialogs::fillMenu(QMenu* qmenu, const std::vector<PopupItem>& items) {
+    for (const PopupItem& item : items) {
+        if (item.isSeparator()) {
+            qmenu->addSeparator();
+            continue;
+        }
+        if (!item.children.empty()) {
+            QMenu* sub = qmenu->addMenu(item.caption);
+            sub->setEnabled(item.enabled);
+            fillMenu(sub, item.children);
+            continue;
+        }
+        QAction* action = qmenu->addAction(item.caption);
+        action->setEnabled(item.enabled);
+        if (item.checked) {
+            action->setCheckable(true);
+            action->setChecked(true);
+        }
+        action->setData(QVariant::fromValue(QStringList{item.menu, QString::number(item.index)}));
+        if (item.isDefault) {
+            QFont bold = action->font();
+            bold.setBold(true);
+            action->setFont(bold);
+            qmenu->setDefaultAction(action);
+        }
+    }
+}
+
+std::optional<PopupChoice> QtDialogs::popupMenu(const PopupMenu& menu, int xTwips, int yTwips) {
+    if (render)
+        render();
+    QMenu qmenu(owner);
+    fillMenu(&qmenu, menu.items);
+    const QPoint local(px(xTwips), px(yTwips));
+    const QPoint global = owner ? owner->mapToGlobal(local) : local;
+    QAction* chosen = qmenu.exec(global);
+    if (render)
+        render();
+    if (!chosen)
+        return std::nullopt;
+    const QStringList data = chosen->data().toStringList();
+    if (data.size() != 2)
+        return std::nullopt;
+    return PopupChoice{data[0], data[1].toInt()};
+}
+
+std::optional<QString> QtDialogs::openFileDialog(const FileDialogRequest& request) {
+    const QString path = QFileDialog::getOpenFileName(
+        owner, request.title, request.folder + QLatin1Char('/') + request.fileName,
+        request.filters.join(QStringLiteral(";;")));
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+std::optional<QString> QtDialogs::saveFileDialog(const FileDialogRequest& request) {
+    const QString path = QFileDialog::getSaveFileName(
+        owner, request.title, request.folder + QLatin1Char('/') + request.fileName,
+        request.filters.join(QStringLiteral(";;")));
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+} // namespace tbx::desktop

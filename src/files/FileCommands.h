@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace tbx {
+
+class FrmTombolix;
+
+// The File menu's commands and the routines they share.
+class FileCommands {
+public:
+    explicit FileCommands(FrmTombolix& form) : f(form) {}
+
+    // Save (asks for a file name for a game without one). Not built yet: nothing
+    // is saved and false is returned.
+    bool save();
+    // The per-game folder beside the program, created when missing or empty;
+    // nothing when no game file is open. Errors are ignored.
+    std::optional<QString> prepareGameFolder();
+
+private:
+    FrmTombolix& f;
+};
+
+} // namespace tbx

@@ -1,0 +1,25 @@
+#pragma once
+
+namespace tbx {
+
+class FrmTombolix;
+
+// The recall item, the command-line path and the file association.
+class Recall {
+public:
+    explicit Recall(FrmTombolix& form) : f(form) {}
+
+    // Repairs the .tbx association when it does not point at this program.
+    // Not built yet: nothing is checked or written.
+    void checkFileAssociation();
+    // Fills the recall item from the last game (setting LST).
+    void fillRecallItem();
+    // Replaces gameFilePath with its canonical long form when every component
+    // exists; true when it did.
+    bool getLongFilename();
+
+private:
+    FrmTombolix& f;
+};
+
+} // namespace tbx

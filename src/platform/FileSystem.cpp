@@ -1,0 +1,154 @@
+#include "FileSystem.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+namespace tbx {
+
+namespace {
+
+// The nearest existing folder at or above `path`, so a file that is about to be
+// created still has a file system to ask about.
+QString nearestExisting(const QString& path) {
+    QFileInfo info(QDir::cleanPath(QDir(QDir::currentPath()).absoluteFilePath(path)));
+    QString current = info.absoluteFilePath();
+    while (!current.isEmpty() && !QFileInfo::exists(current)) {
+        const QString parent = QFileInfo(current).absolutePath();
+        if (parent == current)
+            return {};
+        current = parent;
+    }
+    return current;
+}
+
+bool isRemoteType(const QByteArray& type) {
+    static const char* const remote[] = {"nfs",   "nfs4",       "cifs",  "smb3",        "smbfs",
+                                         "ncpfs", "afs",        "9p",    "ceph",        "glusterfs",
+                                         "davfs", "fuse.sshfs", "sshfs", "fuse.davfs2", "lustre"};
+    for (const char* r : remote) {
+        if (type == r)
+            return true;
+    }
+    return false;
+}
+
+// /sys/class/block/<dev>/removable, or that of the parent disk for a partition.
+bool isRemovableDevice(const QByteArray& device) {
+    if (!device.startsWith("/dev/"))
+        return false;
+    const QString name =
+        QFileInfo(QString::fromLocal8Bit(device)).canonicalFilePath().section(QLatin1Char('/'), -1);
+    if (name.isEmpty())
+        return false;
+    const QString sysPath =
+        QFileInfo(QStringLiteral("/sys/class/block/") + name).canonicalFilePath();
+    if (sysPath.isEmpty())
+        return false;
+    for (const QString& dir : {sysPath, QFileInfo(sysPath).absolutePath()}) {
+        QFile f(dir + QStringLiteral("/removable"));
+        if (f.open(QIODevice::ReadOnly))
+            return f.readAll().trimmed() == "1";
+    }
+    return false;
+}
+
+} // namespace
+
+DriveType LocalFileSystem::driveType(const QString& path) const {
+    const QString existing = nearestExisting(path);
+    if (existing.isEmpty())
+        return DriveType::NoRootDir;
+    const QStorageInfo storage(existing);
+    if (!storage.isValid())
+        return DriveType::NoRootDir;
+    const QByteArray type = storage.fileSystemType().toLower();
+    if (type == "iso9660" || type == "udf")
+        return DriveType::CdRom;
+    if (isRemoteType(type))
+        return DriveType::Remote;
+    if (isRemovableDevice(storage.device()))
+        return DriveType::Removable;
+    return DriveType::Fixed;
+}
+
+bool LocalFileSystem::isFileSystemRoot(const QString& path) const {
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    if (canonical.isEmpty())
+        return false;
+    const QStorageInfo storage(canonical);
+    return canonical == QStringLiteral("/") ||
+           (storage.isValid() && QDir::cleanPath(storage.rootPath()) == canonical);
+}
+
+bool LocalFileSystem::volumeReady(const QString& path) const {
+    const QString existing = nearestExisting(path);
+    if (existing.isEmpty())
+        return false;
+    const QStorageInfo storage(existing);
+    return storage.isValid() && storage.isReady();
+}
+
+bool LocalFileSystem::sameVolume(const QString& a, const QString& b) const {
+    const QString ea = nearestExisting(a);
+    const QString eb = nearestExisting(b);
+    if (ea.isEmpty() || eb.isEmpty())
+        return false;
+    return QStorageInfo(ea).rootPath() == QStorageInfo(eb).rootPath();
+}
+
+bool LocalFileSystem::exists(const QString& path) const {
+    return QFileInfo::exists(path);
+}
+
+bool LocalFileSystem::isDir(const QString& path) const {
+    return QFileInfo(path).isDir();
+}
+
+std::optional<std::int64_t> LocalFileSystem::fileSize(const QString& path) const {
+    const QFileInfo info(path);
+    if (!info.exists() || info.isDir())
+        return std::nullopt;
+    return info.size();
+}
+
+bool LocalFileSystem::isReadOnly(const QString& path) const {
+    return QFileInfo::exists(path) && !(QFile::permissions(path) & QFileDevice::WriteOwner);
+}
+
+bool LocalFileSystem::clearAttributes(const QString& path) {
+    if (!QFileInfo::exists(path))
+        return false;
+    return QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner |
+                                           QFileDevice::ReadOwner);
+}
+
+bool LocalFileSystem::copyFile(const QString& from, const QString& to) {
+    return QFile::copy(from, to);
+}
+
+bool LocalFileSystem::removeFile(const QString& path) {
+    return QFile::remove(path);
+}
+
+bool LocalFileSystem::makeDir(const QString& path) {
+    return QDir().mkpath(path);
+}
+
+QStringList LocalFileSystem::list(const QString& dir, const QString& pattern) const {
+    return QDir(dir).entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+std::optional<QString> LocalFileSystem::canonicalPath(const QString& path) const {
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    if (canonical.isEmpty())
+        return std::nullopt;
+    return canonical;
+}
+
+bool LocalFileSystem::setCurrentDir(const QString& path) {
+    return QDir::setCurrent(path);
+}
+
+} // namespace tbx

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+namespace tbx {
+
+// What kind of storage a path lives on.
+enum class DriveType { Unknown, NoRootDir, Removable, Fixed, Remote, CdRom };
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    virtual DriveType driveType(const QString& path) const = 0;
+    // True when the path is the root of its file system (a mount point).
+    virtual bool isFileSystemRoot(const QString& path) const = 0;
+    // The file system holding the path is mounted and ready.
+    virtual bool volumeReady(const QString& path) const = 0;
+    // True when both paths lie on the same mounted file system.
+    virtual bool sameVolume(const QString& a, const QString& b) const = 0;
+
+    // Existence counts hidden files too.
+    virtual bool exists(const QString& path) const = 0;
+    virtual bool isDir(const QString& path) const = 0;
+    virtual std::optional<std::int64_t> fileSize(const QString& path) const = 0;
+    virtual bool isReadOnly(const QString& path) const = 0;
+    // Clears read-only (and the like): the file becomes writable for its owner.
+    virtual bool clearAttributes(const QString& path) = 0;
+    virtual bool copyFile(const QString& from, const QString& to) = 0;
+    virtual bool removeFile(const QString& path) = 0;
+    virtual bool makeDir(const QString& path) = 0;
+    // Names in a folder matching a wildcard pattern ("*.tbx"), hidden ones included.
+    virtual QStringList list(const QString& dir, const QString& pattern) const = 0;
+    // The absolute, canonical form when every component exists.
+    virtual std::optional<QString> canonicalPath(const QString& path) const = 0;
+    virtual bool setCurrentDir(const QString& path) = 0;
+};
+
+class LocalFileSystem : public FileSystem {
+public:
+    DriveType driveType(const QString& path) const override;
+    bool isFileSystemRoot(const QString& path) const override;
+    bool volumeReady(const QString& path) const override;
+    bool sameVolume(const QString& a, const QString& b) const override;
+    bool exists(const QString& path) const override;
+    bool isDir(const QString& path) const override;
+    std::optional<std::int64_t> fileSize(const QString& path) const override;
+    bool isReadOnly(const QString& path) const override;
+    bool clearAttributes(const QString& path) override;
+    bool copyFile(const QString& from, const QString& to) override;
+    bool removeFile(const QString& path) override;
+    bool makeDir(const QString& path) override;
+    QStringList list(const QString& dir, const QString& pattern) const override;
+    std::optional<QString> canonicalPath(const QString& path) const override;
+    bool setCurrentDir(const QString& path) override;
+};
+
+} // namespace tbx

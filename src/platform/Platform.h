@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+namespace tbx {
+
+class Dialogs;
+class EventLoop;
+class Clock;
+class Random;
+class SettingsStore;
+class FileSystem;
+class Shell;
+class Sound;
+class Screen;
+
+// The outside world as the model sees it. Every member must outlive the form.
+struct Platform {
+    Dialogs& dialogs;
+    EventLoop& eventLoop;
+    Clock& clock;
+    Random& random;
+    SettingsStore& settings;
+    FileSystem& files;
+    Shell& shell;
+    Sound& sound;
+    Screen& screen;
+    QString programFolder; // folder of the executable, without a trailing slash
+    QString commandLine;   // the game file named on the command line, or empty
+};
+
+} // namespace tbx

@@ -1,0 +1,158 @@
+#include "Menus.h"
+
+#include <map>
+
+namespace tbx {
+
+namespace {
+
+MenuArray items(std::initializer_list<const char*> captions) {
+    MenuArray a;
+    for (const char* c : captions)
+        a.push_back(MenuItem{QString::fromUtf8(c)});
+    return a;
+}
+
+struct MenuShape {
+    const char* top;
+    std::map<int, const char*> submenus;
+};
+
+const std::map<QString, MenuShape>& shapes() {
+    static const std::map<QString, MenuShape> s = {
+        {QStringLiteral("MnuFile"), {"MnuFiles", {{10, "MnuShell"}, {11, "MnuReCall"}}}},
+        {QStringLiteral("MnuPlayBtn"), {"MnuPlayers", {{0, "MnuPos"}}}},
+        {QStringLiteral("MnuPlayersPop"), {"MnuPosPop", {}}},
+        {QStringLiteral("MnuOptions"),
+         {"MnuOpt", {{0, "MnuOptNum"}, {1, "MnuHigh"}, {2, "MnuColx"}, {4, "MnuGrid"}}}},
+        {QStringLiteral("MnuHighPop"), {"MnuHighTool", {}}},
+        {QStringLiteral("MnuColHigh"), {"MnuColxPop", {}}},
+        {QStringLiteral("MnuGridPop"), {"MnuGridPops", {}}},
+        {QStringLiteral("MnuTool"), {"MnuTools", {{3, "MnuMovWin"}, {7, "MnuMovNum"}}}},
+        {QStringLiteral("MnuSave"), {"MnuPrompt", {}}},
+        {QStringLiteral("MnuInfo"), {"MnuInfos", {}}},
+        {QStringLiteral("MnuHighSub"), {"MnuHighLite", {}}},
+    };
+    return s;
+}
+
+} // namespace
+
+Menus::Menus() {
+    MnuFiles = items({"New &Game", "-", "&Open...", "Sa&ve", "Save &As...", "-", "&Print...",
+                      "Co&mments...", "&Spreadsheet...", "-", "&Files", "&Last", "-", "&Exit", "-",
+                      "&Close"});
+    MnuShell = items({"&Text File...", "Spreads&heet File..."});
+    MnuReCall = items({""});
+    MnuPlayers = items(
+        {"&Position By", "-", "&Add Row ", "&Delete Row ", "-", "&Remove Players", "-", "&Close"});
+    MnuPos = items({"&A to Z   ", "&Z to A   ", "-", "&Most Selected   ", "&Least Selected   "});
+    MnuPosPop = items({"&A to Z     F5", "&Z to A     F6", "-", "&Most Selected      F7",
+                       "&Least Selected     F8", "-", "&Close"});
+    MnuOpt = items({"&Selected &Numbers", "&Highest Number", "&Player Columns", "-", "&Grid",
+                    "&Sound", "&Auto Position", "-", "&Close"});
+    MnuOpt[6].checked = true;
+    MnuOptNum = items({"&Highlight", "&Delete"});
+    MnuOptNum[0].checked = true;
+    MnuHigh = items({"25"});
+    MnuHighTool = items({"25"});
+    MnuColx = items({"5"});
+    MnuColxPop = items({"5"});
+    MnuGrid = items({"3&D", "&Flat", "-", "Bold &Font", "&Divider Lines"});
+    MnuGrid[1].checked = true;
+    MnuGridPops = items({"3&D", "&Flat", "-", "&Bold Font", "&Divider Lines", "-", "&Close"});
+    MnuGridPops[1].checked = true;
+    MnuTools = items({"&Undo Changes", "-", "&Clear Selected    ", "Move Selected", "-",
+                      "&Remove Picks   ", "&Quick Picks       ", "Sort Picks", "-", "&Close"});
+    MnuMovWin = items({"&Left", "&Right"});
+    MnuMovNum = items({"&Ascending", "&Descending", "&Player"});
+    MnuMovNum[2].visible = false;
+    MnuPrompt = items({"Prompt for Unsaved &Games", "Prompt for &Unsaved Changes",
+                       "&Automatically Save Changes", "-", "&Close"});
+    MnuPrompt[0].checked = true;
+    MnuPrompt[1].checked = true;
+    MnuPrompt[2].visible = false;
+    MnuInfos = items({"&Players", "&Start Date", "&Weeks", "-", "&Close"});
+    MnuInfos[0].checked = true;
+    MnuHighLite = items({"&BackGround", "&Number", "-", "&Close"});
+    MnuHighLite[0].checked = true;
+}
+
+MenuArray* Menus::array(const QString& name) {
+    static const std::map<QString, MenuArray Menus::*> members = {
+        {QStringLiteral("MnuFiles"), &Menus::MnuFiles},
+        {QStringLiteral("MnuShell"), &Menus::MnuShell},
+        {QStringLiteral("MnuReCall"), &Menus::MnuReCall},
+        {QStringLiteral("MnuPlayers"), &Menus::MnuPlayers},
+        {QStringLiteral("MnuPos"), &Menus::MnuPos},
+        {QStringLiteral("MnuPosPop"), &Menus::MnuPosPop},
+        {QStringLiteral("MnuOpt"), &Menus::MnuOpt},
+        {QStringLiteral("MnuOptNum"), &Menus::MnuOptNum},
+        {QStringLiteral("MnuHigh"), &Menus::MnuHigh},
+        {QStringLiteral("MnuColx"), &Menus::MnuColx},
+        {QStringLiteral("MnuGrid"), &Menus::MnuGrid},
+        {QStringLiteral("MnuHighTool"), &Menus::MnuHighTool},
+        {QStringLiteral("MnuColxPop"), &Menus::MnuColxPop},
+        {QStringLiteral("MnuGridPops"), &Menus::MnuGridPops},
+        {QStringLiteral("MnuTools"), &Menus::MnuTools},
+        {QStringLiteral("MnuMovWin"), &Menus::MnuMovWin},
+        {QStringLiteral("MnuMovNum"), &Menus::MnuMovNum},
+        {QStringLiteral("MnuPrompt"), &Menus::MnuPrompt},
+        {QStringLiteral("MnuInfos"), &Menus::MnuInfos},
+        {QStringLiteral("MnuHighLite"), &Menus::MnuHighLite},
+    };
+    const auto it = members.find(name);
+    return it == members.end() ? nullptr : &(this->*(it->second));
+}
+
+void Menus::fillOptionMenus() {
+    MnuHigh.resize(1);
+    MnuHighTool.resize(1);
+    MnuHigh[0] = MenuItem{QStringLiteral("25")};
+    MnuHighTool[0] = MenuItem{QStringLiteral("25")};
+    for (int i = 1; i <= 29; ++i) {
+        MnuHigh.push_back(MenuItem{QString::number(25 + i)});
+        MnuHighTool.push_back(MenuItem{QString::number(25 + i)});
+    }
+    MnuHigh[29].checked = true;
+    MnuHighTool[29].checked = true;
+
+    for (MenuArray* a : {&MnuColx, &MnuColxPop}) {
+        *a = items({"5", "10", "15", "20", "-", "6"});
+        (*a)[1].checked = true;
+    }
+}
+
+PopupMenu Menus::popup(const QString& menuName, const std::optional<PopupChoice>& defaultItem) {
+    PopupMenu menu{menuName, {}};
+    const auto shape = shapes().find(menuName);
+    if (shape == shapes().end())
+        return menu;
+
+    auto build = [&](const QString& arrayName) {
+        std::vector<PopupItem> out;
+        const MenuArray* a = array(arrayName);
+        if (!a)
+            return out;
+        for (int i = 0; i < static_cast<int>(a->size()); ++i) {
+            const MenuItem& m = (*a)[static_cast<size_t>(i)];
+            if (!m.visible)
+                continue;
+            PopupItem p{arrayName, i, m.caption, m.checked, m.enabled, false, {}};
+            p.isDefault = defaultItem && defaultItem->menu == arrayName && defaultItem->index == i;
+            out.push_back(std::move(p));
+        }
+        return out;
+    };
+
+    const QString top = QString::fromUtf8(shape->second.top);
+    menu.items = build(top);
+    for (PopupItem& item : menu.items) {
+        const auto sub = shape->second.submenus.find(item.index);
+        if (sub != shape->second.submenus.end())
+            item.children = build(QString::fromUtf8(sub->second));
+    }
+    return menu;
+}
+
+} // namespace tbx

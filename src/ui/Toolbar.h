@@ -1,0 +1,22 @@
+#pragma once
+
+namespace tbx {
+
+class FrmTombolix;
+
+// The row of 26 toolbar buttons. Buttons whose commands are not built yet do nothing.
+class Toolbar {
+public:
+    explicit Toolbar(FrmTombolix& form) : f(form) {}
+
+    void click(int index);
+    void mouseDown(int index, int button, int shift);
+
+    // Opens a menu below a toolbar button.
+    void popupBelow(int index, const char* menuName, const char* defaultMenu, int defaultIndex);
+
+private:
+    FrmTombolix& f;
+};
+
+} // namespace tbx

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/EventLoop.h"
+#include "platform/FileSystem.h"
+#include "platform/Platform.h"
+#include "platform/Random.h"
+#include "platform/Screen.h"
+#include "platform/SettingsStore.h"
+#include "platform/Shell.h"
+#include "platform/Sound.h"
+
+#include <QTemporaryDir>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <ostream>
+
+QT_BEGIN_NAMESPACE
+void PrintTo(const QString& s, std::ostream* os);
+QT_END_NAMESPACE
+
+namespace tbx::test {
+
+struct MessageCall {
+    QString text;
+    QString title;
+    MsgIcon icon;
+    MsgButtons buttons;
+};
+
+struct MenuCall {
+    PopupMenu menu;
+    int x;
+    int y;
+};
+
+// Records every dialog and answers from a script (default: the first button's answer).
+class ScriptedDialogs final : public Dialogs {
+public:
+    MsgResult messageBox(const QString& text, const QString& title, MsgIcon icon,
+                         MsgButtons buttons) override;
+    std::optional<PopupChoice> popupMenu(const PopupMenu& menu, int x, int y) override;
+    std::optional<QString> openFileDialog(const FileDialogRequest& request) override;
+    std::optional<QString> saveFileDialog(const FileDialogRequest& request) override;
+
+    std::deque<MsgResult> answers;
+    std::deque<std::optional<PopupChoice>> menuChoices;
+    std::deque<std::optional<QString>> fileChoices;
+    std::vector<MessageCall> messages;
+    std::vector<MenuCall> menus;
+};
+
+class FakeClock final : public Clock {
+public:
+    QDateTime now() const override { return current; }
+    QDateTime current{QDate(2026, 12, 15), QTime(10, 0)};
+};
+
+// Advances the fake clock instead of waiting; may run scripted events meanwhile.
+class FakeEventLoop final : public EventLoop {
+public:
+    explicit FakeEventLoop(FakeClock& clock) : m_clock(clock) {}
+    void waitSeconds(double seconds) override;
+    std::vector<double> waits;
+    std::function<void()> duringWait;
+
+private:
+    FakeClock& m_clock;
+};
+
+// Returns the scripted values in turn, then 0.5.
+class ScriptedRandom final : public Random {
+public:
+    void seedFromClock() override { ++seeds; }
+    double next() override;
+    std::deque<double> values;
+    int seeds = 0;
+};
+
+class MemorySettings final : public SettingsStore {
+public:
+    std::optional<QString> value(const QString& key) const override;
+    bool setValue(const QString& key, const QString& value) override;
+    std::map<QString, QString> values;
+    bool writable = true;
+    int writes = 0;
+};
+
+// The real file system, with the kind of drive and the root test overridable per path prefix.
+class FakeFileSystem final : public LocalFileSystem {
+public:
+    DriveType driveType(const QString& path) const override;
+    bool isFileSystemRoot(const QString& path) const override;
+    bool volumeReady(const QString& path) const override;
+    std::map<QString, DriveType> driveTypes; // longest matching prefix wins
+    QStringList roots;
+    QStringList deadVolumes;
+};
+
+class RecordingShell final : public Shell {
+public:
+    bool openDocument(const QString& path) override {
+        opened.push_back(path);
+        return true;
+    }
+    QStringList opened;
+};
+
+class RecordingSound final : public Sound {
+public:
+    void play(const QString& path) override { played.push_back(path); }
+    QStringList played;
+};
+
+class FakeScreen final : public Screen {
+public:
+    QSize sizePixels() const override { return size; }
+    QSize size{1280, 1024};
+};
+
+// Every double, a temporary program folder, and the Platform made of them.
+struct TestPlatform {
+    TestPlatform();
+    Platform platform() const;
+    QString programFolder() const { return folder.path(); }
+    // Writes a sound file of that many bytes beside the program.
+    void writeSound(qint64 bytes) const;
+
+    QTemporaryDir folder;
+    mutable ScriptedDialogs dialogs;
+    mutable FakeClock clock;
+    mutable FakeEventLoop eventLoop{clock};
+    mutable ScriptedRandom random;
+    mutable MemorySettings settings;
+    mutable FakeFileSystem files;
+    mutable RecordingShell shell;
+    mutable RecordingSound sound;
+    mutable FakeScreen screen;
+    QString commandLine;
+};
+
+} // namespace tbx::test
