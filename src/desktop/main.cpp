@@ -16,14 +16,9 @@
 
 #include <cstdio>
 
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Velmora"));
-    QApplication::setApplicationName(QStringLiteral("Tombolix"));
-    QApplication::setApplicationVersion(QStringLiteral(TOMBOLIX_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("tombolix"));
+namespace {
 
-    QCommandLineParser parser;
+void describe(QCommandLineParser& parser) {
     parser.setApplicationDescription(
         QStringLiteral("Tombolix runs a lottery pool: player lines, drawn numbers, matches."));
     parser.addHelpOption();
@@ -31,6 +26,52 @@ int main(int argc, char* argv[]) {
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("A Tombolix game (.tbx) to open."),
                                  QStringLiteral("[FILE]"));
+}
+
+void nameApplication() {
+    QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tombolix"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TOMBOLIX_VERSION));
+}
+
+// --help and --version answer without a display; anything else needs the window.
+bool wantsInformationOnly(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--")
+            break;
+        if (arg == "-h" || arg == "--help" || arg == "-?" || arg == "--help-all" || arg == "-v" ||
+            arg == "--version")
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (wantsInformationOnly(argc, argv)) {
+        QCoreApplication core(argc, argv);
+        nameApplication();
+        QCoreApplication::setApplicationName(QStringLiteral("tombolix"));
+        QCommandLineParser parser;
+        describe(parser);
+        parser.process(core); // prints and exits
+        return 0;
+    }
+
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::fputs("tombolix: no display to open the window on (try: xvfb-run -a tombolix)\n",
+                   stderr);
+        return 1;
+    }
+    QApplication app(argc, argv);
+    nameApplication();
+    QApplication::setDesktopFileName(QStringLiteral("tombolix"));
+
+    QCommandLineParser parser;
+    describe(parser);
     parser.process(app);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
