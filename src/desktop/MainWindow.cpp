@@ -365,6 +365,28 @@ void MainWindow::syncTimers() {
     follow(m_timer2, m_form.Timer2);
 }
 
+Focus MainWindow::focusOf(const QObject* widget) const {
+    if (widget == m_pickEditor->edit)
+        return {FocusTarget::TxtNumf, 0};
+    if (widget == m_nameEditor->edit)
+        return {FocusTarget::TxtPlayerf, 0};
+    if (widget == m_gridNum)
+        return {FocusTarget::GridNum, 0};
+    if (widget == m_gridData)
+        return {FocusTarget::GridData, 0};
+    if (widget == m_scrollHgt)
+        return {FocusTarget::ScrollHgt, 0};
+    if (widget == m_scrollPage)
+        return {FocusTarget::ScrollPage, 0};
+    if (widget == m_auto)
+        return {FocusTarget::CmdAuto, 0};
+    for (int i = 0; i < 26; ++i) {
+        if (widget == m_tools[static_cast<size_t>(i)])
+            return {FocusTarget::CmdTool, i};
+    }
+    return {};
+}
+
 void MainWindow::syncFocus() {
     const Focus& focus = m_form.focus;
     if (focus == m_shownFocus)
@@ -445,6 +467,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         auto* w = qobject_cast<QWidget*>(watched);
         if (w && (w == this || isAncestorOf(w)))
             return true;
+    }
+    if (type == QEvent::FocusIn && !m_rendering) {
+        const Focus target = focusOf(watched);
+        if (target.target != FocusTarget::None && !(target == m_form.focus)) {
+            m_shownFocus = target;
+            forward([&] { m_form.setFocus(target.target, target.index); });
+        }
     }
     if (type == QEvent::MouseButtonPress) {
         for (int i = 0; i < 26; ++i) {

@@ -45,6 +45,8 @@ private:
     void syncLabel(QLabel* widget, const Label& model, const QString& caption);
     void syncTimers();
     void syncFocus();
+    // The model's name for a focusable widget; None for any other.
+    Focus focusOf(const QObject* widget) const;
     // Runs one forwarded event and renders the result.
     template <typename F> void forward(F&& handler);
 

@@ -1,23 +1,11 @@
+#include "support/TestEnvironment.h"
+
 #include <QApplication>
-#include <QCoreApplication>
-#include <QDir>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
-// Desktop tests run on the offscreen platform and never touch the user's own settings.
+// Desktop tests need a full application (widgets, fonts) on the offscreen platform.
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QTemporaryDir runtime;
-    if (!std::getenv("XDG_RUNTIME_DIR") && runtime.isValid()) {
-        QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                  QFileDevice::ExeOwner);
-        setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
-    }
-    QStandardPaths::setTestModeEnabled(true);
+    tbx::test::prepareTestEnvironment();
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
