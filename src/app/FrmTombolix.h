@@ -66,7 +66,7 @@ public:
     Frame FrmTool;
     Label LblGame;
     Label LblCr;
-    Label LblRow;
+    Label LblRow; // shows the player grid's row count
     std::vector<Label> LblPc;
     std::vector<Frame> FrmDivide;
     std::array<Frame, 4> FrmLine;

@@ -208,8 +208,8 @@ void Startup::placeControls() {
                         grid.height - b.ScrollPage.rect.height - 30};
 
     f.LblRow.rect = {b.ScrollHgt.rect.left - 30 - 270, f.LblCr.rect.top, 270 + 30 + 210, 195};
-    f.LblRow.caption = QString::number(b.GridData.rows());
-    f.LblRow.toolTip = QStringLiteral(" Rows ") + f.LblRow.caption + QLatin1Char(' ');
+    f.LblRow.toolTip =
+        QStringLiteral(" Rows ") + QString::number(b.GridData.rows()) + QLatin1Char(' ');
 
     f.FrmDate.rect.left = grid.right() - 60 - f.FrmDate.rect.width;
     f.FrmDate.rect.top = grid.top + 50;

@@ -151,8 +151,11 @@ int Grid::colWidth(int col) const {
 
 void Grid::setColWidth(int col, int width) {
     checkCol(col);
-    m_colWidths[static_cast<size_t>(col)] = std::max(0, width);
-    touch();
+    int& stored = m_colWidths[static_cast<size_t>(col)];
+    if (stored != std::max(0, width)) {
+        stored = std::max(0, width);
+        touch();
+    }
 }
 
 int Grid::rowHeight(int row) const {
@@ -162,8 +165,11 @@ int Grid::rowHeight(int row) const {
 
 void Grid::setRowHeight(int row, int height) {
     checkRow(row);
-    m_rows[static_cast<size_t>(row)].height = std::max(0, height);
-    touch();
+    int& stored = m_rows[static_cast<size_t>(row)].height;
+    if (stored != std::max(0, height)) {
+        stored = std::max(0, height);
+        touch();
+    }
 }
 
 void Grid::setRowPosition(int row, int position) {
