@@ -69,7 +69,7 @@ public:
     }
 
     void sync(const Frame& frame, const tbx::Shape& shape, const TextBox& box,
-              const TextBox& focusBox) {
+              const TextBox& focusBox, Colour textColour) {
         place(this, frame.rect);
         m_shape = shape;
         setBackground(this, toQColor(frame.backColor));
@@ -79,7 +79,7 @@ public:
         QPalette pal = edit->palette();
         pal.setColor(QPalette::Base,
                      toQColor(box.backColor == 0 ? frame.backColor : box.backColor));
-        pal.setColor(QPalette::Text, toQColor(0x00000040));
+        pal.setColor(QPalette::Text, toQColor(textColour));
         edit->setPalette(pal);
         edit->setMaxLength(box.maxLength > 0 ? box.maxLength : 32767);
         edit->setReadOnly(box.locked);
@@ -326,8 +326,8 @@ void MainWindow::render() {
         bar->setVisible(m.visible);
     }
 
-    m_pickEditor->sync(f.FrmTxtNum, f.ShpNum, f.TxtNumx, f.TxtNumf);
-    m_nameEditor->sync(f.FrmPlayer, f.ShpPlayer, f.TxtPlayerx, f.TxtPlayerf);
+    m_pickEditor->sync(f.FrmTxtNum, f.ShpNum, f.TxtNumx, f.TxtNumf, b.colours.text);
+    m_nameEditor->sync(f.FrmPlayer, f.ShpPlayer, f.TxtPlayerx, f.TxtPlayerf, b.colours.text);
     // Outline and editors lie above the divider lines.
     for (QFrame* line : m_outline)
         line->raise();
