@@ -47,8 +47,9 @@ bool isMenuButton(int i) {
 
 FrmTombolix::FrmTombolix(const Platform& p, Colour windowBackground)
     : platform(p), board(windowBackground), settings(*this), startup(*this), editors(*this),
-      entries(*this), marking(*this), gameFile(*this), fileCommands(*this), recall(*this),
-      toolbar(*this), calendar(*this) {
+      entries(*this), marking(*this), pickTools(*this), gameShape(*this), gameFile(*this),
+      fileCommands(*this), recall(*this), toolbar(*this), calendar(*this), paging(*this),
+      keyboard(*this) {
     layoutControls();
 }
 
@@ -177,14 +178,27 @@ void FrmTombolix::gotFocus(const Focus& now) {
         break;
     case FocusTarget::CmdAuto:
     case FocusTarget::CmdHide:
-    case FocusTarget::ScrollHgt:
-    case FocusTarget::ScrollPage:
         board.typedNumber = 0;
         calendar.close();
+        break;
+    case FocusTarget::ScrollHgt:
+    case FocusTarget::ScrollPage:
+        paging.scrollBarGotFocus();
         break;
     default:
         break;
     }
+}
+
+void FrmTombolix::onGridDataMouseDown(int button, int shift, int row, int col) {
+    Grid& g = board.GridData;
+    if (row < 0 || row >= g.rows() || col < 0 || col >= g.cols())
+        return;
+    g.mouseRow = row;
+    g.mouseCol = col;
+    if (button == 1)
+        g.setCurrent(row, col);
+    paging.gridMouseDown(button, shift);
 }
 
 void FrmTombolix::popupMenu(const QString& menuName, int x, int y,

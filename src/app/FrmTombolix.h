@@ -9,11 +9,15 @@
 #include "files/Recall.h"
 #include "platform/Platform.h"
 #include "rules/Entries.h"
+#include "rules/GameShape.h"
 #include "rules/Marking.h"
+#include "rules/PickTools.h"
 #include "ui/Calendar.h"
 #include "ui/Controls.h"
 #include "ui/Editors.h"
+#include "ui/Keyboard.h"
 #include "ui/Menus.h"
+#include "ui/Paging.h"
 #include "ui/Toolbar.h"
 
 #include <QString>
@@ -91,11 +95,15 @@ public:
     Editors editors;
     Entries entries;
     Marking marking;
+    PickTools pickTools;
+    GameShape gameShape;
     GameFile gameFile;
     FileCommands fileCommands;
     Recall recall;
     Toolbar toolbar;
     Calendar calendar;
+    Paging paging;
+    Keyboard keyboard;
 
     // Path of the sound file and whether it counts as present (exists, <= 11000 bytes).
     QString soundPath() const;
@@ -125,6 +133,45 @@ public:
         toolbar.mouseDown(index, button, shift);
     }
     void onMenuClick(const QString& menu, int index) { runMenuItem({menu, index}); }
+
+    // Keys reach the window first (key preview); true / 0 when it swallowed them.
+    bool onFormKeyDown(int keyCode, int shift) { return keyboard.keyDown(keyCode, shift); }
+    int onFormKeyPress(int ch) { return keyboard.keyPress(ch); }
+    bool onFormKeyUp(int keyCode, int shift) { return keyboard.keyUp(keyCode, shift); }
+    // The editors: `kind` 0 is the pick editor (TxtNumx/TxtNumf), 1 the name editor.
+    void onEditorChange(int kind, const QString& text) {
+        kind == 0 ? editors.pickTextChanged(text) : editors.nameTextChanged(text);
+    }
+    int onEditorKeyPress(int kind, int ch) {
+        return kind == 0 ? editors.pickKeyPress(ch) : editors.nameKeyPress(ch);
+    }
+    bool onEditorKeyDown(int kind, int keyCode, int shift) {
+        return kind == 0 ? editors.pickKeyDown(keyCode, shift)
+                         : editors.nameKeyDown(keyCode, shift);
+    }
+    void onEditorKeyUp(int kind, int keyCode, int shift) {
+        if (kind == 0)
+            editors.pickKeyUp(keyCode, shift);
+    }
+    void onEditorDblClick(int kind) { editors.doubleClick(kind); }
+    void onEditorMouseDown(int kind, int button) { editors.mouseDown(kind, button); }
+    // The player grid: the cell under the pointer; the left button also makes it current.
+    void onGridDataMouseDown(int button, int shift, int row, int col);
+    void onScrollHgtChange(int value) {
+        board.ScrollHgt.value = value;
+        paging.scrollHgtChanged();
+    }
+    void onScrollPageChange(int value) {
+        board.ScrollPage.value = value;
+        paging.scrollPageChanged();
+    }
+    void onLblPcClick(int index) { paging.rowLabelClick(index); }
+    void onFrmLineClick(int index) { paging.outlineClick(index); }
+    void onLblLineMouseDown() { paging.lineLabelMouseDown(); }
+    void onLblRowMouseDown() { paging.rowCountMouseDown(); }
+    void onLblRowMouseMove() { paging.rowCountMouseMove(); }
+    void onFormClick() { paging.windowClick(); }
+    void onGridDataWheel(int lines) { paging.wheel(lines); }
 
 private:
     void layoutControls();

@@ -185,6 +185,17 @@ void Grid::setRowPosition(int row, int position) {
     touch();
 }
 
+void Grid::rotateRows(int count) {
+    const int n = rows();
+    if (n == 0)
+        return;
+    const int shift = ((count % n) + n) % n;
+    if (shift == 0)
+        return;
+    std::rotate(m_rows.begin(), m_rows.begin() + shift, m_rows.end());
+    touch();
+}
+
 void Grid::removeItem(int row) {
     checkRow(row);
     m_rows.erase(m_rows.begin() + row);

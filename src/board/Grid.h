@@ -73,6 +73,9 @@ public:
 
     // Moves a whole row (texts, colours, height) to `position`, shifting the rows between.
     void setRowPosition(int row, int position);
+    // Moves row 0 to the end `count` times (negative: the last row to the top),
+    // as that many RowPosition moves would, in one step.
+    void rotateRows(int count);
     // Deletes a whole row; the rows below move up.
     void removeItem(int row);
     // Stable reordering of the selected rows (Row..RowSel) by the current column.

@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace tbx::desktop {
 
@@ -113,6 +114,20 @@ void GridView::mousePressEvent(QMouseEvent* event) {
     if (cellAt(event->position().toPoint(), &row, &col))
         Q_EMIT cellPressed(row, col, event->button(), event->modifiers());
     QWidget::mousePressEvent(event);
+}
+
+} // namespace tbx::desktop
+
+namespace tbx::desktop {
+
+void GridView::wheelEvent(QWheelEvent* event) {
+    // One notch (120) scrolls three lines, as list views do.
+    m_wheelRemainder += event->angleDelta().y();
+    const int notches = m_wheelRemainder / 120;
+    m_wheelRemainder -= notches * 120;
+    if (notches != 0)
+        Q_EMIT wheelLines(-notches * 3);
+    event->accept();
 }
 
 } // namespace tbx::desktop

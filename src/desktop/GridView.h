@@ -21,14 +21,18 @@ public:
 
 Q_SIGNALS:
     void cellPressed(int row, int col, Qt::MouseButton button, Qt::KeyboardModifiers mods);
+    // Whole lines: positive scrolls down.
+    void wheelLines(int lines);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     const Grid& m_grid;
     std::uint64_t m_paintedChange = ~std::uint64_t{0};
+    int m_wheelRemainder = 0;
 };
 
 } // namespace tbx::desktop

@@ -2,13 +2,16 @@
 
 #include "AutoButton.h"
 #include "GridView.h"
+#include "KeyMapping.h"
 #include "Twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
@@ -81,10 +84,19 @@ public:
                      toQColor(box.backColor == 0 ? frame.backColor : box.backColor));
         pal.setColor(QPalette::Text, toQColor(textColour));
         edit->setPalette(pal);
-        edit->setMaxLength(box.maxLength > 0 ? box.maxLength : 32767);
-        edit->setReadOnly(box.locked);
+        // Setting the length limit rewrites the text (and drops the selection): only on change.
+        const int maxLength = box.maxLength > 0 ? box.maxLength : 32767;
+        if (edit->maxLength() != maxLength)
+            edit->setMaxLength(maxLength);
+        if (edit->isReadOnly() != box.locked)
+            edit->setReadOnly(box.locked);
         if (edit->text() != focusBox.text)
             edit->setText(focusBox.text);
+        const int selections = box.selectAllCount + focusBox.selectAllCount;
+        if (selections != m_selectionsSeen) {
+            m_selectionsSeen = selections;
+            edit->selectAll();
+        }
         setVisible(frame.visible);
     }
 
@@ -104,6 +116,7 @@ protected:
 
 private:
     tbx::Shape m_shape;
+    int m_selectionsSeen = 0;
 };
 
 MainWindow::MainWindow(FrmTombolix& form) : QWidget(nullptr), m_form(form) {
@@ -118,6 +131,14 @@ MainWindow::MainWindow(FrmTombolix& form) : QWidget(nullptr), m_form(form) {
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
+}
+
+QLineEdit* MainWindow::pickEdit() const {
+    return m_pickEditor->edit;
+}
+
+QLineEdit* MainWindow::nameEdit() const {
+    return m_nameEditor->edit;
 }
 
 void MainWindow::buildWidgets() {
@@ -135,10 +156,13 @@ void MainWindow::buildWidgets() {
                 m_form.board.GridNum.mouseCol = col;
             });
     connect(m_gridData, &GridView::cellPressed, this,
-            [this](int row, int col, Qt::MouseButton, Qt::KeyboardModifiers) {
-                m_form.board.GridData.mouseRow = row;
-                m_form.board.GridData.mouseCol = col;
+            [this](int row, int col, Qt::MouseButton button, Qt::KeyboardModifiers mods) {
+                forward([&] {
+                    m_form.onGridDataMouseDown(modelButton(button), modelShift(mods), row, col);
+                });
             });
+    connect(m_gridData, &GridView::wheelLines, this,
+            [this](int lines) { forward([&] { m_form.onGridDataWheel(lines); }); });
 
     m_auto = new AutoButton(this);
 
@@ -151,7 +175,6 @@ void MainWindow::buildWidgets() {
             b->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(icon)));
             b->setIconSize(icon == QLatin1String("menu-arrow") ? QSize(6, 14) : QSize(17, 17));
         }
-        b->installEventFilter(this);
         connect(b, &QToolButton::clicked, this,
                 [this, i] { forward([&] { m_form.onCmdToolClick(i); }); });
         m_tools[static_cast<size_t>(i)] = b;
@@ -187,6 +210,18 @@ void MainWindow::buildWidgets() {
 
     m_scrollPage = new QScrollBar(Qt::Vertical, this);
     m_scrollHgt = new QScrollBar(Qt::Vertical, this);
+    for (QScrollBar* bar : {m_scrollPage, m_scrollHgt}) {
+        bar->setFocusPolicy(Qt::ClickFocus);
+        bar->setTracking(true);
+    }
+    connect(m_scrollHgt, &QScrollBar::valueChanged, this, [this](int v) {
+        if (!m_rendering)
+            forward([&] { m_form.onScrollHgtChange(v); });
+    });
+    connect(m_scrollPage, &QScrollBar::valueChanged, this, [this](int v) {
+        if (!m_rendering)
+            forward([&] { m_form.onScrollPageChange(v); });
+    });
 
     for (int i = 0; i < VisibleLines; ++i) {
         auto* l = new QLabel(this);
@@ -194,6 +229,7 @@ void MainWindow::buildWidgets() {
         l->setAlignment(Qt::AlignCenter);
         m_rowLabels.push_back(l);
     }
+    m_rowCount->setMouseTracking(true);
     for (int i = 0; i < 11; ++i) {
         auto* d = new QFrame(this);
         d->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -210,14 +246,13 @@ void MainWindow::buildWidgets() {
 
     m_pickEditor = new EditorFrame(this, Qt::AlignHCenter);
     m_nameEditor = new EditorFrame(this, Qt::AlignLeft);
-    connect(m_pickEditor->edit, &QLineEdit::textEdited, this, [this](const QString& t) {
-        m_form.TxtNumx.setText(t);
-        m_form.TxtNumf.setText(t);
-    });
-    connect(m_nameEditor->edit, &QLineEdit::textEdited, this, [this](const QString& t) {
-        m_form.TxtPlayerx.setText(t);
-        m_form.TxtPlayerf.setText(t);
-    });
+    for (int kind : {0, 1}) {
+        QLineEdit* edit = (kind == 0 ? m_pickEditor : m_nameEditor)->edit;
+        edit->setContextMenuPolicy(Qt::NoContextMenu);
+        connect(edit, &QLineEdit::textEdited, this, [this, kind](const QString& t) {
+            forward([&] { m_form.onEditorChange(kind, t); });
+        });
+    }
 
     m_calendar = new QFrame(this);
     m_calendar->hide();
@@ -428,6 +463,63 @@ void MainWindow::syncFocus() {
     }
 }
 
+bool MainWindow::editorEvent(int kind, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto* ke = static_cast<QKeyEvent*>(event);
+        const int code = modelKeyCode(ke);
+        const int shift = modelShift(ke->modifiers());
+        bool swallowed = false;
+        forward([&] {
+            swallowed = (code != 0 && m_form.onFormKeyDown(code, shift)) ||
+                        (code != 0 && m_form.onEditorKeyDown(kind, code, shift));
+            int ch = swallowed ? 0 : modelChar(ke);
+            if (ch != 0) {
+                ch = m_form.onFormKeyPress(ch);
+                if (ch != 0)
+                    ch = m_form.onEditorKeyPress(kind, ch);
+                swallowed = ch == 0;
+            }
+        });
+        // A refused or finished key may have moved the focus away from this editor.
+        const QLineEdit* edit = (kind == 0 ? m_pickEditor : m_nameEditor)->edit;
+        return swallowed || !edit->hasFocus() || !edit->isVisible();
+    }
+    case QEvent::KeyRelease: {
+        const auto* ke = static_cast<QKeyEvent*>(event);
+        if (ke->isAutoRepeat())
+            return false;
+        const int code = modelKeyCode(ke);
+        const int shift = modelShift(ke->modifiers());
+        if (code != 0)
+            forward([&] {
+                if (!m_form.onFormKeyUp(code, shift))
+                    m_form.onEditorKeyUp(kind, code, shift);
+            });
+        return false;
+    }
+    case QEvent::MouseButtonPress: {
+        const auto* me = static_cast<QMouseEvent*>(event);
+        if (me->button() == Qt::RightButton) {
+            forward([&] { m_form.onEditorMouseDown(kind, modelButton(me->button())); });
+            return true;
+        }
+        return false;
+    }
+    case QEvent::MouseButtonDblClick:
+        forward([&] { m_form.onEditorDblClick(kind); });
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MainWindow::mousePressEvent(QMouseEvent* event) {
+    if (!childAt(event->position().toPoint()) && event->button() == Qt::LeftButton)
+        forward([&] { m_form.onFormClick(); });
+    QWidget::mousePressEvent(event);
+}
+
 void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     m_form.visible = true;
@@ -467,6 +559,38 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         auto* w = qobject_cast<QWidget*>(watched);
         if (w && (w == this || isAncestorOf(w)))
             return true;
+    }
+    if (watched == m_pickEditor->edit || watched == m_nameEditor->edit) {
+        const int kind = watched == m_pickEditor->edit ? 0 : 1;
+        if (editorEvent(kind, event))
+            return true;
+    }
+    if (type == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        for (size_t i = 0; i < m_rowLabels.size(); ++i) {
+            if (watched == m_rowLabels[i]) {
+                forward([&] { m_form.onLblPcClick(static_cast<int>(i)); });
+                return true;
+            }
+        }
+        for (int i = 0; i < 4; ++i) {
+            if (watched == m_outline[static_cast<size_t>(i)]) {
+                forward([&] { m_form.onFrmLineClick(i); });
+                return true;
+            }
+        }
+    }
+    if (type == QEvent::MouseButtonPress && watched == m_lineCount) {
+        forward([&] { m_form.onLblLineMouseDown(); });
+        return true;
+    }
+    if (watched == m_rowCount) {
+        if (type == QEvent::MouseButtonPress) {
+            forward([&] { m_form.onLblRowMouseDown(); });
+            return true;
+        }
+        if (type == QEvent::MouseMove || type == QEvent::Enter)
+            forward([&] { m_form.onLblRowMouseMove(); });
     }
     if (type == QEvent::FocusIn && !m_rendering) {
         const Focus target = focusOf(watched);

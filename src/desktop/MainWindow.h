@@ -33,18 +33,24 @@ public:
     GridView* gridNumView() const { return m_gridNum; }
     GridView* gridDataView() const { return m_gridData; }
     QToolButton* toolButton(int index) const { return m_tools[static_cast<size_t>(index)]; }
+    QLineEdit* pickEdit() const;
+    QLineEdit* nameEdit() const;
+    QScrollBar* lineScrollBar() const { return m_scrollHgt; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void buildWidgets();
     void syncLabel(QLabel* widget, const Label& model, const QString& caption);
     void syncTimers();
     void syncFocus();
+    // Keys and mouse on an overlay editor (kind 0 pick, 1 name); true when consumed.
+    bool editorEvent(int kind, QEvent* event);
     // The model's name for a focusable widget; None for any other.
     Focus focusOf(const QObject* widget) const;
     // Runs one forwarded event and renders the result.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace tbx {
 
 class FrmTombolix;
@@ -9,11 +11,24 @@ class Entries {
 public:
     explicit Entries(FrmTombolix& form) : f(form) {}
 
-    // Not built yet: the entry rules arrive with the editing work. Until then a
-    // commit accepts nothing and refuses nothing.
+    // Checks the visible editor's text and writes it into the cell it covers.
+    // Sets entryRejected to 1 when the user chose to correct a refused pick.
     void commitEntry();
 
+    // The player count caption, one step at a time.
+    void addOnePlayer();
+    void removeOnePlayer();
+
+    // Digits only: what a pick may be made of.
+    static bool isNumberText(const QString& text);
+    // The stored form of a typed name: trimmed, at most 15 characters.
+    static QString nameForStorage(const QString& typed);
+
 private:
+    void commitName();
+    void commitPick();
+    bool refusePick(const QString& message);
+    bool lineHoldsPick(int row, int exceptCol = -1) const;
     FrmTombolix& f;
 };
 

@@ -41,6 +41,8 @@ struct TextBox {
     int maxLength = 0; // 0: no limit
     bool modified = false;
     Colour backColor = 0;
+    // Moves each time the whole text is selected, so a view can follow.
+    int selectAllCount = 0;
 
     void setText(const QString& t) {
         if (t != text)
@@ -50,6 +52,7 @@ struct TextBox {
     void selectAll() {
         selStart = 0;
         selLength = static_cast<int>(text.size());
+        ++selectAllCount;
     }
 };
 

@@ -1,5 +1,6 @@
 #include "Editors.h"
 
+#include "Keys.h"
 #include "app/FrmTombolix.h"
 
 namespace tbx {
@@ -24,15 +25,49 @@ void Editors::placeRowOutline() {
     f.LblLine.caption = g.textMatrix(g.row(), 0);
 }
 
+void Editors::showRowOutline(bool visible) {
+    for (Frame& line : f.FrmLine)
+        line.visible = visible;
+}
+
+void Editors::lockPickEditor(bool locked) {
+    f.TxtNumx.locked = locked;
+    f.TxtNumf.locked = locked;
+}
+
+void Editors::pickTextChanged(const QString& typed) {
+    const Grid& g = f.board.GridData;
+    QString text = typed.left(f.TxtNumx.maxLength);
+    if (!text.isEmpty() && !Entries::isNumberText(text))
+        text.clear();
+    if (g.textMatrix(g.row(), 1).isEmpty())
+        text.clear();
+    f.TxtNumf.text = text;
+    f.TxtNumx.setText(text);
+}
+
+void Editors::nameTextChanged(const QString& typed) {
+    QString text = typed.left(f.TxtPlayerx.maxLength);
+    if (text.size() == f.TxtPlayerx.maxLength && text.back().isHighSurrogate())
+        text.chop(1);
+    f.TxtPlayerf.text = text;
+    f.TxtPlayerx.setText(text);
+}
+
+void Editors::setPickText(const QString& text) {
+    pickTextChanged(text);
+}
+
+void Editors::setNameText(const QString& text) {
+    nameTextChanged(text);
+}
+
 void Editors::loadPickEditor() {
     const Board& b = f.board;
     const Grid& g = b.GridData;
-    const bool locked = g.textMatrix(b.editRow, 1).isEmpty();
-    f.TxtNumx.locked = locked;
-    f.TxtNumf.locked = locked;
+    lockPickEditor(g.textMatrix(b.editRow, 1).isEmpty());
     const Cell& c = g.cell(g.row(), g.col());
-    f.TxtNumx.text = c.text;
-    f.TxtNumf.text = c.text;
+    setPickText(c.text);
     f.TxtNumx.backColor = c.fore == c.back ? b.colours.highlight : c.back;
     f.TxtNumf.backColor = f.TxtNumx.backColor;
     f.TxtNumx.enabled = true;
@@ -42,8 +77,7 @@ void Editors::loadPickEditor() {
 void Editors::loadNameEditor() {
     const Grid& g = f.board.GridData;
     const Cell& c = g.cell(g.row(), g.col());
-    f.TxtPlayerx.text = c.text;
-    f.TxtPlayerf.text = c.text;
+    setNameText(c.text);
     f.TxtPlayerx.backColor = c.back;
     f.TxtPlayerf.backColor = c.back;
     f.TxtPlayerx.enabled = true;
@@ -57,19 +91,18 @@ void Editors::showCellEditor(int kind) {
     f.FrmTxtNum.visible = false;
     f.FrmPlayer.visible = false;
     if (kind == 0) {
-        f.TxtPlayerx.text.clear();
-        f.TxtPlayerf.text.clear();
+        setNameText(QString());
         f.TxtPlayerx.modified = false;
         placeFrame(0);
         loadPickEditor();
         f.FrmTxtNum.visible = true;
+        f.TxtNumx.enabled = true;
         if (f.enabled)
             f.setFocus(FocusTarget::TxtNumf);
         f.TxtNumf.selectAll();
         f.TxtNumx.modified = false;
     } else {
-        f.TxtNumx.text.clear();
-        f.TxtNumf.text.clear();
+        setPickText(QString());
         f.TxtNumx.modified = false;
         placeFrame(1);
         loadNameEditor();
@@ -138,6 +171,258 @@ bool Editors::commitOrStay() {
         return false;
     }
     return true;
+}
+
+void Editors::keepPickEditorInPlace() {
+    f.FrmTxtNum.visible = true;
+    f.TxtNumx.enabled = true;
+    if (f.enabled)
+        f.setFocus(FocusTarget::TxtNumf);
+    f.TxtNumf.selectAll();
+    f.TxtNumx.modified = false;
+}
+
+int Editors::pickKeyPress(int ch) {
+    Board& b = f.board;
+    if (ch == key::Back)
+        return ch;
+    if (ch == key::Return) {
+        if (f.TxtNumx.modified) {
+            f.entries.commitEntry();
+            if (b.entryRejected == 0)
+                f.TxtNumx.modified = false;
+        }
+        if (b.entryRejected != 0)
+            return 0;
+        if (b.editCol == b.GridData.cols() - 1)
+            keepPickEditorInPlace();
+        else
+            arrow(0, key::Right, 0);
+        return 0;
+    }
+    if (f.TxtNumx.locked)
+        return 0;
+    if (ch >= '0' && ch <= '9') {
+        // A third digit starts a new number.
+        if (f.TxtNumf.text.size() >= 2)
+            setPickText(QString());
+        return ch;
+    }
+    if (ch == 3 || ch == 24 || ch == 22) // Ctrl+C, Ctrl+X, Ctrl+V
+        return ch;
+    return 0;
+}
+
+int Editors::nameKeyPress(int ch) {
+    Board& b = f.board;
+    if (ch != key::Return)
+        return ch;
+    if (f.TxtPlayerx.modified) {
+        f.entries.commitEntry();
+        if (b.entryRejected == 0)
+            f.TxtPlayerx.modified = false;
+    }
+    if (b.entryRejected == 0)
+        arrow(1, key::Right, 0);
+    return 0;
+}
+
+bool Editors::pickKeyDown(int keyCode, int shift) {
+    switch (keyCode) {
+    case key::Left:
+    case key::Right:
+    case key::Up:
+    case key::Down:
+        arrow(0, keyCode, shift);
+        return true;
+    case key::Apps:
+        f.keyboard.showLinePopup(LinePopupSource::PickEditor);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Editors::nameKeyDown(int keyCode, int shift) {
+    switch (keyCode) {
+    case key::Left:
+        return true;
+    case key::Right:
+    case key::Up:
+    case key::Down:
+        arrow(1, keyCode, shift);
+        return true;
+    case key::Apps:
+        f.keyboard.showLinePopup(LinePopupSource::NameEditor);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Editors::pickKeyUp(int keyCode, int shift) {
+    Q_UNUSED(shift);
+    if (keyCode == key::Delete && f.TxtNumx.text.isEmpty())
+        f.entries.commitEntry();
+}
+
+void Editors::doubleClick(int kind) {
+    if (kind == 0) {
+        f.TxtNumx.selectAll();
+        f.TxtNumf.selectAll();
+    } else {
+        f.TxtPlayerx.selectAll();
+        f.TxtPlayerf.selectAll();
+    }
+}
+
+void Editors::mouseDown(int kind, int button) {
+    if (button == mouse::Right)
+        f.keyboard.showLinePopup(kind == 0 ? LinePopupSource::PickEditor
+                                           : LinePopupSource::NameEditor);
+}
+
+bool Editors::isLastVisible(int row) const {
+    // The bottom line of the 24 on screen.
+    return row >= VisibleLines - 1;
+}
+
+void Editors::arrow(int kind, int keyCode, int shift) {
+    Board& b = f.board;
+    Grid& g = b.GridData;
+    const bool ctrl = shift == shiftstate::Ctrl;
+    if (!commitOrStay())
+        return;
+
+    Move move = Move::Done;
+    switch (keyCode) {
+    case key::Left:
+        g.setCol(g.col() - 1);
+        if (g.col() == 1) {
+            showCellEditor(1);
+            move = Move::SkipChecks;
+        } else {
+            showCellEditor(0);
+        }
+        break;
+    case key::Right:
+        if (kind == 1) {
+            g.setCol(2);
+            showCellEditor(0);
+        } else if (g.col() == g.cols() - 1) {
+            keepPickEditorInPlace();
+            move = Move::SkipChecks;
+        } else {
+            g.setCol(g.col() + 1);
+            showCellEditor(0);
+        }
+        break;
+    case key::Up:
+        move = arrowUp(kind, ctrl);
+        break;
+    case key::Down:
+        move = arrowDown(kind, ctrl);
+        break;
+    default:
+        return;
+    }
+    if (move == Move::Stop)
+        return;
+    if (move == Move::Done) {
+        if (ctrl)
+            markGameChanged();
+        if (g.row() != b.editRow && !ctrl)
+            f.pickTools.resetLineSortDirection();
+    }
+    b.editRow = g.row();
+    b.editCol = g.col();
+    if (kind == 0)
+        lockPickEditor(g.textMatrix(b.editRow, 1).isEmpty());
+}
+
+Editors::Move Editors::arrowUp(int kind, bool ctrl) {
+    Board& b = f.board;
+    Grid& g = b.GridData;
+    const int row = g.row();
+    if (row > 0) {
+        if (ctrl) {
+            g.setRowPosition(row, row - 1);
+            markGameChanged();
+        }
+        g.setRow(row - 1);
+        showCellEditor(kind);
+        return Move::Done;
+    }
+    if (g.rows() > VisibleLines && b.ScrollHgt.value > 0) {
+        f.paging.setScrollHgt(b.scrollGuard - ScrollUnitsPerLine);
+        if (ctrl) {
+            g.setRowPosition(1, 0);
+            markGameChanged();
+        }
+        showCellEditor(kind);
+    }
+    return Move::Done;
+}
+
+Editors::Move Editors::arrowDown(int kind, bool ctrl) {
+    Board& b = f.board;
+    Grid& g = b.GridData;
+    const int row = g.row();
+    const bool atMax = b.ScrollHgt.value >= b.ScrollHgt.max;
+
+    if (b.editRow == VisibleLines - 1 && atMax) {
+        if (ctrl)
+            return Move::SkipChecks;
+        if (g.textMatrix(VisibleLines - 1, 1).isEmpty())
+            return Move::Stop;
+        if (g.rows() < MaxRows) {
+            appendLineAtBottom(kind);
+            return Move::Stop;
+        }
+        return Move::SkipChecks;
+    }
+
+    const bool scrollable = g.rows() > VisibleLines && !atMax;
+    if (isLastVisible(row)) {
+        if (scrollable) {
+            if (ctrl)
+                g.setRowPosition(row, row + 1);
+            f.paging.setScrollHgt(b.scrollGuard + ScrollUnitsPerLine);
+            showCellEditor(kind);
+            return Move::Done;
+        }
+        if (g.rows() > VisibleLines)
+            return Move::SkipChecks;
+    }
+    if (row != g.rows() - 1) {
+        if (ctrl)
+            g.setRowPosition(row, row + 1);
+        g.setRow(row + 1);
+        showCellEditor(kind);
+    }
+    return Move::Done;
+}
+
+void Editors::appendLineAtBottom(int kind) {
+    Board& b = f.board;
+    Grid& g = b.GridData;
+    const int bottom = VisibleLines - 1;
+    f.gameShape.addRow(1);
+    markGameChanged();
+    g.setRowPosition(0, g.rows() - 1);
+    g.setRowPosition(g.rows() - 2, bottom);
+    g.setCurrent(bottom, b.editCol);
+    b.editRow = bottom;
+    g.setRedraw(true);
+    showCellEditor(kind);
+
+    b.scrollGuard = ScrollGuardBusy;
+    f.gameShape.setScrollRange();
+    b.ScrollHgt.value = b.ScrollHgt.max;
+    b.ScrollPage.value = b.ScrollPage.max;
+    b.scrollGuard = b.ScrollHgt.max;
+    for (Label& l : f.LblPc)
+        l.caption = QString::number(l.caption.toInt() + 1);
 }
 
 } // namespace tbx

@@ -1,33 +1,65 @@
 #pragma once
 
+#include <QString>
+
 namespace tbx {
 
 class FrmTombolix;
 
 // The overlay editors over the player grid's current cell: the pick editor
-// (FrmTxtNum) and the name editor (FrmPlayer).
+// (FrmTxtNum with TxtNumx/TxtNumf) and the name editor (FrmPlayer with
+// TxtPlayerx/TxtPlayerf). Kind 0 is the pick editor, kind 1 the name editor.
 class Editors {
 public:
     explicit Editors(FrmTombolix& form) : f(form) {}
 
-    // kind 0: the pick editor, kind 1: the name editor, over the grid's current cell.
+    // Shows an editor over the grid's current cell and places the row outline.
     void showCellEditor(int kind);
     // Reloads the visible editor from the current cell without moving it.
     void refreshCellEditor();
     // Places and loads the name editor without showing it (used before the window is usable).
     void placeNameEditor();
-    // Gives the visible editor (pick editor first) the focus with its whole text selected,
-    // while the window is enabled.
+    // Gives the visible editor (pick editor first) the focus with its whole text selected.
     void focusVisibleEditor();
     // gameDirty = 1 and, for a saved game, Undo Changes becomes available.
     void markGameChanged();
 
     bool pickChangePending() const;
     bool nameChangePending() const;
-    // Commits a pending change; false when the entry was refused and the caller must stop.
+    // Commits a pending change; false when the entry was refused and the caller must stop
+    // (the current cell is then back on the edited cell).
     bool commitOrStay();
 
+    // Program-made text changes: both boxes of the pair, through the change filters.
+    void setPickText(const QString& text);
+    void setNameText(const QString& text);
+    // The pick boxes are read-only while the line has no player.
+    void lockPickEditor(bool locked);
+    void showRowOutline(bool visible);
+
+    // Events of the text boxes (the ...f box has the focus; both boxes behave alike).
+    void pickTextChanged(const QString& text);
+    void nameTextChanged(const QString& text);
+    // Character keys: the character to let through, 0 to swallow it.
+    int pickKeyPress(int ch);
+    int nameKeyPress(int ch);
+    // Navigation keys: true when the key was swallowed.
+    bool pickKeyDown(int keyCode, int shift);
+    bool nameKeyDown(int keyCode, int shift);
+    void pickKeyUp(int keyCode, int shift);
+    void doubleClick(int kind);
+    void mouseDown(int kind, int button);
+
 private:
+    enum class Move { Done, Stop, SkipChecks };
+    // Arrow keys for either editor; kind decides which editor follows the move.
+    void arrow(int kind, int keyCode, int shift);
+    Move arrowUp(int kind, bool ctrl);
+    Move arrowDown(int kind, bool ctrl);
+    // Appends a line below the last one and makes it the bottom visible line.
+    void appendLineAtBottom(int kind);
+    void keepPickEditorInPlace();
+    bool isLastVisible(int row) const;
     void placeFrame(int kind);
     void placeRowOutline();
     void loadPickEditor();

@@ -76,6 +76,7 @@ Menus::Menus() {
     MnuInfos[0].checked = true;
     MnuHighLite = items({"&BackGround", "&Number", "-", "&Close"});
     MnuHighLite[0].checked = true;
+    MnuNumx = items({"&Remove", "&Quick Pick", "&Ascending"});
 }
 
 MenuArray* Menus::array(const QString& name) {
@@ -100,6 +101,7 @@ MenuArray* Menus::array(const QString& name) {
         {QStringLiteral("MnuPrompt"), &Menus::MnuPrompt},
         {QStringLiteral("MnuInfos"), &Menus::MnuInfos},
         {QStringLiteral("MnuHighLite"), &Menus::MnuHighLite},
+        {QStringLiteral("MnuNumx"), &Menus::MnuNumx},
     };
     const auto it = members.find(name);
     return it == members.end() ? nullptr : &(this->*(it->second));

@@ -34,6 +34,7 @@ struct Menus {
     MenuArray MnuPrompt;
     MenuArray MnuInfos;
     MenuArray MnuHighLite;
+    MenuArray MnuNumx;
 
     // The array of that name; nullptr for an unknown name.
     MenuArray* array(const QString& name);

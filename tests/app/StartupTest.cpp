@@ -586,6 +586,7 @@ TEST_F(ShutdownTest, YesKeepsTheWindowWhileTheGameCannotBeSaved) {
         else
             openGame(QString(), QStringLiteral("TOMBOLIX"));
         f.board.GridData.setTextMatrix(0, 1, QStringLiteral(" Ann"));
+        f.editors.refreshCellEditor(); // the name editor shows the line it stands on
         f.board.gameDirty = c.dirty;
         tp.dialogs.answers = {MsgResult::Yes};
         EXPECT_FALSE(f.onQueryUnload());

@@ -4,7 +4,11 @@
 #include "desktop/GridView.h"
 #include "desktop/MainWindow.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -43,6 +47,77 @@ TEST(MainWindowTest, OpensWithBothGridsShowingTheirNumbers) {
         }
     }
     EXPECT_GT(dark, 200) << "the numbers should be drawn";
+}
+
+} // namespace
+} // namespace tbx::test
+
+namespace tbx::test {
+namespace {
+
+// The window as the user first gets it: loaded, shown and past its opening.
+struct ShownWindow {
+    explicit ShownWindow(TestPlatform& tp) : form(tp.platform()), window(form) {
+        form.onLoad();
+        window.render();
+        window.show();
+        window.activateWindow();
+        form.onActivate();
+        while (form.Timer2.enabled)
+            form.onTimer2Tick();
+        window.render();
+        QApplication::processEvents();
+    }
+    FrmTombolix form;
+    desktop::MainWindow window;
+};
+
+TEST(MainWindowTest, TypedNameAndPicksReachTheGrid) {
+    TestPlatform tp;
+    ShownWindow w(tp);
+    const Grid& g = w.form.board.GridData;
+
+    ASSERT_TRUE(w.window.nameEdit()->isVisible());
+    ASSERT_TRUE(w.window.nameEdit()->hasFocus());
+    QTest::keyClicks(w.window.nameEdit(), QStringLiteral("Ann"));
+    QTest::keyClick(w.window.nameEdit(), Qt::Key_Return);
+    EXPECT_EQ(g.textMatrix(0, 1), QStringLiteral(" Ann"));
+    EXPECT_EQ(w.form.board.playerCountText, QStringLiteral("1  Player"));
+
+    // Enter moved on to the first pick; a letter is not taken, digits are.
+    ASSERT_TRUE(w.window.pickEdit()->isVisible());
+    ASSERT_TRUE(w.window.pickEdit()->hasFocus());
+    QTest::keyClicks(w.window.pickEdit(), QStringLiteral("x07"));
+    EXPECT_EQ(w.window.pickEdit()->text(), QStringLiteral("07"));
+    QTest::keyClick(w.window.pickEdit(), Qt::Key_Return);
+    QTest::keyClicks(w.window.pickEdit(), QStringLiteral("42"));
+    QTest::keyClick(w.window.pickEdit(), Qt::Key_Return);
+    EXPECT_EQ(g.textMatrix(0, 2), QStringLiteral("7"));
+    EXPECT_EQ(g.textMatrix(0, 3), QStringLiteral("42"));
+    EXPECT_EQ(w.form.board.editCol, 4);
+    EXPECT_TRUE(w.window.pickEdit()->hasFocus());
+
+    // Left twice and Left again: back into the name editor.
+    QTest::keyClick(w.window.pickEdit(), Qt::Key_Left);
+    QTest::keyClick(w.window.pickEdit(), Qt::Key_Left);
+    QTest::keyClick(w.window.pickEdit(), Qt::Key_Left);
+    EXPECT_TRUE(w.window.nameEdit()->isVisible());
+    EXPECT_EQ(w.window.nameEdit()->text(), QStringLiteral(" Ann"));
+    EXPECT_TRUE(w.window.nameEdit()->hasFocus());
+    EXPECT_EQ(w.window.nameEdit()->selectedText(), QStringLiteral(" Ann"));
+}
+
+TEST(MainWindowTest, AClickOnAPickCellMovesThePickEditorThere) {
+    TestPlatform tp;
+    ShownWindow w(tp);
+    desktop::GridView* grid = w.window.gridDataView();
+    // Row 2, column 3: 300 + 1500 twips for the count and name columns, then one pick column.
+    const QPoint cell((300 + 1500 + 900 + 450) / 15, (2 * 250 + 125) / 15);
+    QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, cell);
+    EXPECT_EQ(w.form.board.editRow, 2);
+    EXPECT_EQ(w.form.board.editCol, 3);
+    EXPECT_TRUE(w.window.pickEdit()->isVisible());
+    EXPECT_TRUE(w.window.pickEdit()->isReadOnly()) << "a line without a player takes no picks";
 }
 
 } // namespace

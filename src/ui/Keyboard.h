@@ -1,0 +1,29 @@
+#pragma once
+
+namespace tbx {
+
+class FrmTombolix;
+
+// Where the line pop-up menu is asked for.
+enum class LinePopupSource { PickEditor, NameEditor, GridPickColumn, GridNameColumn, RowLabel };
+
+// The window's own keys (seen before the focused control) and the line pop-up menu.
+// Not built yet: the window lets every key through and shows no line menu.
+class Keyboard {
+public:
+    explicit Keyboard(FrmTombolix& form) : f(form) {}
+
+    // Window-level key handlers; true (or 0) when the key was swallowed.
+    bool keyDown(int keyCode, int shift);
+    int keyPress(int ch);
+    bool keyUp(int keyCode, int shift);
+
+    void showLinePopup(LinePopupSource source);
+    // The line menu opened from row-number label `index`.
+    void showRowLabelMenu(int index);
+
+private:
+    FrmTombolix& f;
+};
+
+} // namespace tbx

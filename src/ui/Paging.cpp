@@ -1,0 +1,159 @@
+#include "Paging.h"
+
+#include "Keys.h"
+#include "app/FrmTombolix.h"
+
+namespace tbx {
+
+void Paging::relabel(int target) {
+    const int first = target / ScrollUnitsPerLine;
+    for (int i = 0; i < static_cast<int>(f.LblPc.size()); ++i)
+        f.LblPc[static_cast<size_t>(i)].caption = QString::number(first + i + 1);
+}
+
+void Paging::setScrollHgt(int value) {
+    Board& b = f.board;
+    value = std::clamp(value, b.ScrollHgt.min, b.ScrollHgt.max);
+    if (value == b.ScrollHgt.value)
+        return;
+    b.ScrollHgt.value = value;
+    scrollHgtChanged();
+}
+
+void Paging::scrollHgtChanged() {
+    Board& b = f.board;
+    if (b.scrollGuard == ScrollGuardBusy)
+        return;
+    const int target = b.ScrollHgt.value / ScrollUnitsPerLine * ScrollUnitsPerLine;
+    if (target != b.scrollGuard)
+        f.pickTools.resetLineSortDirection();
+    // Scrolling down moves grid row 0 to the end, once per line.
+    b.GridData.rotateRows((target - b.scrollGuard) / ScrollUnitsPerLine);
+    b.scrollGuard = target;
+    b.ScrollPage.value = b.ScrollHgt.value;
+    f.LblLine.caption = b.GridData.textMatrix(b.editRow, 0);
+    f.editors.refreshCellEditor();
+    relabel(target);
+    if (f.LblPc.front().caption == QLatin1String("1") && b.ScrollHgt.value != 0) {
+        b.ScrollHgt.value = 0;
+        scrollHgtChanged();
+        return;
+    }
+    f.editors.focusVisibleEditor();
+}
+
+void Paging::scrollPageChanged() {
+    setScrollHgt(f.board.ScrollPage.value);
+}
+
+void Paging::scrollBarGotFocus() {
+    Board& b = f.board;
+    b.typedNumber = 0;
+    f.calendar.close();
+    f.autoPicture = AutoPicture::Normal;
+    f.Timer1.enabled = false;
+    if (f.editors.pickChangePending() || f.editors.nameChangePending()) {
+        f.entries.commitEntry();
+        f.editors.focusVisibleEditor();
+        if (b.entryRejected != 0)
+            b.GridData.setCurrent(b.editRow, b.editCol);
+        else
+            f.LblLine.caption = b.GridData.textMatrix(b.editRow, 0);
+        return;
+    }
+    f.editors.focusVisibleEditor();
+    f.LblLine.caption = b.GridData.textMatrix(b.editRow, 0);
+}
+
+void Paging::gridMouseDown(int button, int shift) {
+    Q_UNUSED(shift);
+    Board& b = f.board;
+    Grid& g = b.GridData;
+    f.calendar.close();
+    const int r = g.row();
+    const int c = g.col();
+    if (f.editors.pickChangePending() || f.editors.nameChangePending()) {
+        g.setCurrent(b.editRow, b.editCol);
+        f.entries.commitEntry();
+        if (b.entryRejected != 0)
+            return;
+    }
+    g.setCurrent(r, c);
+    f.autoPicture = AutoPicture::Normal;
+    if (button == mouse::Right)
+        g.setCurrent(g.mouseRow, g.mouseCol);
+    if (g.row() != b.editRow)
+        f.pickTools.resetLineSortDirection();
+    if (f.FrmLine[0].visible && g.row() != b.editRow)
+        f.editors.showRowOutline(false);
+    b.editRow = g.row();
+    if (g.col() != 0)
+        b.editCol = g.col();
+
+    const int clickedCol = g.col();
+    const bool nameColumn = clickedCol == 1;
+    if (clickedCol != 0) {
+        f.editors.showCellEditor(nameColumn ? 1 : 0);
+    } else {
+        if (f.FrmTxtNum.visible)
+            f.editors.showCellEditor(0);
+        else if (f.FrmPlayer.visible)
+            f.editors.showCellEditor(1);
+        if (button == mouse::Left)
+            f.editors.showRowOutline(true);
+    }
+    if (button == mouse::Right && clickedCol != 0 && (f.FrmTxtNum.visible || f.FrmPlayer.visible))
+        f.keyboard.showLinePopup(nameColumn ? LinePopupSource::GridNameColumn
+                                            : LinePopupSource::GridPickColumn);
+}
+
+void Paging::rowLabelClick(int index) {
+    Board& b = f.board;
+    Grid& g = b.GridData;
+    f.calendar.close();
+    if (!f.editors.commitOrStay())
+        return;
+    if (b.editRow != index) {
+        if (g.row() != index)
+            f.pickTools.resetLineSortDirection();
+        b.editRow = index;
+        g.setRow(index);
+        if (f.FrmTxtNum.visible)
+            f.editors.showCellEditor(0);
+        else if (f.FrmPlayer.visible)
+            f.editors.showCellEditor(1);
+    }
+    f.editors.showRowOutline(true);
+    f.keyboard.showRowLabelMenu(index);
+}
+
+void Paging::outlineClick(int index) {
+    if (index == 2)
+        f.editors.showRowOutline(false);
+}
+
+void Paging::lineLabelMouseDown() {
+    f.editors.showRowOutline(false);
+}
+
+void Paging::rowCountMouseDown() {
+    f.calendar.close();
+}
+
+void Paging::rowCountMouseMove() {
+    f.LblRow.toolTip =
+        QStringLiteral(" Rows ") + QString::number(f.board.GridData.rows()) + QLatin1Char(' ');
+}
+
+void Paging::wheel(int lines) {
+    if (f.board.GridData.rows() <= VisibleLines || !f.editors.commitOrStay())
+        return;
+    setScrollHgt(f.board.scrollGuard + lines * ScrollUnitsPerLine);
+}
+
+void Paging::windowClick() {
+    f.calendar.close();
+    f.editors.commitOrStay();
+}
+
+} // namespace tbx
