@@ -39,5 +39,3 @@ void BM_WalkLargestBoard(benchmark::State& state) {
 BENCHMARK(BM_WalkLargestBoard)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

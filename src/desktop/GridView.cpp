@@ -8,7 +8,8 @@
 
 namespace tbx::desktop {
 
-GridView::GridView(const Grid& grid, QWidget* parent) : QWidget(parent), m_grid(grid) {
+GridView::GridView(const Grid& grid, QWidget* parent, int visibleRows)
+    : QWidget(parent), m_grid(grid), m_visibleRows(visibleRows) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
 }
@@ -24,7 +25,7 @@ void GridView::sync() {
 bool GridView::cellAt(QPoint p, int* row, int* col) const {
     double y = 0;
     int foundRow = -1;
-    for (int r = 0; r < m_grid.rows(); ++r) {
+    for (int r = 0; r < std::min(m_grid.rows(), m_visibleRows); ++r) {
         const double h = pxf(m_grid.rowHeight(r));
         if (p.y() >= y && p.y() < y + h) {
             foundRow = r;
@@ -65,7 +66,7 @@ void GridView::paintEvent(QPaintEvent*) {
     const QColor dark(0x60, 0x68, 0x68);
 
     double y = 0;
-    for (int r = 0; r < m_grid.rows() && y < height(); ++r) {
+    for (int r = 0; r < std::min(m_grid.rows(), m_visibleRows) && y < height(); ++r) {
         const double h = pxf(m_grid.rowHeight(r));
         double x = 0;
         for (int c = 0; c < m_grid.cols(); ++c) {

@@ -12,7 +12,8 @@ namespace tbx::desktop {
 class GridView : public QWidget {
     Q_OBJECT
 public:
-    GridView(const Grid& grid, QWidget* parent);
+    // Rows from `visibleRows` on are never shown (the player grid pages by rotating its rows).
+    GridView(const Grid& grid, QWidget* parent, int visibleRows = 1 << 20);
 
     // Brings the widget in line with the model; repaints when the grid changed.
     void sync();
@@ -31,6 +32,7 @@ protected:
 
 private:
     const Grid& m_grid;
+    int m_visibleRows;
     std::uint64_t m_paintedChange = ~std::uint64_t{0};
     int m_wheelRemainder = 0;
 };

@@ -149,7 +149,7 @@ void MainWindow::buildWidgets() {
     m_title->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
 
     m_gridNum = new GridView(f.board.GridNum, this);
-    m_gridData = new GridView(f.board.GridData, this);
+    m_gridData = new GridView(f.board.GridData, this, VisibleLines);
     connect(m_gridNum, &GridView::cellPressed, this,
             [this](int row, int col, Qt::MouseButton, Qt::KeyboardModifiers) {
                 m_form.board.GridNum.mouseRow = row;
@@ -483,7 +483,7 @@ bool MainWindow::editorEvent(int kind, QEvent* event) {
         });
         // A refused or finished key may have moved the focus away from this editor.
         const QLineEdit* edit = (kind == 0 ? m_pickEditor : m_nameEditor)->edit;
-        return swallowed || !edit->hasFocus() || !edit->isVisible();
+        return swallowed || edit->window()->focusWidget() != edit || !edit->isVisible();
     }
     case QEvent::KeyRelease: {
         const auto* ke = static_cast<QKeyEvent*>(event);
