@@ -29,7 +29,7 @@ QString Entries::nameForStorage(const QString& typed) {
         // Never cut a character written as a surrogate pair in two.
         const int cut = name.at(kStoredNameLength - 1).isHighSurrogate() ? kStoredNameLength - 1
                                                                          : kStoredNameLength;
-        name = name.left(cut);
+        name = name.left(cut).trimmed();
     }
     return name;
 }

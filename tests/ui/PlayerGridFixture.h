@@ -1,0 +1,256 @@
+#pragma once
+
+#include "app/FormFixture.h"
+#include "ui/Keys.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace tbx::test {
+
+enum class MarkingMode { Highlight, Delete };
+
+inline const char* markingModeName(MarkingMode m) {
+    return m == MarkingMode::Highlight ? "Highlight" : "Delete";
+}
+
+// A started main window whose player grid is arranged from a text picture and
+// read back in the same form:
+//
+//   "Ann | 3 8 12* 20 41"   the player Ann with five picks, 12 matched
+//   "| 7"                   a line without a name
+//   "|"                     an empty line
+//
+// "." stands for an empty pick cell; trailing empty cells may be left out.
+// A starred pick is matched: it takes the colours of the marking mode and its
+// number is selected. Read back, a line also shows its match count (" = 5")
+// and " complete" when its count and name cells carry the highlight colour.
+class PlayerGridTest : public FormTest {
+protected:
+    void SetUp() override { startUp(); }
+
+    Board& board() { return form().board; }
+    Grid& grid() { return form().board.GridData; }
+
+    void setMarkingMode(MarkingMode mode) {
+        form().menus.MnuOptNum[0].checked = mode == MarkingMode::Highlight;
+        form().menus.MnuOptNum[1].checked = mode == MarkingMode::Delete;
+    }
+    bool deleteMode() { return form().menus.MnuOptNum[1].checked; }
+
+    // Selects a number the way the marking command leaves it.
+    void select(int number) {
+        Board& b = board();
+        const QString text = QString::number(number);
+        if (!b.LstNum.contains(text))
+            b.LstNum.append(text);
+        const NumberCell nc = Board::numberCell(number);
+        b.GridNum.setCurrent(nc.row, nc.col);
+        if (deleteMode())
+            b.GridNum.setCellForeColor(b.GridNum.cellBackColor());
+        else
+            b.GridNum.setCellBackColor(b.colours.highlight);
+    }
+
+    void arrange(const QStringList& picture, int firstRow = 0) {
+        Board& b = board();
+        Grid& g = grid();
+        for (int i = 0; i < static_cast<int>(picture.size()); ++i) {
+            const int row = firstRow + i;
+            const QString& text = picture[i];
+            const qsizetype bar = text.indexOf(QLatin1Char('|'));
+            const QString name = (bar < 0 ? text : text.left(bar)).trimmed();
+            const QStringList picks =
+                bar < 0 ? QStringList()
+                        : text.mid(bar + 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (picks.size() > b.playerColumns)
+                ADD_FAILURE() << "more picks than player columns in: " << text.toStdString();
+
+            for (int c = 0; c < g.cols(); ++c)
+                b.formatPlayerCell(row, c);
+            g.setTextMatrix(row, 0, QString());
+            g.setTextMatrix(row, 1, name.isEmpty() ? QString() : QLatin1Char(' ') + name);
+            int matched = 0;
+            for (int c = 2; c < g.cols(); ++c) {
+                QString pick = c - 2 < picks.size() ? picks[c - 2] : QStringLiteral(".");
+                const bool star = pick.endsWith(QLatin1Char('*'));
+                if (star)
+                    pick.chop(1);
+                g.setTextMatrix(row, c, pick == QLatin1String(".") ? QString() : pick);
+                if (!star)
+                    continue;
+                select(pick.toInt());
+                g.setCurrent(row, c);
+                if (deleteMode())
+                    g.setCellForeColor(g.cellBackColor());
+                else
+                    g.setCellBackColor(b.colours.highlight);
+                ++matched;
+            }
+            if (matched > 0)
+                g.setTextMatrix(row, 0, QString::number(matched));
+            if (matched == b.playerColumns) {
+                for (int c : {0, 1}) {
+                    g.setCurrent(row, c);
+                    g.setCellBackColor(b.colours.highlight);
+                }
+            }
+        }
+        recount();
+        g.setCurrent(b.editRow, b.editCol);
+        form().editors.refreshCellEditor();
+    }
+
+    // The picked-lines list and the player count as the loader rebuilds them.
+    void recount() {
+        Board& b = board();
+        b.LstPlayer = QStringList(linesHoldingPicks(), QStringLiteral("1"));
+        const int players = b.playerCount();
+        b.playerCountText = players == 0   ? QString()
+                            : players == 1 ? QStringLiteral("1  Player")
+                                           : QString::number(players) + QStringLiteral("  Players");
+    }
+
+    int linesHoldingPicks() {
+        const Grid& g = grid();
+        int n = 0;
+        for (int r = 0; r < g.rows(); ++r) {
+            for (int c = 2; c < g.cols(); ++c) {
+                if (!g.textMatrix(r, c).isEmpty()) {
+                    ++n;
+                    break;
+                }
+            }
+        }
+        return n;
+    }
+
+    QString line(int row) {
+        const Board& b = board();
+        const Grid& g = b.GridData;
+        const QString stored = g.textMatrix(row, 1);
+        QString out;
+        if (!stored.isEmpty()) // a name not stored after one space shows with a "?"
+            out =
+                (stored.startsWith(QLatin1Char(' ')) ? stored.mid(1) : QLatin1Char('?') + stored) +
+                QLatin1Char(' ');
+        out += QLatin1Char('|');
+        QStringList picks;
+        for (int c = 2; c < g.cols(); ++c) {
+            QString token = g.textMatrix(row, c);
+            if (token.isEmpty())
+                token = QStringLiteral(".");
+            if (b.isMarked(g, row, c))
+                token += QLatin1Char('*');
+            picks << token;
+        }
+        while (!picks.isEmpty() && picks.back() == QLatin1String("."))
+            picks.removeLast();
+        for (const QString& p : picks)
+            out += QLatin1Char(' ') + p;
+        const QString count = g.textMatrix(row, 0);
+        if (!count.isEmpty())
+            out += QStringLiteral(" = ") + count;
+        const bool countLit = g.cell(row, 0).back == b.colours.highlight;
+        const bool nameLit = g.cell(row, 1).back == b.colours.highlight;
+        if (countLit && nameLit)
+            out += QStringLiteral(" complete");
+        else if (countLit || nameLit)
+            out += QStringLiteral(" half-lit");
+        return out;
+    }
+
+    // The name in every grid row, from row 0 down.
+    QStringList names() {
+        QStringList out;
+        for (int r = 0; r < grid().rows(); ++r)
+            out << grid().textMatrix(r, 1).trimmed();
+        return out;
+    }
+
+    // The names in game order.
+    QStringList namesInGameOrder() {
+        QStringList out;
+        for (int r : board().gameOrderRows())
+            out << grid().textMatrix(r, 1).trimmed();
+        return out;
+    }
+
+    QStringList rowLabels() {
+        QStringList out;
+        for (const Label& l : form().LblPc)
+            out << l.caption;
+        return out;
+    }
+
+    static QStringList numbers(int first, int count) {
+        QStringList out;
+        for (int i = 0; i < count; ++i)
+            out << QString::number(first + i);
+        return out;
+    }
+
+    // Grows the game to `rows` lines as the loader does.
+    void growTo(int rows) {
+        while (grid().rows() < rows)
+            form().gameShape.addRow(1);
+        form().gameShape.setScrollRange();
+        grid().setRedraw(true);
+    }
+
+    // Puts an editor on a cell, as a click on it would.
+    void editPick(int row, int col) {
+        grid().setCurrent(row, col);
+        board().editRow = row;
+        board().editCol = col;
+        form().editors.showCellEditor(0);
+    }
+    void editName(int row) {
+        grid().setCurrent(row, 1);
+        board().editRow = row;
+        board().editCol = 1;
+        form().editors.showCellEditor(1);
+    }
+
+    // 0 the pick editor, 1 the name editor, -1 none; both at once is a failure.
+    int visibleEditor() {
+        const bool pick = form().FrmTxtNum.visible;
+        const bool name = form().FrmPlayer.visible;
+        EXPECT_FALSE(pick && name) << "both editors are visible";
+        return pick ? 0 : (name ? 1 : -1);
+    }
+
+    // Where an editor frame stands over grid row `row`.
+    int editorTopFor(int row) { return grid().rect.top + row * 250 - 30; }
+
+    // Text arriving in an editor (typing, pasting): its change handler runs.
+    void type(int kind, const QString& text) { form().onEditorChange(kind, text); }
+
+    // One character key as the text box handles it: unless the handler swallows
+    // it, it replaces the selection and the change handler runs.
+    void press(int kind, char ch) {
+        TextBox& box = kind == 0 ? form().TxtNumf : form().TxtPlayerf;
+        const int let = form().onEditorKeyPress(kind, ch);
+        if (let < ' ')
+            return;
+        QString text = box.text;
+        const int start = std::clamp(box.selStart, 0, static_cast<int>(text.size()));
+        const int length = std::clamp(box.selLength, 0, static_cast<int>(text.size()) - start);
+        text.replace(start, length, QChar(let));
+        box.selStart = start + 1;
+        box.selLength = 0;
+        type(kind, text);
+    }
+
+    int enter(int kind) { return form().onEditorKeyPress(kind, key::Return); }
+    bool keyDown(int kind, int code, int shift = 0) {
+        return form().onEditorKeyDown(kind, code, shift);
+    }
+
+    // The message boxes shown so far.
+    const std::vector<MessageCall>& messages() const { return tp.dialogs.messages; }
+};
+
+} // namespace tbx::test
