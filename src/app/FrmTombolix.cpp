@@ -47,9 +47,9 @@ bool isMenuButton(int i) {
 
 FrmTombolix::FrmTombolix(const Platform& p, Colour windowBackground)
     : platform(p), board(windowBackground), settings(*this), startup(*this), editors(*this),
-      entries(*this), marking(*this), pickTools(*this), gameShape(*this), gameFile(*this),
-      fileCommands(*this), recall(*this), toolbar(*this), calendar(*this), paging(*this),
-      keyboard(*this) {
+      entries(*this), marking(*this), pickTools(*this), gameShape(*this), positioning(*this),
+      autoSelect(*this), gameFile(*this), fileCommands(*this), recall(*this), toolbar(*this),
+      calendar(*this), paging(*this), keyboard(*this) {
     layoutControls();
 }
 
@@ -201,6 +201,43 @@ void FrmTombolix::onGridDataMouseDown(int button, int shift, int row, int col) {
     paging.gridMouseDown(button, shift);
 }
 
+void FrmTombolix::onGridNumMouseDown(int button, int shift, int row, int col, QPoint pointer) {
+    Grid& g = board.GridNum;
+    if (row < 0 || row >= g.rows() || col < 0 || col >= g.cols())
+        return;
+    g.mouseRow = row;
+    g.mouseCol = col;
+    mousePosition = pointer;
+    if (button == 1)
+        g.setCurrent(row, col);
+    marking.toggleNumber(button, shift);
+}
+
+bool FrmTombolix::onGridNumKeyDown(int keyCode, int shift) {
+    Q_UNUSED(shift);
+    Grid& g = board.GridNum;
+    int row = g.row();
+    int col = g.col();
+    switch (keyCode) {
+    case 37: // Left
+        col = std::max(1, col - 1);
+        break;
+    case 39: // Right
+        col = std::min(g.cols() - 1, col + 1);
+        break;
+    case 38: // Up
+        row = std::max(0, row - 1);
+        break;
+    case 40: // Down
+        row = std::min(g.rows() - 1, row + 1);
+        break;
+    default:
+        return false;
+    }
+    g.setCurrent(row, col);
+    return true;
+}
+
 void FrmTombolix::popupMenu(const QString& menuName, int x, int y,
                             const std::optional<PopupChoice>& defaultItem) {
     const std::optional<PopupChoice> choice =
@@ -224,6 +261,12 @@ void FrmTombolix::runMenuItem(const PopupChoice& choice) {
         settings.mnuHighLiteClick(i);
     else if (m == QLatin1String("MnuOptNum") && (i == 0 || i == 1))
         marking.setMarkingMode(i);
+    else if (m == QLatin1String("MnuPos") || m == QLatin1String("MnuPosPop"))
+        positioning.positionPlayers(i);
+    else if (m == QLatin1String("MnuMovex"))
+        positioning.movePlayerHere(i);
+    else if (m == QLatin1String("MnuTools") && i == 9)
+        editors.focusVisibleEditor();
 }
 
 } // namespace tbx

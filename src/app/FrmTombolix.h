@@ -8,10 +8,12 @@
 #include "files/GameFile.h"
 #include "files/Recall.h"
 #include "platform/Platform.h"
+#include "rules/AutoSelect.h"
 #include "rules/Entries.h"
 #include "rules/GameShape.h"
 #include "rules/Marking.h"
 #include "rules/PickTools.h"
+#include "rules/Positioning.h"
 #include "ui/Calendar.h"
 #include "ui/Controls.h"
 #include "ui/Editors.h"
@@ -20,6 +22,7 @@
 #include "ui/Paging.h"
 #include "ui/Toolbar.h"
 
+#include <QPoint>
 #include <QString>
 #include <array>
 #include <vector>
@@ -59,6 +62,8 @@ public:
     bool hourglass = false;
     bool ended = false; // the process is to end
     Focus focus;
+    // Where the pointer was at the last mouse-down, in twips of the client area.
+    QPoint mousePosition;
 
     // Controls named by the start-up, the layout and the options.
     std::array<Button, 26> CmdTool;
@@ -97,6 +102,8 @@ public:
     Marking marking;
     PickTools pickTools;
     GameShape gameShape;
+    Positioning positioning;
+    AutoSelect autoSelect;
     GameFile gameFile;
     FileCommands fileCommands;
     Recall recall;
@@ -172,6 +179,14 @@ public:
     void onLblRowMouseMove() { paging.rowCountMouseMove(); }
     void onFormClick() { paging.windowClick(); }
     void onGridDataWheel(int lines) { paging.wheel(lines); }
+    // The selection grid: the left button also makes the cell under the pointer current.
+    void onGridNumMouseDown(int button, int shift, int row, int col, QPoint pointer);
+    // Arrow keys move the selection grid's current cell; true when handled.
+    bool onGridNumKeyDown(int keyCode, int shift);
+    void onGridNumKeyPress(int ch) { marking.typedKey(ch); }
+    void onCmdAutoClick() { autoSelect.toggleAutoSelect(); }
+    void onCmdAutoMouseMove() { autoSelect.mouseMove(); }
+    void onTimer1Tick() { autoSelect.autoSelectTick(); }
 
 private:
     void layoutControls();

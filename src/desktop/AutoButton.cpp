@@ -12,6 +12,17 @@ AutoButton::AutoButton(QWidget* parent)
       m_winner(QStringLiteral(":/auto-winner.svg")) {
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
+    setMouseTracking(true);
+}
+
+void AutoButton::mouseMoveEvent(QMouseEvent* event) {
+    Q_EMIT hovered();
+    QAbstractButton::mouseMoveEvent(event);
+}
+
+void AutoButton::enterEvent(QEnterEvent* event) {
+    Q_EMIT hovered();
+    QAbstractButton::enterEvent(event);
 }
 
 void AutoButton::sync(const FrmTombolix& form) {

@@ -15,8 +15,13 @@ public:
     explicit AutoButton(QWidget* parent);
     void sync(const FrmTombolix& form);
 
+Q_SIGNALS:
+    void hovered();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
 
 private:
     QSvgRenderer m_normal;

@@ -113,7 +113,8 @@ void GridView::mousePressEvent(QMouseEvent* event) {
     int row = 0;
     int col = 0;
     if (cellAt(event->position().toPoint(), &row, &col))
-        Q_EMIT cellPressed(row, col, event->button(), event->modifiers());
+        Q_EMIT cellPressed(row, col, event->button(), event->modifiers(),
+                           event->position().toPoint());
     QWidget::mousePressEvent(event);
 }
 

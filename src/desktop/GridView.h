@@ -21,7 +21,9 @@ public:
     bool cellAt(QPoint p, int* row, int* col) const;
 
 Q_SIGNALS:
-    void cellPressed(int row, int col, Qt::MouseButton button, Qt::KeyboardModifiers mods);
+    // `pos` is the pointer in widget pixels.
+    void cellPressed(int row, int col, Qt::MouseButton button, Qt::KeyboardModifiers mods,
+                     QPoint pos);
     // Whole lines: positive scrolls down.
     void wheelLines(int lines);
 

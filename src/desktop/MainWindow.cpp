@@ -150,13 +150,18 @@ void MainWindow::buildWidgets() {
 
     m_gridNum = new GridView(f.board.GridNum, this);
     m_gridData = new GridView(f.board.GridData, this, VisibleLines);
-    connect(m_gridNum, &GridView::cellPressed, this,
-            [this](int row, int col, Qt::MouseButton, Qt::KeyboardModifiers) {
-                m_form.board.GridNum.mouseRow = row;
-                m_form.board.GridNum.mouseCol = col;
+    connect(
+        m_gridNum, &GridView::cellPressed, this,
+        [this](int row, int col, Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint pos) {
+            const QPoint inWindow = m_gridNum->mapTo(this, pos);
+            const QPoint twips(qRound(inWindow.x() * kTwipsPerPixel),
+                               qRound(inWindow.y() * kTwipsPerPixel));
+            forward([&] {
+                m_form.onGridNumMouseDown(modelButton(button), modelShift(mods), row, col, twips);
             });
+        });
     connect(m_gridData, &GridView::cellPressed, this,
-            [this](int row, int col, Qt::MouseButton button, Qt::KeyboardModifiers mods) {
+            [this](int row, int col, Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint) {
                 forward([&] {
                     m_form.onGridDataMouseDown(modelButton(button), modelShift(mods), row, col);
                 });
@@ -165,11 +170,18 @@ void MainWindow::buildWidgets() {
             [this](int lines) { forward([&] { m_form.onGridDataWheel(lines); }); });
 
     m_auto = new AutoButton(this);
+    m_hideButton = new QWidget(this);
+    m_hideButton->setFocusPolicy(Qt::StrongFocus);
+    m_hideButton->setGeometry(-4, -4, 1, 1);
+    connect(m_auto, &AutoButton::clicked, this,
+            [this] { forward([&] { m_form.onCmdAutoClick(); }); });
+    connect(m_auto, &AutoButton::hovered, this,
+            [this] { forward([&] { m_form.onCmdAutoMouseMove(); }); });
 
     m_toolFrame = new QFrame(this);
     for (int i = 0; i < 26; ++i) {
         auto* b = new QToolButton(m_toolFrame);
-        b->setFocusPolicy(Qt::TabFocus);
+        b->setFocusPolicy(Qt::StrongFocus);
         const QString icon = QString::fromUtf8(kToolIcons[i]);
         if (!icon.isEmpty()) {
             b->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(icon)));
@@ -258,7 +270,7 @@ void MainWindow::buildWidgets() {
     m_calendar->hide();
 
     m_timer1 = new QTimer(this);
-    connect(m_timer1, &QTimer::timeout, this, [this] { render(); });
+    connect(m_timer1, &QTimer::timeout, this, [this] { forward([&] { m_form.onTimer1Tick(); }); });
     m_timer2 = new QTimer(this);
     m_timer2->setTimerType(Qt::PreciseTimer);
     connect(m_timer2, &QTimer::timeout, this, [this] { forward([&] { m_form.onTimer2Tick(); }); });
@@ -415,6 +427,8 @@ Focus MainWindow::focusOf(const QObject* widget) const {
         return {FocusTarget::ScrollPage, 0};
     if (widget == m_auto)
         return {FocusTarget::CmdAuto, 0};
+    if (widget == m_hideButton)
+        return {FocusTarget::CmdHide, 0};
     for (int i = 0; i < 26; ++i) {
         if (widget == m_tools[static_cast<size_t>(i)])
             return {FocusTarget::CmdTool, i};
@@ -450,6 +464,9 @@ void MainWindow::syncFocus() {
     case FocusTarget::CmdAuto:
         target = m_auto;
         break;
+    case FocusTarget::CmdHide:
+        target = m_hideButton;
+        break;
     case FocusTarget::CmdTool:
         target = m_tools[static_cast<size_t>(std::clamp(focus.index, 0, 25))];
         break;
@@ -461,6 +478,31 @@ void MainWindow::syncFocus() {
         if (auto* edit = qobject_cast<QLineEdit*>(target))
             edit->selectAll();
     }
+}
+
+bool MainWindow::numberGridKey(QEvent* event) {
+    const auto* ke = static_cast<QKeyEvent*>(event);
+    const int code = modelKeyCode(ke);
+    const int shift = modelShift(ke->modifiers());
+    const int ch = modelChar(ke);
+    bool handled = false;
+    forward([&] {
+        if (code != 0 && m_form.onFormKeyDown(code, shift)) {
+            handled = true;
+            return;
+        }
+        if (code != 0 && m_form.onGridNumKeyDown(code, shift)) {
+            handled = true;
+            return;
+        }
+        if (ch != 0) {
+            const int passed = m_form.onFormKeyPress(ch);
+            if (passed != 0)
+                m_form.onGridNumKeyPress(passed);
+            handled = true;
+        }
+    });
+    return handled;
 }
 
 bool MainWindow::editorEvent(int kind, QEvent* event) {
@@ -560,6 +602,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         if (w && (w == this || isAncestorOf(w)))
             return true;
     }
+    if (watched == m_gridNum && type == QEvent::KeyPress && numberGridKey(event))
+        return true;
     if (watched == m_pickEditor->edit || watched == m_nameEditor->edit) {
         const int kind = watched == m_pickEditor->edit ? 0 : 1;
         if (editorEvent(kind, event))

@@ -51,6 +51,8 @@ private:
     void syncFocus();
     // Keys and mouse on an overlay editor (kind 0 pick, 1 name); true when consumed.
     bool editorEvent(int kind, QEvent* event);
+    // A key on the selection grid; true when the model took it.
+    bool numberGridKey(QEvent* event);
     // The model's name for a focusable widget; None for any other.
     Focus focusOf(const QObject* widget) const;
     // Runs one forwarded event and renders the result.
@@ -60,6 +62,7 @@ private:
     GridView* m_gridNum = nullptr;
     GridView* m_gridData = nullptr;
     AutoButton* m_auto = nullptr;
+    QWidget* m_hideButton = nullptr; // holds the focus where the window parks it, out of sight
     QFrame* m_toolFrame = nullptr;
     std::array<QToolButton*, 26> m_tools{};
     std::array<QLabel*, 3> m_players{};

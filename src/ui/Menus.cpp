@@ -77,6 +77,7 @@ Menus::Menus() {
     MnuHighLite = items({"&BackGround", "&Number", "-", "&Close"});
     MnuHighLite[0].checked = true;
     MnuNumx = items({"&Remove", "&Quick Pick", "&Ascending"});
+    MnuMovex = items({""});
 }
 
 MenuArray* Menus::array(const QString& name) {
@@ -102,6 +103,7 @@ MenuArray* Menus::array(const QString& name) {
         {QStringLiteral("MnuInfos"), &Menus::MnuInfos},
         {QStringLiteral("MnuHighLite"), &Menus::MnuHighLite},
         {QStringLiteral("MnuNumx"), &Menus::MnuNumx},
+        {QStringLiteral("MnuMovex"), &Menus::MnuMovex},
     };
     const auto it = members.find(name);
     return it == members.end() ? nullptr : &(this->*(it->second));

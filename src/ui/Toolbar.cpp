@@ -24,10 +24,18 @@ void Toolbar::click(int index) {
 
     switch (index) {
     case 10:
+        f.marking.prepareOptionsMenu();
         popupBelow(10, "MnuOptions", "MnuOpt", 8);
+        break;
+    case 11:
+        f.marking.toggleMarkingMode();
         break;
     case 14:
         popupBelow(14, "MnuGridPop", "MnuGridPops", 6);
+        break;
+    case 15:
+        f.marking.prepareToolsMenu();
+        popupBelow(15, "MnuTool", "MnuTools", 9);
         break;
     default:
         break;

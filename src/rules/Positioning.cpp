@@ -1,0 +1,98 @@
+#include "Positioning.h"
+
+#include "app/FrmTombolix.h"
+
+namespace tbx {
+
+void Positioning::sinkEmptyLines(bool stopAtFirstNamed) {
+    Board& b = f.board;
+    Grid& g = b.GridData;
+    const int rows = g.rows();
+    int p = 0;
+    for (int looks = 0; looks < rows - 1 && p < rows; ++looks) {
+        if (!b.isPlayer(p)) {
+            g.setRowPosition(p, rows - 1);
+        } else if (stopAtFirstNamed) {
+            break;
+        } else {
+            ++p;
+        }
+    }
+}
+
+void Positioning::positionPlayers(int index) {
+    Board& b = f.board;
+    Grid& g = b.GridData;
+    struct Order {
+        int keyCol;
+        int mode;
+    };
+    Order order{};
+    switch (index) {
+    case 0:
+    case 1:
+        if (b.playerCountText.isEmpty())
+            return;
+        order = {1, index == 0 ? SortTextAscending : SortTextDescending};
+        break;
+    case 2:
+        break;
+    case 3:
+    case 4:
+        if (b.LstNum.isEmpty() || b.LstPlayer.isEmpty())
+            return;
+        order = {0, index == 3 ? SortNumericDescending : SortNumericAscending};
+        break;
+    default:
+        return;
+    }
+
+    if (index != 2) {
+        f.hourglass = true;
+        g.setRedraw(false);
+        g.setRow(0);
+        g.setRowSel(g.rows() - 1);
+        g.setCol(order.keyCol);
+        g.sort(order.mode);
+        if (index == 0)
+            sinkEmptyLines(true);
+        else if (index != 1)
+            sinkEmptyLines(false);
+    }
+
+    // The sorted order is the game order: back to the first page without rotating.
+    b.scrollGuard = ScrollGuardBusy;
+    b.ScrollHgt.value = 0;
+    b.ScrollPage.value = 0;
+    b.scrollGuard = 0;
+
+    g.setCurrent(b.editRow, b.editCol);
+    f.LblLine.caption = g.textMatrix(b.editRow, 0);
+    f.editors.refreshCellEditor();
+    f.paging.relabel(0);
+    f.editors.markGameChanged();
+    g.setRedraw(true);
+    f.hourglass = false;
+    f.editors.focusVisibleEditor();
+}
+
+void Positioning::movePlayerHere(int index) {
+    Board& b = f.board;
+    Grid& g = b.GridData;
+    const MenuArray& items = f.menus.MnuMovex;
+    if (index < 0 || index >= static_cast<int>(items.size()))
+        return;
+    const QString wanted = items[static_cast<size_t>(index)].caption;
+    if (g.textMatrix(b.editRow, 1).compare(wanted, Qt::CaseInsensitive) != 0) {
+        for (int r = index; r < g.rows(); ++r) {
+            if (g.textMatrix(r, 1).compare(wanted, Qt::CaseInsensitive) == 0) {
+                g.setRowPosition(r, g.row());
+                break;
+            }
+        }
+    }
+    f.editors.refreshCellEditor();
+    f.editors.markGameChanged();
+}
+
+} // namespace tbx
