@@ -60,7 +60,7 @@ bool Board::isNumberSelected(int number) const {
 }
 
 bool Board::isCompleteLine(int gridRow) const {
-    const QString count = GridData.textMatrix(gridRow, 0);
+    const QString& count = GridData.cell(gridRow, 0).text;
     return !count.isEmpty() && static_cast<int>(numericValue(count)) == playerColumns;
 }
 

@@ -38,13 +38,13 @@ void Grid::checkCol(int col) const {
 Cell& Grid::at(int row, int col) {
     checkRow(row);
     checkCol(col);
-    return m_rows[static_cast<size_t>(row)].cells[static_cast<size_t>(col)];
+    return m_rows[static_cast<size_t>(row)]->cells[static_cast<size_t>(col)];
 }
 
 const Cell& Grid::at(int row, int col) const {
     checkRow(row);
     checkCol(col);
-    return m_rows[static_cast<size_t>(row)].cells[static_cast<size_t>(col)];
+    return m_rows[static_cast<size_t>(row)]->cells[static_cast<size_t>(col)];
 }
 
 void Grid::setRows(int rows) {
@@ -53,8 +53,10 @@ void Grid::setRows(int rows) {
     const auto oldRows = static_cast<int>(m_rows.size());
     m_rows.resize(static_cast<size_t>(rows));
     for (int r = oldRows; r < rows; ++r) {
-        m_rows[static_cast<size_t>(r)].cells.assign(m_colWidths.size(), newCell());
-        m_rows[static_cast<size_t>(r)].height = kDefaultRowHeight;
+        auto row = std::make_unique<RowData>();
+        row->cells.assign(m_colWidths.size(), newCell());
+        row->height = kDefaultRowHeight;
+        m_rows[static_cast<size_t>(r)] = std::move(row);
     }
     m_row = std::clamp(m_row, 0, std::max(0, rows - 1));
     m_rowSel = std::clamp(m_rowSel, 0, std::max(0, rows - 1));
@@ -65,8 +67,8 @@ void Grid::setCols(int cols) {
     if (cols < 0)
         throw AppError(kInvalidValue, QStringLiteral("Invalid property value"));
     m_colWidths.resize(static_cast<size_t>(cols), kDefaultColWidth);
-    for (RowData& r : m_rows)
-        r.cells.resize(static_cast<size_t>(cols), newCell());
+    for (auto& r : m_rows)
+        r->cells.resize(static_cast<size_t>(cols), newCell());
     m_col = std::clamp(m_col, 0, std::max(0, cols - 1));
     touch();
 }
@@ -160,12 +162,12 @@ void Grid::setColWidth(int col, int width) {
 
 int Grid::rowHeight(int row) const {
     checkRow(row);
-    return m_rows[static_cast<size_t>(row)].height;
+    return m_rows[static_cast<size_t>(row)]->height;
 }
 
 void Grid::setRowHeight(int row, int height) {
     checkRow(row);
-    int& stored = m_rows[static_cast<size_t>(row)].height;
+    int& stored = m_rows[static_cast<size_t>(row)]->height;
     if (stored != std::max(0, height)) {
         stored = std::max(0, height);
         touch();
@@ -209,35 +211,40 @@ void Grid::sort(int mode) {
     if (rows() == 0)
         return;
     checkCol(m_col);
+    if (mode < SortNumericAscending || mode > SortTextDescending)
+        throw AppError(kInvalidValue, QStringLiteral("Invalid property value"));
     const int lo = std::min(m_row, m_rowSel);
     const int hi = std::max(m_row, m_rowSel);
     const auto key = static_cast<size_t>(m_col);
-    auto first = m_rows.begin() + lo;
-    auto last = m_rows.begin() + hi + 1;
-    switch (mode) {
-    case SortNumericAscending:
-    case SortNumericDescending: {
+    const auto count = static_cast<size_t>(hi - lo + 1);
+
+    // Each row's key is read once; the rows then move in one pass.
+    std::vector<size_t> order(count);
+    for (size_t i = 0; i < count; ++i)
+        order[i] = i;
+    auto rowText = [&](size_t i) -> const QString& {
+        return m_rows[static_cast<size_t>(lo) + i]->cells[key].text;
+    };
+    if (mode == SortNumericAscending || mode == SortNumericDescending) {
+        std::vector<double> values(count);
+        for (size_t i = 0; i < count; ++i)
+            values[i] = numericValue(rowText(i));
         const bool descending = mode == SortNumericDescending;
-        std::stable_sort(first, last, [&](const RowData& a, const RowData& b) {
-            const double va = numericValue(a.cells[key].text);
-            const double vb = numericValue(b.cells[key].text);
-            return descending ? vb < va : va < vb;
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            return descending ? values[b] < values[a] : values[a] < values[b];
         });
-        break;
-    }
-    case SortTextAscending:
-    case SortTextDescending: {
+    } else {
         const bool descending = mode == SortTextDescending;
-        std::stable_sort(first, last, [&](const RowData& a, const RowData& b) {
-            const int c =
-                QString::compare(a.cells[key].text, b.cells[key].text, Qt::CaseInsensitive);
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            const int c = QString::compare(rowText(a), rowText(b), Qt::CaseInsensitive);
             return descending ? c > 0 : c < 0;
         });
-        break;
     }
-    default:
-        throw AppError(kInvalidValue, QStringLiteral("Invalid property value"));
-    }
+    std::vector<std::unique_ptr<RowData>> sorted;
+    sorted.reserve(count);
+    for (size_t i : order)
+        sorted.push_back(std::move(m_rows[static_cast<size_t>(lo) + i]));
+    std::move(sorted.begin(), sorted.end(), m_rows.begin() + lo);
     touch();
 }
 
@@ -274,7 +281,7 @@ int Grid::cellTop() const {
     checkRow(m_row);
     int y = 0;
     for (int r = 0; r < m_row; ++r)
-        y += m_rows[static_cast<size_t>(r)].height;
+        y += m_rows[static_cast<size_t>(r)]->height;
     return y;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace tbx {
@@ -118,7 +119,8 @@ private:
     void touch() { ++m_changes; }
     Cell newCell() const;
 
-    std::vector<RowData> m_rows;
+    // Rows are held by pointer so moving and rotating them moves no cells.
+    std::vector<std::unique_ptr<RowData>> m_rows;
     std::vector<int> m_colWidths;
     int m_row = 0;
     int m_col = 0;

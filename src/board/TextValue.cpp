@@ -25,6 +25,17 @@ double numericValue(const QString& text) {
     }
     if (!digits)
         return 0.0;
+    if (!point) {
+        // Whole numbers, the usual case, without a conversion through text.
+        double v = 0.0;
+        qsizetype j = start;
+        const bool negative = text[j] == QLatin1Char('-');
+        if (text[j] == QLatin1Char('-') || text[j] == QLatin1Char('+'))
+            ++j;
+        for (; j < i; ++j)
+            v = v * 10.0 + (text[j].unicode() - '0');
+        return negative ? -v : v;
+    }
     bool ok = false;
     const double v = text.mid(start, i - start).toDouble(&ok);
     return ok ? v : 0.0;

@@ -77,7 +77,7 @@ void Marking::toggleNumber(int button, int shift) {
             continue;
         int pick = -1;
         for (int c = 2; c < data.cols(); ++c) {
-            if (data.textMatrix(r, c).compare(number, Qt::CaseInsensitive) == 0) {
+            if (data.cell(r, c).text.compare(number, Qt::CaseInsensitive) == 0) {
                 pick = c;
                 break;
             }
@@ -93,7 +93,7 @@ void Marking::toggleNumber(int button, int shift) {
             if (f.soundFilePresent())
                 f.platform.sound.play(f.soundPath());
         }
-        int count = static_cast<int>(numericValue(data.textMatrix(r, 0)));
+        int count = static_cast<int>(numericValue(data.cell(r, 0).text));
         if (selected) {
             count = std::min(count + 1, n);
             data.setTextMatrix(r, 0, QString::number(count));
