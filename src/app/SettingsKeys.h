@@ -14,7 +14,7 @@ struct SettingKey {
     const char* meaning;
 };
 
-inline constexpr std::array<SettingKey, 17> kSettingKeys{{
+inline constexpr std::array<SettingKey, 18> kSettingKeys{{
     {"HLTDEL", "True", "selected numbers shown highlighted (True) or deleted (False)"},
     {"HBCFC", "True", "highlight style: background (True) or number (False)"},
     {"GRD3DFLAT", "True", "flat grid lines (True) or inset 3D lines (False)"},
@@ -33,6 +33,7 @@ inline constexpr std::array<SettingKey, 17> kSettingKeys{{
     {"RDD", "", "RDDOff lets the program run from a network or removable drive (set by hand)"},
     {"PPG", "1", "print the selection grid"},
     {"PCM", "1", "print the comments"},
+    {"GPWD", "741QRmoz86093", "the password game files are keyed with (read only, never written)"},
 }};
 
 // The value a key reads as when it is missing.

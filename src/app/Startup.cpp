@@ -355,7 +355,13 @@ bool Startup::shutdown() {
     case SaveAnswer::Yes: {
         const int dirtyBefore = b.gameDirty;
         b.gameDirty = 0;
-        const bool saved = b.gameFilePath.isEmpty() ? f.fileCommands.save() : f.gameFile.saveGame();
+        bool saved = false;
+        try {
+            saved = b.gameFilePath.isEmpty() ? f.fileCommands.save() : f.gameFile.saveGame();
+        } catch (const AppError& e) {
+            f.message(QStringLiteral("Unable to save this game.  ") + QString::number(e.number),
+                      MsgIcon::Warning);
+        }
         // Closing after a save that did not happen would lose the game.
         if (!saved) {
             b.gameDirty = dirtyBefore;

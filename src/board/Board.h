@@ -52,10 +52,12 @@ public:
     int playerColumns = 10;                           // caption of LblColx
     QString lastSelected;                             // caption of CmdTool(11)
     QString startDate = QStringLiteral("Start Date"); // text of CmbStart
-    QString gameTitle = QStringLiteral("TOMBOLIX");   // caption of LblGame
-    QString gameName = QStringLiteral("TOMBOLIX");    // caption of LblGameName
-    QString playerCountText;                          // caption of LblPlayers(0)
-    QString weeksText;                                // caption of LblPlayers(2)
+    QString startDateLong; // caption of LblDate(3): the start date as mm/dd/yyyy
+    QString webAddress;    // caption of LblWeb: the address the about box opens
+    QString gameTitle = QStringLiteral("TOMBOLIX"); // caption of LblGame
+    QString gameName = QStringLiteral("TOMBOLIX");  // caption of LblGameName
+    QString playerCountText;                        // caption of LblPlayers(0)
+    QString weeksText;                              // caption of LblPlayers(2)
 
     // Working lists.
     QStringList LstNum;

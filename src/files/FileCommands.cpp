@@ -9,6 +9,66 @@ bool FileCommands::save() {
     return false;
 }
 
+void FileCommands::checkSaveDrive() {}
+
+void FileCommands::clearBoard(int mode) {
+    Board& b = f.board;
+    const ColourRoles& colours = b.colours;
+    switch (mode) {
+    case 0: {
+        if (b.LstNum.isEmpty())
+            return;
+        f.autoPicture = AutoPicture::Normal;
+        b.LstNum.clear();
+        Grid& num = b.GridNum;
+        for (int r = 0; r < 3; ++r) {
+            for (int c = 1; c <= 18; ++c) {
+                if (b.isOutOfGame(num, r, c))
+                    return;
+                if (b.isMarked(num, r, c)) {
+                    num.setCurrent(r, c);
+                    num.setCellBackColor(colours.normalBackground);
+                    num.setCellForeColor(colours.text);
+                }
+            }
+        }
+        return;
+    }
+    case 1: {
+        if (b.LstPlayer.isEmpty())
+            return;
+        f.autoPicture = AutoPicture::Normal;
+        b.LstPlayer.clear();
+        Grid& g = b.GridData;
+        for (int r = 0; r < g.rows(); ++r) {
+            if (!b.isPlayer(r))
+                continue;
+            for (int c = 0; c < g.cols(); ++c) {
+                if (c != 1)
+                    g.setTextMatrix(r, c, QString());
+                if (b.isMarked(g, r, c)) {
+                    g.setCurrent(r, c);
+                    g.setCellForeColor(colours.text);
+                    g.setCellBackColor(c <= 1 ? colours.nameBackground : colours.normalBackground);
+                }
+            }
+        }
+        return;
+    }
+    case 2:
+        if (b.playerCountText.isEmpty())
+            return;
+        for (int r = 0; r < b.GridData.rows(); ++r)
+            b.GridData.setTextMatrix(r, 1, QString());
+        f.editors.setNameText(QString());
+        f.editors.setPickText(QString());
+        b.playerCountText.clear();
+        return;
+    default:
+        return;
+    }
+}
+
 std::optional<QString> FileCommands::prepareGameFolder() {
     const Board& b = f.board;
     if (b.gameFilePath.isEmpty())

@@ -15,6 +15,12 @@ public:
     // Save (asks for a file name for a game without one). Not built yet: nothing
     // is saved and false is returned.
     bool save();
+    // Clears the board for another game: 0 the selected numbers, 1 the picks and
+    // match counts, 2 the players.
+    void clearBoard(int mode);
+    // Before saving to another drive: makes sure the file can be reached. Not built
+    // yet: the file is taken as reachable.
+    void checkSaveDrive();
     // The per-game folder beside the program, created when missing or empty;
     // nothing when no game file is open. Errors are ignored.
     std::optional<QString> prepareGameFolder();

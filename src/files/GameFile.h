@@ -1,28 +1,61 @@
 #pragma once
 
+#include "Database.h"
+
 #include <QString>
+#include <memory>
 
 namespace tbx {
 
 class FrmTombolix;
 
-// The game file: the encrypted database behind an open game and its format.
-// The database layer is not built yet; until it is, no game file can be
-// opened, and the routines that need an open game do nothing.
+// The game file: one encrypted database per game with the tables Playerx
+// (one record per player line), Numberx (one per selection-grid row) and Miscx
+// (game-wide values). Every cell is stored as its text, with "  w" appended for
+// a selected number or a matched pick and "  x" for a number out of the game.
 class GameFile {
 public:
     explicit GameFile(FrmTombolix& form) : f(form) {}
 
     // Opens a game file exclusively with the game password; false when it cannot be opened.
     bool openGameDatabase(const QString& path);
-    // Reads the open game file into the board; raises AppError on failure.
-    void loadGame();
-    // Writes the board into the open game file; false when nothing was saved.
-    bool saveGame();
+    // The same, raising AppError with the reason.
+    void openDatabase(const QString& path);
     void closeDatabase();
+    bool isOpen() const { return m_db != nullptr; }
+    Database* database() { return m_db.get(); }
+
+    // Creates the file named by gameFilePath with its three tables and keeps it open.
+    // On failure raises creationFailed, reports "Unable to save this game." and
+    // leaves no file and no game path behind.
+    void createGameFile();
+    bool creationFailed = false;
+
+    // Writes the board into the open file in one transaction; raises AppError when
+    // it fails (the file then holds what it held before). False when the user
+    // chose to save elsewhere instead.
+    bool saveGame();
+    // Reads the open file into the board; raises AppError when it cannot.
+    void loadGame();
+    // Brings a file written by another version up to date.
+    void upgradeGameFile();
+
+    // The Version value of this program: major and minor version as digits.
+    static QString versionString();
+    static QString webAddressText();
+    // The password game files are keyed with (a setting).
+    QString gamePassword() const;
+
+    // Reads a stored start date (m/d/yy or m/d/yyyy); invalid when it is none.
+    static QDate parseDate(const QString& text);
 
 private:
+    void finish();
+    void writePlayers();
+    void writeNumbers();
+    void writeMisc();
     FrmTombolix& f;
+    std::unique_ptr<Database> m_db;
 };
 
 } // namespace tbx

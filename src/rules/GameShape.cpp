@@ -14,6 +14,74 @@ void GameShape::setScrollRange() {
     b.ScrollPage.smallChange = VisibleLines * ScrollUnitsPerLine;
 }
 
+void GameShape::setPlayerColumns(int index, bool loading) {
+    Board& b = f.board;
+    Menus& m = f.menus;
+    Grid& g = b.GridData;
+    if (index < 0 || index >= static_cast<int>(m.MnuColx.size()))
+        return;
+    bool isNumber = false;
+    const int n = m.MnuColx[static_cast<size_t>(index)].caption.toInt(&isNumber);
+    if (!isNumber || n == b.playerColumns)
+        return;
+    for (MenuArray* a : {&m.MnuColx, &m.MnuColxPop}) {
+        for (MenuItem& item : *a)
+            item.checked = false;
+        (*a)[static_cast<size_t>(index)].checked = true;
+    }
+    f.hourglass = true;
+    g.setRedraw(false);
+    const int oldCols = g.cols();
+    // Picks beyond the new last column go; a line left without picks leaves the list.
+    for (int r = 0; r < g.rows(); ++r) {
+        bool had = false;
+        bool keeps = false;
+        for (int c = 2; c < oldCols; ++c) {
+            const bool pick = !g.cell(r, c).text.isEmpty();
+            had = had || pick;
+            keeps = keeps || (pick && c < n + 2);
+        }
+        if (had && !keeps && !b.LstPlayer.isEmpty())
+            b.LstPlayer.removeFirst();
+    }
+    b.applyPlayerColumns(n);
+
+    const int width = g.colWidth(2);
+    f.FrmTxtNum.rect.width = width + 15;
+    f.ShpNum.rect.width = width - 15;
+    if (b.editCol > g.cols() - 1)
+        b.editCol = g.cols() - 1;
+    g.setCol(b.editCol);
+    f.FrmTxtNum.rect.left = g.rect.left + g.cellLeft() - 20;
+    if (loading)
+        return;
+    g.setCurrent(b.editRow, b.editCol);
+    f.editors.refreshCellEditor();
+    f.hourglass = false;
+    g.setRedraw(true);
+}
+
+void GameShape::removeLastLine() {
+    Board& b = f.board;
+    Grid& g = b.GridData;
+    if (g.rows() <= MinRows)
+        return;
+    const int last = g.rows() - 1;
+    if (b.isPlayer(last))
+        f.entries.removeOnePlayer();
+    bool picks = false;
+    for (int c = 2; c < g.cols(); ++c)
+        picks = picks || !g.cell(last, c).text.isEmpty();
+    if (picks && !b.LstPlayer.isEmpty())
+        b.LstPlayer.removeFirst();
+    g.removeItem(last);
+    if (b.editRow >= g.rows())
+        b.editRow = g.rows() - 1;
+    setScrollRange();
+    b.ScrollHgt.value = std::min(b.ScrollHgt.value, b.ScrollHgt.max);
+    b.ScrollPage.value = std::min(b.ScrollPage.value, b.ScrollPage.max);
+}
+
 void GameShape::addRow(int mode) {
     Board& b = f.board;
     Grid& g = b.GridData;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace tbx {
 
 class FrmTombolix;
@@ -10,6 +12,9 @@ public:
     explicit Calendar(FrmTombolix& form) : f(form) {}
 
     void close();
+    // The weeks text for the start date: "1  Week", "N  Weeks", "0  Weeks" for a
+    // date in the future beyond this week, empty without a date.
+    QString countWeeks() const;
     // Makes the calendar's day cells. Not built yet: the calendar has no days.
     void createDayLabels();
 

@@ -458,7 +458,7 @@ TEST(Shutdown, AsksTheRightQuestionOrNone) {
         {"saved, changed, prompt", true, 1, true, false, 54, true, true, false, changes, true},
         {"saved, changed, prompt wins over auto save", true, 1, false, false, 54, false, true, true,
          changes, true},
-        {"saved, changed, auto save", true, 1, true, false, 54, true, false, true, {}, false},
+        {"saved, changed, auto save", true, 1, true, false, 54, true, false, true, {}, true},
         {"saved, changed, neither", true, 1, true, true, 54, true, false, false, {}, true},
         {"new with players, unchanged", false, 0, true, false, 54, true, true, false, newGame,
          true},
@@ -504,9 +504,12 @@ TEST(Shutdown, AsksTheRightQuestionOrNone) {
 
         Board& b = f.board;
         if (c.file) {
+            ASSERT_TRUE(QDir(tp.programFolder()).mkpath(QStringLiteral("games")));
             b.gameFilePath = tp.programFolder() + QStringLiteral("/games/Pool.tbx");
             b.gameName = QStringLiteral("Pool");
             b.gameTitle = QStringLiteral("POOL");
+            f.gameFile.createGameFile();
+            ASSERT_FALSE(f.gameFile.creationFailed);
         }
         b.gameDirty = c.dirty;
         if (c.player)

@@ -1,0 +1,485 @@
+#include "Database.h"
+
+#include "platform/AppError.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <limits>
+
+#define SQLITE_HAS_CODEC 1
+#include <sqlcipher/sqlite3.h>
+
+namespace tbx {
+
+namespace {
+
+QByteArray quoted(const QString& identifier) {
+    QString q = identifier;
+    q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return '"' + q.toUtf8() + '"';
+}
+
+QByteArray literal(const QVariant& value) {
+    if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong)
+        return QByteArray::number(value.toLongLong());
+    QString s = value.toString();
+    s.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return '\'' + s.toUtf8() + '\'';
+}
+
+[[noreturn]] void fail(int number, const QString& description) {
+    throw AppError(number, description);
+}
+
+// Maps an engine result onto the numbers the program's messages know.
+[[noreturn]] void failFromEngine(sqlite3* db, int rc) {
+    const QString detail = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+    switch (rc & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        fail(dberr::FileInUse, QStringLiteral("The file is in use by another program."));
+    case SQLITE_NOTADB:
+        fail(dberr::NotValidPassword,
+             QStringLiteral("Not a valid password, or the file is not a Tombolix game."));
+    case SQLITE_CORRUPT:
+        fail(dberr::NotValidPassword,
+             QStringLiteral("The game file is damaged or is not a Tombolix game."));
+    case SQLITE_FULL:
+        fail(61, QStringLiteral("Disk full"));
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+    case SQLITE_AUTH:
+        fail(err::PathFileAccess, QStringLiteral("Path/File access error"));
+    default:
+        fail(dberr::EngineError, QStringLiteral("Database engine error: ") + detail);
+    }
+}
+
+void check(sqlite3* db, int rc) {
+    if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE)
+        failFromEngine(db, rc);
+}
+
+QByteArray columnDefinition(const FieldDef& f) {
+    QByteArray def = quoted(f.name) + ' ';
+    if (f.type == FieldType::Integer) {
+        def += "SMALLINT";
+    } else {
+        def += f.allowZeroLength ? "TEXT" : "NONEMPTY TEXT";
+        def += '(' + QByteArray::number(std::max(1, f.size)) + ')';
+    }
+    if (f.defaultValue.isValid())
+        def += " DEFAULT " + literal(f.defaultValue);
+    return def;
+}
+
+// Checks a path before the engine sees it, with the numbers of the file system's errors.
+void checkPath(const QString& path, bool creating) {
+    if (path.trimmed().isEmpty() || path.contains(QChar(0)))
+        fail(err::BadFileName, QStringLiteral("Bad file name or number"));
+    const QFileInfo info(path);
+    const QFileInfo folder(info.absolutePath());
+    if (creating) {
+        if (info.exists())
+            fail(dberr::DatabaseExists, QStringLiteral("Database already exists."));
+        if (!folder.isDir())
+            fail(err::PathNotFound, QStringLiteral("Path not found"));
+        if (!folder.isWritable())
+            fail(err::PathFileAccess, QStringLiteral("Path/File access error"));
+        return;
+    }
+    if (!info.exists()) {
+        if (!folder.isDir())
+            fail(err::PathNotFound, QStringLiteral("Path not found"));
+        fail(err::FileNotFound, QStringLiteral("File not found"));
+    }
+    if (info.isDir() || !info.isReadable() || !info.isWritable())
+        fail(err::PathFileAccess, QStringLiteral("Path/File access error"));
+}
+
+class Statement {
+public:
+    Statement(sqlite3* db, const QByteArray& sql) : m_db(db) {
+        check(db, sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &m_stmt,
+                                     nullptr));
+    }
+    ~Statement() { sqlite3_finalize(m_stmt); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void bind(int index, const QVariant& v) {
+        int rc = SQLITE_OK;
+        if (!v.isValid() || v.isNull()) {
+            rc = sqlite3_bind_null(m_stmt, index);
+        } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong) {
+            rc = sqlite3_bind_int64(m_stmt, index, v.toLongLong());
+        } else {
+            const QByteArray text = v.toString().toUtf8();
+            rc = sqlite3_bind_text(m_stmt, index, text.constData(), static_cast<int>(text.size()),
+                                   SQLITE_TRANSIENT);
+        }
+        check(m_db, rc);
+    }
+    bool step() {
+        const int rc = sqlite3_step(m_stmt);
+        if (rc == SQLITE_ROW)
+            return true;
+        if (rc != SQLITE_DONE)
+            failFromEngine(m_db, rc);
+        return false;
+    }
+    void reset() {
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+    }
+    QVariant column(int i) const {
+        switch (sqlite3_column_type(m_stmt, i)) {
+        case SQLITE_NULL:
+            return {};
+        case SQLITE_INTEGER:
+            return static_cast<int>(sqlite3_column_int64(m_stmt, i));
+        default:
+            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i)),
+                                     sqlite3_column_bytes(m_stmt, i));
+        }
+    }
+    qint64 integer(int i) const { return sqlite3_column_int64(m_stmt, i); }
+    QString text(int i) const {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i));
+        return t ? QString::fromUtf8(t, sqlite3_column_bytes(m_stmt, i)) : QString();
+    }
+    bool isNull(int i) const { return sqlite3_column_type(m_stmt, i) == SQLITE_NULL; }
+
+private:
+    sqlite3* m_db;
+    sqlite3_stmt* m_stmt = nullptr;
+};
+
+} // namespace
+
+sqlite3* Database::openHandle(const QString& path, const QString& password, bool create) {
+    checkPath(path, create);
+    sqlite3* db = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close(db);
+        fail(err::PathFileAccess, QStringLiteral("Path/File access error"));
+    }
+    try {
+        sqlite3_busy_timeout(db, 0);
+        const QByteArray key = password.toUtf8();
+        check(db, sqlite3_key(db, key.constData(), static_cast<int>(key.size())));
+        check(db, sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr));
+        if (create) {
+            // The first write creates the file and takes the exclusive lock.
+            check(db, sqlite3_exec(db, "PRAGMA user_version=1", nullptr, nullptr, nullptr));
+        } else {
+            // Reading proves the key; an empty exclusive transaction takes the lock
+            // for as long as the game stays open, without writing anything.
+            check(db, sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr,
+                                   nullptr));
+            check(db, sqlite3_exec(db, "BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr, nullptr));
+        }
+    } catch (...) {
+        sqlite3_close(db);
+        throw;
+    }
+    return db;
+}
+
+std::unique_ptr<Database> Database::create(const QString& path, const QString& password,
+                                           const QString& locale, int options) {
+    Q_UNUSED(locale);
+    Q_UNUSED(options);
+    return std::unique_ptr<Database>(new Database(openHandle(path, password, true), path));
+}
+
+std::unique_ptr<Database> Database::open(const QString& path, const QString& password) {
+    return std::unique_ptr<Database>(new Database(openHandle(path, password, false), path));
+}
+
+Database::~Database() {
+    if (m_inTransaction)
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(m_db);
+}
+
+void Database::exec(const QByteArray& sql) const {
+    check(m_db, sqlite3_exec(m_db, sql.constData(), nullptr, nullptr, nullptr));
+}
+
+void Database::setPassword(const QString& oldPassword, const QString& newPassword) {
+    Q_UNUSED(oldPassword);
+    const QByteArray key = newPassword.toUtf8();
+    check(m_db, sqlite3_rekey(m_db, key.constData(), static_cast<int>(key.size())));
+}
+
+void Database::createTable(const TableDef& table) {
+    if (table.fields.empty())
+        fail(dberr::EngineError, QStringLiteral("A table needs at least one field."));
+    QByteArray sql = "CREATE TABLE " + quoted(table.name) + " (";
+    for (size_t i = 0; i < table.fields.size(); ++i) {
+        if (i > 0)
+            sql += ", ";
+        sql += columnDefinition(table.fields[i]);
+    }
+    sql += ')';
+    exec(sql);
+}
+
+std::optional<TableDef> Database::tableDef(const QString& name) const {
+    Statement info(m_db, "PRAGMA table_info(" + quoted(name) + ")");
+    TableDef def{name, {}};
+    while (info.step()) {
+        FieldDef f;
+        f.name = info.text(1);
+        const QString type = info.text(2).toUpper();
+        if (type.contains(QLatin1String("INT"))) {
+            f.type = FieldType::Integer;
+        } else {
+            f.type = FieldType::Text;
+            f.allowZeroLength = !type.startsWith(QLatin1String("NONEMPTY"));
+            const qsizetype open = type.indexOf(QLatin1Char('('));
+            const qsizetype close = type.indexOf(QLatin1Char(')'));
+            if (open >= 0 && close > open)
+                f.size = type.mid(open + 1, close - open - 1).trimmed().toInt();
+        }
+        if (!info.isNull(4)) {
+            const QString d = info.text(4);
+            if (f.type == FieldType::Integer) {
+                f.defaultValue = d.toInt();
+            } else if (d.size() >= 2 && d.startsWith(QLatin1Char('\'')) &&
+                       d.endsWith(QLatin1Char('\''))) {
+                QString inner = d.mid(1, d.size() - 2);
+                inner.replace(QStringLiteral("''"), QStringLiteral("'"));
+                f.defaultValue = inner;
+            } else {
+                f.defaultValue = d;
+            }
+        }
+        def.fields.push_back(std::move(f));
+    }
+    if (def.fields.empty())
+        return std::nullopt;
+    return def;
+}
+
+void Database::appendField(const QString& table, const FieldDef& field) {
+    if (!tableDef(table))
+        fail(dberr::ItemNotFound, QStringLiteral("Item not found in this collection."));
+    exec("ALTER TABLE " + quoted(table) + " ADD COLUMN " + columnDefinition(field));
+    // Records that were there before the field hold nothing in it.
+    exec("UPDATE " + quoted(table) + " SET " + quoted(field.name) + " = NULL");
+}
+
+std::unique_ptr<RecordSet> Database::openRecordSet(const QString& table) {
+    std::optional<TableDef> def = tableDef(table);
+    if (!def)
+        fail(dberr::ItemNotFound, QStringLiteral("Item not found in this collection."));
+    return std::unique_ptr<RecordSet>(new RecordSet(*this, std::move(*def)));
+}
+
+void Database::beginTransaction() {
+    exec("BEGIN IMMEDIATE");
+    m_inTransaction = true;
+}
+
+void Database::commit() {
+    exec("COMMIT");
+    m_inTransaction = false;
+}
+
+void Database::rollback() {
+    if (!m_inTransaction)
+        return;
+    m_inTransaction = false;
+    exec("ROLLBACK");
+}
+
+RecordSet::RecordSet(Database& db, TableDef table) : m_db(db), m_table(std::move(table)) {
+    Statement ids(m_db.m_db, "SELECT rowid FROM " + quoted(m_table.name) + " ORDER BY rowid");
+    while (ids.step())
+        m_rowids.push_back(ids.integer(0));
+    m_values.assign(m_table.fields.size(), QVariant());
+    m_set.assign(m_table.fields.size(), false);
+    loadCurrent();
+}
+
+RecordSet::~RecordSet() = default;
+
+QStringList RecordSet::fieldNames() const {
+    QStringList names;
+    for (const FieldDef& f : m_table.fields)
+        names << f.name;
+    return names;
+}
+
+int RecordSet::ordinalOf(const QString& name) const {
+    for (size_t i = 0; i < m_table.fields.size(); ++i) {
+        if (m_table.fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
+    }
+    fail(dberr::ItemNotFound, QStringLiteral("Item not found in this collection."));
+}
+
+const FieldDef& RecordSet::field(int ordinal) const {
+    if (ordinal < 0 || ordinal >= fieldCount())
+        fail(dberr::ItemNotFound, QStringLiteral("Item not found in this collection."));
+    return m_table.fields[static_cast<size_t>(ordinal)];
+}
+
+void RecordSet::loadCurrent() {
+    m_values.assign(m_table.fields.size(), QVariant());
+    if (eof())
+        return;
+    Statement row(m_db.m_db, "SELECT * FROM " + quoted(m_table.name) + " WHERE rowid = ?");
+    row.bind(1, m_rowids[static_cast<size_t>(m_pos)]);
+    if (row.step()) {
+        for (int i = 0; i < fieldCount(); ++i)
+            m_values[static_cast<size_t>(i)] = row.column(i);
+    }
+}
+
+void RecordSet::moveFirst() {
+    m_mode = Mode::None;
+    m_pos = 0;
+    loadCurrent();
+}
+
+void RecordSet::moveLast() {
+    m_mode = Mode::None;
+    m_pos = std::max(0, recordCount() - 1);
+    loadCurrent();
+}
+
+void RecordSet::moveNext() {
+    if (eof())
+        fail(dberr::NoCurrentRecord, QStringLiteral("No current record."));
+    m_mode = Mode::None;
+    ++m_pos;
+    loadCurrent();
+}
+
+void RecordSet::edit() {
+    if (eof())
+        fail(dberr::NoCurrentRecord, QStringLiteral("No current record."));
+    m_mode = Mode::Edit;
+    m_set.assign(m_table.fields.size(), false);
+}
+
+void RecordSet::addNew() {
+    m_mode = Mode::AddNew;
+    m_set.assign(m_table.fields.size(), false);
+    for (size_t i = 0; i < m_table.fields.size(); ++i)
+        m_values[i] = m_table.fields[i].defaultValue;
+}
+
+QVariant RecordSet::value(int ordinal) const {
+    field(ordinal);
+    if (m_mode == Mode::None && eof())
+        fail(dberr::NoCurrentRecord, QStringLiteral("No current record."));
+    return m_values[static_cast<size_t>(ordinal)];
+}
+
+QVariant RecordSet::checked(const FieldDef& f, const QVariant& value) const {
+    if (!value.isValid() || value.isNull())
+        return {};
+    if (f.type == FieldType::Integer) {
+        bool ok = false;
+        qlonglong n = 0;
+        if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong) {
+            n = value.toLongLong();
+            ok = true;
+        } else {
+            const QString text = value.toString().trimmed();
+            n = text.toLongLong(&ok);
+            if (!ok) {
+                const double d = text.toDouble(&ok);
+                n = static_cast<qlonglong>(std::llround(d));
+                if (ok && std::abs(d) > 1e12)
+                    fail(dberr::Overflow, QStringLiteral("Overflow"));
+            }
+            if (!ok)
+                fail(dberr::ConversionError, QStringLiteral("Data type conversion error."));
+        }
+        if (n < std::numeric_limits<qint16>::min() || n > std::numeric_limits<qint16>::max())
+            fail(dberr::Overflow, QStringLiteral("Overflow"));
+        return static_cast<int>(n);
+    }
+    const QString text = value.toString();
+    if (f.size > 0 && text.size() > f.size)
+        fail(dberr::FieldTooSmall,
+             QStringLiteral("The field is too small to accept the amount of data you attempted "
+                            "to add."));
+    if (text.isEmpty() && !f.allowZeroLength)
+        fail(dberr::ZeroLengthNotAllowed, QStringLiteral("Field cannot be a zero-length string."));
+    return text;
+}
+
+void RecordSet::setValue(int ordinal, const QVariant& value) {
+    const FieldDef& f = field(ordinal);
+    if (m_mode == Mode::None)
+        fail(dberr::UpdateWithoutEdit,
+             QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+    m_values[static_cast<size_t>(ordinal)] = checked(f, value);
+    m_set[static_cast<size_t>(ordinal)] = true;
+}
+
+void RecordSet::update() {
+    if (m_mode == Mode::None)
+        fail(dberr::UpdateWithoutEdit,
+             QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+    std::vector<int> columns;
+    for (int i = 0; i < fieldCount(); ++i) {
+        if (m_set[static_cast<size_t>(i)])
+            columns.push_back(i);
+    }
+    const QByteArray table = quoted(m_table.name);
+    if (m_mode == Mode::Edit) {
+        if (!columns.empty()) {
+            QByteArray sql = "UPDATE " + table + " SET ";
+            for (size_t k = 0; k < columns.size(); ++k)
+                sql += (k ? ", " : "") +
+                       quoted(m_table.fields[static_cast<size_t>(columns[k])].name) + " = ?";
+            sql += " WHERE rowid = ?";
+            Statement st(m_db.m_db, sql);
+            int index = 1;
+            for (int c : columns)
+                st.bind(index++, m_values[static_cast<size_t>(c)]);
+            st.bind(index, m_rowids[static_cast<size_t>(m_pos)]);
+            st.step();
+        }
+    } else {
+        QByteArray sql = "INSERT INTO " + table;
+        if (columns.empty()) {
+            sql += " DEFAULT VALUES";
+        } else {
+            QByteArray names;
+            QByteArray marks;
+            for (size_t k = 0; k < columns.size(); ++k) {
+                names +=
+                    (k ? ", " : "") + quoted(m_table.fields[static_cast<size_t>(columns[k])].name);
+                marks += k ? ", ?" : "?";
+            }
+            sql += " (" + names + ") VALUES (" + marks + ')';
+        }
+        Statement st(m_db.m_db, sql);
+        int index = 1;
+        for (int c : columns)
+            st.bind(index++, m_values[static_cast<size_t>(c)]);
+        st.step();
+        const bool wasAtEnd = eof();
+        m_rowids.push_back(sqlite3_last_insert_rowid(m_db.m_db));
+        // The record that was current before AddNew stays current (the end stays the end).
+        if (wasAtEnd)
+            m_pos = recordCount();
+    }
+    m_mode = Mode::None;
+    loadCurrent();
+}
+
+} // namespace tbx

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct sqlite3;
+
+namespace tbx {
+
+// The game file store: an encrypted SQLite (SQLCipher) file holding tables of
+// text and 16-bit integer fields, addressed by ordinal in creation order, with
+// records kept in the order they were added. Failures raise AppError with the
+// numbers the program's messages know (53, 76, 75, 52, 3045, ...).
+enum class FieldType { Integer = 3, Text = 10 };
+
+struct FieldDef {
+    QString name;
+    FieldType type = FieldType::Text;
+    int size = 0; // characters, text fields only
+    bool allowZeroLength = false;
+    QVariant defaultValue; // null: none
+};
+
+struct TableDef {
+    QString name;
+    std::vector<FieldDef> fields;
+};
+
+namespace dberr {
+inline constexpr int Overflow = 6;
+inline constexpr int UpdateWithoutEdit = 3020;
+inline constexpr int NoCurrentRecord = 3021;
+inline constexpr int NotValidPassword = 3031;
+inline constexpr int FileInUse = 3045;
+inline constexpr int FieldTooSmall = 3163;
+inline constexpr int DatabaseExists = 3204;
+inline constexpr int ItemNotFound = 3265;
+inline constexpr int ZeroLengthNotAllowed = 3315;
+inline constexpr int ConversionError = 3421;
+inline constexpr int EngineError = 3000;
+} // namespace dberr
+
+class RecordSet;
+
+class Database {
+public:
+    // A new encrypted file keyed with `password`, held exclusively. Fails when the
+    // file exists or cannot be written. `locale` and `options` are accepted for
+    // callers that pass them; every page is encrypted regardless.
+    static std::unique_ptr<Database> create(const QString& path, const QString& password,
+                                            const QString& locale = QString(), int options = 0);
+    // Opens an existing file read-write and exclusively: another holder gets 3045.
+    static std::unique_ptr<Database> open(const QString& path, const QString& password);
+
+    ~Database(); // releases the file
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    QString path() const { return m_path; }
+    // Re-keys the file: later opens must pass the new password.
+    void setPassword(const QString& oldPassword, const QString& newPassword);
+
+    void createTable(const TableDef& table);
+    std::optional<TableDef> tableDef(const QString& name) const;
+    // Adds a field at the end; existing records hold Null in it.
+    void appendField(const QString& table, const FieldDef& field);
+
+    std::unique_ptr<RecordSet> openRecordSet(const QString& table);
+
+    // Everything between begin and commit lands in the file at once or not at all.
+    void beginTransaction();
+    void commit();
+    void rollback();
+
+    // Runs one statement (no results); raises AppError on failure.
+    void exec(const QByteArray& sql) const;
+
+private:
+    Database(sqlite3* db, QString path) : m_db(db), m_path(std::move(path)) {}
+    static sqlite3* openHandle(const QString& path, const QString& password, bool create);
+    friend class RecordSet;
+    sqlite3* m_db;
+    QString m_path;
+    bool m_inTransaction = false;
+};
+
+// A dynaset over one table: a current record, Edit/AddNew then Update.
+class RecordSet {
+public:
+    ~RecordSet();
+    int recordCount() const { return static_cast<int>(m_rowids.size()); }
+    void moveFirst();
+    void moveLast();
+    void moveNext();
+    bool eof() const { return m_pos >= static_cast<int>(m_rowids.size()); }
+
+    void edit();
+    void addNew();
+    void update();
+
+    int fieldCount() const { return static_cast<int>(m_table.fields.size()); }
+    QStringList fieldNames() const;
+    int ordinalOf(const QString& name) const; // raises 3265 when missing
+    // Null (an invalid QVariant) for a field that holds nothing.
+    QVariant value(int ordinal) const;
+    QVariant value(const QString& name) const { return value(ordinalOf(name)); }
+    void setValue(int ordinal, const QVariant& value);
+    void setValue(const QString& name, const QVariant& value) { setValue(ordinalOf(name), value); }
+    void close() {}
+
+private:
+    friend class Database;
+    RecordSet(Database& db, TableDef table);
+    enum class Mode { None, Edit, AddNew };
+    void loadCurrent();
+    const FieldDef& field(int ordinal) const;
+    QVariant checked(const FieldDef& f, const QVariant& value) const;
+
+    Database& m_db;
+    TableDef m_table;
+    std::vector<qint64> m_rowids;
+    int m_pos = 0;
+    Mode m_mode = Mode::None;
+    std::vector<QVariant> m_values;
+    std::vector<bool> m_set;
+};
+
+} // namespace tbx
