@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <limits>
+#include <map>
 
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
@@ -300,13 +301,19 @@ void Database::rollback() {
     exec("ROLLBACK");
 }
 
-RecordSet::RecordSet(Database& db, TableDef table) : m_db(db), m_table(std::move(table)) {
+struct RecordSet::Statements {
+    std::unique_ptr<Statement> select;
+    std::map<std::vector<int>, std::unique_ptr<Statement>> update;
+    std::map<std::vector<int>, std::unique_ptr<Statement>> insert;
+};
+
+RecordSet::RecordSet(Database& db, TableDef table)
+    : m_db(db), m_table(std::move(table)), m_statements(std::make_unique<Statements>()) {
     Statement ids(m_db.m_db, "SELECT rowid FROM " + quoted(m_table.name) + " ORDER BY rowid");
     while (ids.step())
         m_rowids.push_back(ids.integer(0));
     m_values.assign(m_table.fields.size(), QVariant());
     m_set.assign(m_table.fields.size(), false);
-    loadCurrent();
 }
 
 RecordSet::~RecordSet() = default;
@@ -332,47 +339,59 @@ const FieldDef& RecordSet::field(int ordinal) const {
     return m_table.fields[static_cast<size_t>(ordinal)];
 }
 
-void RecordSet::loadCurrent() {
+void RecordSet::moved() {
+    m_mode = Mode::None;
+    m_loaded = false;
+}
+
+void RecordSet::loadCurrent() const {
+    if (m_loaded)
+        return;
+    m_loaded = true;
     m_values.assign(m_table.fields.size(), QVariant());
     if (eof())
         return;
-    Statement row(m_db.m_db, "SELECT * FROM " + quoted(m_table.name) + " WHERE rowid = ?");
-    row.bind(1, m_rowids[static_cast<size_t>(m_pos)]);
-    if (row.step()) {
+    std::unique_ptr<Statement>& row = m_statements->select;
+    if (!row)
+        row = std::make_unique<Statement>(m_db.m_db, "SELECT * FROM " + quoted(m_table.name) +
+                                                         " WHERE rowid = ?");
+    row->reset();
+    row->bind(1, m_rowids[static_cast<size_t>(m_pos)]);
+    if (row->step()) {
         for (int i = 0; i < fieldCount(); ++i)
-            m_values[static_cast<size_t>(i)] = row.column(i);
+            m_values[static_cast<size_t>(i)] = row->column(i);
     }
+    row->reset();
 }
 
 void RecordSet::moveFirst() {
-    m_mode = Mode::None;
     m_pos = 0;
-    loadCurrent();
+    moved();
 }
 
 void RecordSet::moveLast() {
-    m_mode = Mode::None;
     m_pos = std::max(0, recordCount() - 1);
-    loadCurrent();
+    moved();
 }
 
 void RecordSet::moveNext() {
     if (eof())
         fail(dberr::NoCurrentRecord, QStringLiteral("No current record."));
-    m_mode = Mode::None;
     ++m_pos;
-    loadCurrent();
+    moved();
 }
 
 void RecordSet::edit() {
     if (eof())
         fail(dberr::NoCurrentRecord, QStringLiteral("No current record."));
+    loadCurrent();
     m_mode = Mode::Edit;
     m_set.assign(m_table.fields.size(), false);
 }
 
 void RecordSet::addNew() {
     m_mode = Mode::AddNew;
+    m_loaded = true;
     m_set.assign(m_table.fields.size(), false);
     for (size_t i = 0; i < m_table.fields.size(); ++i)
         m_values[i] = m_table.fields[i].defaultValue;
@@ -382,6 +401,7 @@ QVariant RecordSet::value(int ordinal) const {
     field(ordinal);
     if (m_mode == Mode::None && eof())
         fail(dberr::NoCurrentRecord, QStringLiteral("No current record."));
+    loadCurrent();
     return m_values[static_cast<size_t>(ordinal)];
 }
 
@@ -438,48 +458,58 @@ void RecordSet::update() {
         if (m_set[static_cast<size_t>(i)])
             columns.push_back(i);
     }
+    auto columnName = [&](int c) { return quoted(m_table.fields[static_cast<size_t>(c)].name); };
     const QByteArray table = quoted(m_table.name);
     if (m_mode == Mode::Edit) {
         if (!columns.empty()) {
-            QByteArray sql = "UPDATE " + table + " SET ";
-            for (size_t k = 0; k < columns.size(); ++k)
-                sql += (k ? ", " : "") +
-                       quoted(m_table.fields[static_cast<size_t>(columns[k])].name) + " = ?";
-            sql += " WHERE rowid = ?";
-            Statement st(m_db.m_db, sql);
+            std::unique_ptr<Statement>& st = m_statements->update[columns];
+            if (!st) {
+                QByteArray sql = "UPDATE " + table + " SET ";
+                for (size_t k = 0; k < columns.size(); ++k)
+                    sql += (k ? ", " : "") + columnName(columns[k]) + " = ?";
+                st = std::make_unique<Statement>(m_db.m_db, sql + " WHERE rowid = ?");
+            }
+            st->reset();
             int index = 1;
             for (int c : columns)
-                st.bind(index++, m_values[static_cast<size_t>(c)]);
-            st.bind(index, m_rowids[static_cast<size_t>(m_pos)]);
-            st.step();
+                st->bind(index++, m_values[static_cast<size_t>(c)]);
+            st->bind(index, m_rowids[static_cast<size_t>(m_pos)]);
+            st->step();
+            st->reset();
         }
+        // The record now holds exactly the edited values.
+        m_loaded = true;
     } else {
-        QByteArray sql = "INSERT INTO " + table;
-        if (columns.empty()) {
-            sql += " DEFAULT VALUES";
-        } else {
-            QByteArray names;
-            QByteArray marks;
-            for (size_t k = 0; k < columns.size(); ++k) {
-                names +=
-                    (k ? ", " : "") + quoted(m_table.fields[static_cast<size_t>(columns[k])].name);
-                marks += k ? ", ?" : "?";
+        std::unique_ptr<Statement>& st = m_statements->insert[columns];
+        if (!st) {
+            QByteArray sql = "INSERT INTO " + table;
+            if (columns.empty()) {
+                sql += " DEFAULT VALUES";
+            } else {
+                QByteArray names;
+                QByteArray marks;
+                for (size_t k = 0; k < columns.size(); ++k) {
+                    names += (k ? ", " : "") + columnName(columns[k]);
+                    marks += k ? ", ?" : "?";
+                }
+                sql += " (" + names + ") VALUES (" + marks + ')';
             }
-            sql += " (" + names + ") VALUES (" + marks + ')';
+            st = std::make_unique<Statement>(m_db.m_db, sql);
         }
-        Statement st(m_db.m_db, sql);
+        st->reset();
         int index = 1;
         for (int c : columns)
-            st.bind(index++, m_values[static_cast<size_t>(c)]);
-        st.step();
+            st->bind(index++, m_values[static_cast<size_t>(c)]);
+        st->step();
+        st->reset();
         const bool wasAtEnd = eof();
         m_rowids.push_back(sqlite3_last_insert_rowid(m_db.m_db));
         // The record that was current before AddNew stays current (the end stays the end).
         if (wasAtEnd)
             m_pos = recordCount();
+        m_loaded = false;
     }
     m_mode = Mode::None;
-    loadCurrent();
 }
 
 } // namespace tbx

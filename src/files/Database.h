@@ -116,7 +116,10 @@ private:
     friend class Database;
     RecordSet(Database& db, TableDef table);
     enum class Mode { None, Edit, AddNew };
-    void loadCurrent();
+    // Reads the current record when its values are first asked for.
+    void loadCurrent() const;
+    void moved();
+    struct Statements;
     const FieldDef& field(int ordinal) const;
     QVariant checked(const FieldDef& f, const QVariant& value) const;
 
@@ -125,8 +128,10 @@ private:
     std::vector<qint64> m_rowids;
     int m_pos = 0;
     Mode m_mode = Mode::None;
-    std::vector<QVariant> m_values;
+    mutable std::vector<QVariant> m_values;
+    mutable bool m_loaded = false;
     std::vector<bool> m_set;
+    std::unique_ptr<Statements> m_statements; // prepared once per record set
 };
 
 } // namespace tbx

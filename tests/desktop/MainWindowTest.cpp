@@ -122,3 +122,32 @@ TEST(MainWindowTest, AClickOnAPickCellMovesThePickEditorThere) {
 
 } // namespace
 } // namespace tbx::test
+
+namespace tbx::test {
+namespace {
+
+TEST(MainWindowTest, AGameTypedInTheWindowComesBackFromItsFile) {
+    TestPlatform tp;
+    const QString path = tp.programFolder() + QStringLiteral("/Typed.tbx");
+    {
+        ShownWindow w(tp);
+        QTest::keyClicks(w.window.nameEdit(), QStringLiteral("Zoe"));
+        QTest::keyClick(w.window.nameEdit(), Qt::Key_Return);
+        QTest::keyClicks(w.window.pickEdit(), QStringLiteral("9"));
+        QTest::keyClick(w.window.pickEdit(), Qt::Key_Return);
+        w.form.board.gameFilePath = path;
+        w.form.gameFile.createGameFile();
+        ASSERT_TRUE(w.form.gameFile.saveGame());
+        w.form.gameFile.closeDatabase();
+    }
+    ShownWindow again(tp);
+    again.form.gameFile.openDatabase(path);
+    again.form.gameFile.loadGame();
+    again.window.render();
+    EXPECT_EQ(again.form.board.GridData.textMatrix(0, 1), QStringLiteral(" Zoe"));
+    EXPECT_EQ(again.form.board.GridData.textMatrix(0, 2), QStringLiteral("9"));
+    EXPECT_EQ(again.form.board.playerCountText, QStringLiteral("1  Player"));
+}
+
+} // namespace
+} // namespace tbx::test
