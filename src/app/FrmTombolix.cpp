@@ -48,8 +48,8 @@ bool isMenuButton(int i) {
 FrmTombolix::FrmTombolix(const Platform& p, Colour windowBackground)
     : platform(p), board(windowBackground), settings(*this), startup(*this), editors(*this),
       entries(*this), marking(*this), pickTools(*this), gameShape(*this), positioning(*this),
-      autoSelect(*this), gameFile(*this), fileCommands(*this), recall(*this), toolbar(*this),
-      calendar(*this), paging(*this), keyboard(*this) {
+      autoSelect(*this), selectionTools(*this), gameFile(*this), fileCommands(*this), recall(*this),
+      toolbar(*this), calendar(*this), paging(*this), keyboard(*this) {
     layoutControls();
 }
 
@@ -238,6 +238,47 @@ bool FrmTombolix::onGridNumKeyDown(int keyCode, int shift) {
     return true;
 }
 
+void FrmTombolix::toolsMenuClick(int index) {
+    switch (index) {
+    case 0:
+        selectionTools.undoChanges();
+        break;
+    case 2:
+        selectionTools.clearSelected();
+        break;
+    case 5:
+        pickTools.removeAllPicks();
+        break;
+    case 6:
+        pickTools.quickPickAll();
+        break;
+    case 9:
+        editors.focusVisibleEditor();
+        break;
+    default:
+        break;
+    }
+}
+
+void FrmTombolix::playersMenuClick(int index) {
+    switch (index) {
+    case 2:
+        gameShape.addRowCommand();
+        break;
+    case 3:
+        gameShape.deleteRow();
+        break;
+    case 5:
+        gameShape.removePlayers();
+        break;
+    case 7:
+        editors.focusVisibleEditor();
+        break;
+    default:
+        break;
+    }
+}
+
 void FrmTombolix::popupMenu(const QString& menuName, int x, int y,
                             const std::optional<PopupChoice>& defaultItem) {
     const std::optional<PopupChoice> choice =
@@ -265,8 +306,24 @@ void FrmTombolix::runMenuItem(const PopupChoice& choice) {
         positioning.positionPlayers(i);
     else if (m == QLatin1String("MnuMovex"))
         positioning.movePlayerHere(i);
-    else if (m == QLatin1String("MnuTools") && i == 9)
-        editors.focusVisibleEditor();
+    else if (m == QLatin1String("MnuHigh") || m == QLatin1String("MnuHighTool"))
+        gameShape.setHighestNumber(i);
+    else if (m == QLatin1String("MnuColx") || m == QLatin1String("MnuColxPop"))
+        gameShape.setPlayerColumns(i);
+    else if (m == QLatin1String("MnuTools"))
+        toolsMenuClick(i);
+    else if (m == QLatin1String("MnuMovWin") && (i == 0 || i == 1))
+        selectionTools.moveMatchedPicks(i);
+    else if (m == QLatin1String("MnuMovNum") && (i == 0 || i == 1))
+        pickTools.sortAllPicks(i);
+    else if ((m == QLatin1String("MnuMovNum") || m == QLatin1String("MnuNumx")) && i == 2)
+        pickTools.sortLinePicks();
+    else if (m == QLatin1String("MnuNumx") && i == 0)
+        pickTools.removeLinePicks();
+    else if (m == QLatin1String("MnuNumx") && i == 1)
+        pickTools.quickPickLine();
+    else if (m == QLatin1String("MnuPlayers"))
+        playersMenuClick(i);
 }
 
 } // namespace tbx

@@ -14,6 +14,7 @@
 #include "rules/Marking.h"
 #include "rules/PickTools.h"
 #include "rules/Positioning.h"
+#include "rules/SelectionTools.h"
 #include "ui/Calendar.h"
 #include "ui/Controls.h"
 #include "ui/Editors.h"
@@ -104,6 +105,7 @@ public:
     GameShape gameShape;
     Positioning positioning;
     AutoSelect autoSelect;
+    SelectionTools selectionTools;
     GameFile gameFile;
     FileCommands fileCommands;
     Recall recall;
@@ -190,6 +192,8 @@ public:
 
 private:
     void layoutControls();
+    void toolsMenuClick(int index);
+    void playersMenuClick(int index);
     void gotFocus(const Focus& f);
     void lostFocus(const Focus& f);
 };

@@ -99,6 +99,10 @@ void checkPath(const QString& path, bool creating) {
     }
     if (info.isDir() || !info.isReadable() || !info.isWritable())
         fail(err::PathFileAccess, QStringLiteral("Path/File access error"));
+    // The engine would take an empty file for a new database and write to it.
+    if (info.size() == 0)
+        fail(dberr::NotValidPassword,
+             QStringLiteral("Not a valid password, or the file is not a Tombolix game."));
 }
 
 class Statement {

@@ -59,6 +59,7 @@ void GameShape::setPlayerColumns(int index, bool loading) {
     f.editors.refreshCellEditor();
     f.hourglass = false;
     g.setRedraw(true);
+    f.editors.focusVisibleEditor();
 }
 
 void GameShape::removeLastLine() {
@@ -103,6 +104,125 @@ void GameShape::addRow(int mode) {
     g.setRedraw(true);
     if (!b.gameFilePath.isEmpty() && !b.playerCountText.isEmpty())
         f.editors.markGameChanged();
+}
+
+} // namespace tbx
+
+namespace tbx {
+
+void GameShape::addRowCommand() {
+    if (f.board.GridData.rows() < MaxRows)
+        addRow(0);
+    else
+        f.message(QStringLiteral("264 rows is the maximum."), MsgIcon::Information);
+    f.editors.focusVisibleEditor();
+}
+
+GameShape::DeleteOffer GameShape::deleteOffer() const {
+    const Board& b = f.board;
+    const Grid& g = b.GridData;
+    DeleteOffer offer;
+    offer.name = g.cell(b.editRow, 1).text.trimmed();
+    if (g.rows() > MinRows)
+        return offer;
+    int lastNamed = -1;
+    for (int r = g.rows() - 1; r >= 0; --r) {
+        if (b.isPlayer(r)) {
+            lastNamed = r;
+            break;
+        }
+    }
+    if (lastNamed < g.row())
+        offer.visible = false;
+    else if (lastNamed > g.row() && offer.name.isEmpty())
+        offer.moveDown = true;
+    return offer;
+}
+
+void GameShape::deleteRow() {
+    Board& b = f.board;
+    Grid& g = b.GridData;
+    const int row = b.editRow;
+    const bool named = b.isPlayer(row);
+    if (g.rows() <= MinRows) {
+        if (named) {
+            f.pickTools.removeLinePicks();
+            f.entries.removeOnePlayer();
+        }
+        int lastNamed = -1;
+        for (int r = g.rows() - 1; r >= 0; --r) {
+            if (b.isPlayer(r)) {
+                lastNamed = r;
+                break;
+            }
+        }
+        g.setTextMatrix(row, 1, QString());
+        if (lastNamed >= row)
+            g.setRowPosition(row, g.rows() - 1);
+        else if (!named)
+            f.message(QStringLiteral("24 rows is the minimum."), MsgIcon::Information);
+        b.editRow = g.row();
+        f.editors.refreshCellEditor();
+        if (!b.playerCountText.isEmpty())
+            f.editors.markGameChanged();
+        f.editors.focusVisibleEditor();
+        return;
+    }
+
+    f.pickTools.resetLineSortDirection();
+    if (named)
+        f.entries.removeOnePlayer();
+    bool picks = false;
+    for (int c = 2; c < g.cols(); ++c)
+        picks = picks || !g.cell(row, c).text.isEmpty();
+    if (picks && !b.LstPlayer.isEmpty())
+        b.LstPlayer.removeFirst();
+    if (!b.playerCountText.isEmpty())
+        f.editors.markGameChanged();
+    g.removeItem(row);
+    setScrollRange();
+    if (b.ScrollHgt.value > b.ScrollHgt.max)
+        f.paging.setScrollHgt(b.ScrollHgt.max);
+    g.setCurrent(b.editRow, b.editCol);
+    f.editors.refreshCellEditor();
+    f.editors.focusVisibleEditor();
+}
+
+void GameShape::removePlayers() {
+    Board& b = f.board;
+    Grid& g = b.GridData;
+    if (b.playerCount() == 0) {
+        f.editors.focusVisibleEditor();
+        return;
+    }
+    if (!b.LstPlayer.isEmpty())
+        f.pickTools.removeAllPicks();
+    for (int r = 0; r < g.rows(); ++r)
+        g.setTextMatrix(r, 1, QString());
+    f.editors.setNameText(QString());
+    f.editors.setPickText(QString());
+    b.playerCountText.clear();
+    if (!b.gameFilePath.isEmpty())
+        f.editors.markGameChanged();
+    f.editors.focusVisibleEditor();
+}
+
+void GameShape::setHighestNumber(int index) {
+    Board& b = f.board;
+    Menus& m = f.menus;
+    if (index < 0 || index >= static_cast<int>(m.MnuHigh.size()) ||
+        m.MnuHigh[static_cast<size_t>(index)].checked)
+        return;
+    for (MenuArray* a : {&m.MnuHigh, &m.MnuHighTool}) {
+        for (MenuItem& item : *a)
+            item.checked = false;
+        (*a)[static_cast<size_t>(index)].checked = true;
+    }
+    b.GridNum.setRedraw(false);
+    b.applyHighestNumber(HighestNumberMin + index);
+    f.editors.focusVisibleEditor();
+    b.GridNum.setRedraw(true);
+    f.editors.markGameChanged();
 }
 
 } // namespace tbx

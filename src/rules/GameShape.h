@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace tbx {
 
 class FrmTombolix;
@@ -19,6 +21,23 @@ public:
     void setPlayerColumns(int index, bool loading = false);
     // Removes the last grid line (the loader shrinking the board to a file's lines).
     void removeLastLine();
+
+    // Add Row: a new line above the current one, up to 264.
+    void addRowCommand();
+    // Delete Row on editRow: at 24 rows the line is emptied and moved down, above
+    // that it is removed.
+    void deleteRow();
+    void removePlayers();
+    // Highest number 25 + i.
+    void setHighestNumber(int index);
+
+    // What the menus offer for Delete Row on the current line.
+    struct DeleteOffer {
+        bool visible = true;
+        bool moveDown = false; // "&Move Down" instead of a delete caption
+        QString name;          // the trimmed player name, empty for "Delete Row"
+    };
+    DeleteOffer deleteOffer() const;
 
 private:
     FrmTombolix& f;

@@ -1,6 +1,10 @@
 #include "PickTools.h"
 
 #include "app/FrmTombolix.h"
+#include "board/TextValue.h"
+#include "platform/Random.h"
+
+#include <cmath>
 
 namespace tbx {
 
@@ -9,6 +13,48 @@ void PickTools::resetLineSortDirection() {
         return;
     f.menus.MnuMovNum[2].checked = false;
     f.menus.MnuNumx[2].caption = QStringLiteral("&Ascending");
+}
+
+namespace {
+constexpr int kDrawAttempts = 10000;
+const QString kUsed = QStringLiteral("1000");
+} // namespace
+
+void PickTools::mark(int row, int col) {
+    Board& b = f.board;
+    Grid& g = b.GridData;
+    g.setCurrent(row, col);
+    if (f.menus.MnuOptNum[1].checked)
+        g.setCellForeColor(g.cellBackColor());
+    else
+        g.setCellBackColor(b.colours.highlight);
+}
+
+void PickTools::unmark(int row, int col) {
+    Board& b = f.board;
+    Grid& g = b.GridData;
+    g.setCurrent(row, col);
+    g.setCellBackColor(b.colours.normalBackground);
+    g.setCellForeColor(b.colours.text);
+}
+
+void PickTools::fillPool(QStringList& pool) const {
+    pool.clear();
+    for (int k = 0; k <= f.board.highestNumber; ++k)
+        pool.append(QString::number(k));
+}
+
+int PickTools::drawFromPool(QStringList& pool) {
+    const int h = f.board.highestNumber;
+    auto free = [&](int x) { return x >= 1 && x <= h && pool[x] == QString::number(x); };
+    int x = 0;
+    for (int attempt = 0; attempt < kDrawAttempts && !free(x); ++attempt)
+        x = static_cast<int>(std::floor((h + 1) * f.platform.random.next()));
+    // A generator stuck on used numbers cannot hang the window.
+    for (int k = 1; k <= h && !free(x); ++k)
+        x = k;
+    pool[x] = kUsed;
+    return x;
 }
 
 void PickTools::removeLinePicks() {
@@ -50,6 +96,199 @@ void PickTools::removeLinePicks() {
     g.setRedraw(true);
     f.editors.refreshCellEditor();
     b.typedNumber = 0;
+    f.editors.focusVisibleEditor();
+}
+
+void PickTools::quickPickLine() {
+    Board& b = f.board;
+    Grid& g = b.GridData;
+    const int row = b.editRow;
+    b.typedNumber = 0;
+    f.platform.random.seedFromClock();
+    fillPool(b.List1);
+    g.setTextMatrix(row, 0, QString());
+    if (b.isPlayer(row)) {
+        bool hadPick = false;
+        for (int c = 2; c < g.cols(); ++c) {
+            const int x = drawFromPool(b.List1);
+            hadPick = hadPick || !g.cell(row, c).text.isEmpty();
+            g.setTextMatrix(row, c, QString::number(x));
+            g.setRedraw(false);
+            if (!b.LstNum.isEmpty()) {
+                if (b.isMarked(g, row, c))
+                    unmark(row, c);
+                bool selected = false;
+                for (const QString& n : b.LstNum)
+                    selected = selected || n.toInt() == x;
+                if (selected) {
+                    const QString count = g.cell(row, 0).text;
+                    const int m = count.isEmpty() ? 1 : static_cast<int>(numericValue(count)) + 1;
+                    g.setTextMatrix(row, 0, QString::number(std::min(m, b.playerColumns)));
+                    mark(row, c);
+                }
+            }
+        }
+        if (!hadPick)
+            b.LstPlayer.append(QStringLiteral("1"));
+    }
+    f.editors.markGameChanged();
+    const Colour line = b.isCompleteLine(row) ? b.colours.highlight : b.colours.nameBackground;
+    for (int c : {0, 1}) {
+        g.setCurrent(row, c);
+        g.setCellBackColor(line);
+    }
+    f.LblLine.caption = g.textMatrix(row, 0);
+    g.setCurrent(row, b.editCol);
+    f.editors.refreshCellEditor();
+    g.setRedraw(true);
+    b.typedNumber = 0;
+    f.editors.focusVisibleEditor();
+}
+
+void PickTools::sortLine(int row, int direction) {
+    Board& b = f.board;
+    Grid& g = b.GridData;
+    QStringList& keys = b.List2;
+    keys.clear();
+    for (int c = 2; c < g.cols(); ++c) {
+        const QString& text = g.cell(row, c).text;
+        if (text.isEmpty())
+            continue;
+        QString key = QStringLiteral("%1").arg(text.toInt(), 2, 10, QLatin1Char('0'));
+        if (b.isMarked(g, row, c))
+            key += QLatin1Char('W');
+        keys.append(key);
+    }
+    keys.sort();
+    if (direction == 1)
+        std::reverse(keys.begin(), keys.end());
+    int c = 2;
+    for (const QString& key : keys) {
+        g.setTextMatrix(row, c, QString::number(key.left(2).toInt()));
+        if (key.endsWith(QLatin1Char('W')))
+            mark(row, c);
+        else
+            unmark(row, c);
+        ++c;
+    }
+    for (; c < g.cols(); ++c) {
+        g.setTextMatrix(row, c, QString());
+        unmark(row, c);
+    }
+}
+
+void PickTools::sortLinePicks() {
+    Board& b = f.board;
+    Grid& g = b.GridData;
+    Menus& m = f.menus;
+    if (b.LstPlayer.isEmpty() || !b.isPlayer(b.editRow)) {
+        f.editors.focusVisibleEditor();
+        return;
+    }
+    g.setRedraw(false);
+    if (m.MnuMovNum[2].checked) {
+        m.MnuMovNum[2].checked = false;
+        m.MnuNumx[2].caption = QStringLiteral("&Ascending");
+        sortLine(b.editRow, 1);
+    } else {
+        m.MnuMovNum[2].checked = true;
+        m.MnuNumx[2].caption = QStringLiteral("&Descending");
+        sortLine(b.editRow, 0);
+    }
+    g.setCurrent(b.editRow, b.editCol);
+    f.LblLine.caption = g.textMatrix(b.editRow, 0);
+    f.editors.refreshCellEditor();
+    g.setRedraw(true);
+    f.editors.markGameChanged();
+    f.editors.focusVisibleEditor();
+}
+
+void PickTools::sortAllPicks(int direction) {
+    Board& b = f.board;
+    Grid& g = b.GridData;
+    if (b.LstPlayer.isEmpty()) {
+        f.editors.focusVisibleEditor();
+        return;
+    }
+    f.hourglass = true;
+    g.setRedraw(false);
+    for (int r = 0; r < g.rows(); ++r) {
+        if (b.isPlayer(r))
+            sortLine(r, direction);
+    }
+    g.setCurrent(b.editRow, b.editCol);
+    f.LblLine.caption = g.textMatrix(b.editRow, 0);
+    f.editors.refreshCellEditor();
+    f.hourglass = false;
+    g.setRedraw(true);
+    f.editors.markGameChanged();
+    f.editors.focusVisibleEditor();
+}
+
+void PickTools::removeAllPicks() {
+    Board& b = f.board;
+    Grid& g = b.GridData;
+    const ColourRoles& colours = b.colours;
+    if (b.LstPlayer.isEmpty()) {
+        f.editors.focusVisibleEditor();
+        return;
+    }
+    f.hourglass = true;
+    f.autoPicture = AutoPicture::Normal;
+    b.LstPlayer.clear();
+    b.GridNum.setRedraw(false);
+    g.setRedraw(false);
+    for (int r = 0; r < g.rows(); ++r) {
+        if (!b.isPlayer(r))
+            continue;
+        for (int c = 0; c < g.cols(); ++c) {
+            if (c != 1)
+                g.setTextMatrix(r, c, QString());
+            const Cell& cell = g.cell(r, c);
+            if (cell.back == colours.highlight || cell.fore == cell.back) {
+                g.setCurrent(r, c);
+                g.setCellBackColor(c > 1 ? colours.normalBackground : colours.nameBackground);
+                g.setCellForeColor(colours.text);
+            }
+        }
+    }
+    b.GridNum.setCurrent(0, 1);
+    b.GridNum.setRedraw(true);
+    g.setCurrent(b.editRow, b.editCol);
+    f.editors.refreshCellEditor();
+    g.setRedraw(true);
+    f.editors.markGameChanged();
+    f.hourglass = false;
+    f.editors.focusVisibleEditor();
+}
+
+void PickTools::quickPickAll() {
+    Board& b = f.board;
+    Grid& g = b.GridData;
+    if (b.playerCountText.isEmpty()) {
+        f.editors.focusVisibleEditor();
+        return;
+    }
+    f.hourglass = true;
+    b.LstPlayer.clear();
+    f.platform.random.seedFromClock();
+    g.setRedraw(false);
+    for (int r = 0; r < g.rows(); ++r) {
+        if (!b.isPlayer(r))
+            continue;
+        fillPool(b.List1);
+        for (int c = 2; c < g.cols(); ++c) {
+            g.setTextMatrix(r, c, QString::number(drawFromPool(b.List1)));
+            if (c == 2)
+                b.LstPlayer.append(QStringLiteral("1"));
+        }
+    }
+    g.setCurrent(b.editRow, b.editCol);
+    f.editors.refreshCellEditor();
+    g.setRedraw(true);
+    f.editors.markGameChanged();
+    f.hourglass = false;
+    f.editors.focusVisibleEditor();
 }
 
 } // namespace tbx

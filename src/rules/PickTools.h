@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace tbx {
 
 class FrmTombolix;
@@ -9,12 +11,28 @@ class PickTools {
 public:
     explicit PickTools(FrmTombolix& form) : f(form) {}
 
-    // Empties the picks and the match count of line editRow.
+    // The current line (editRow).
     void removeLinePicks();
+    void quickPickLine();
+    // Ascending first, then each repetition flips the direction (MnuMovNum(2)).
+    void sortLinePicks();
+    // Every line.
+    void removeAllPicks();
+    void quickPickAll();
+    void sortAllPicks(int direction); // 0 ascending, 1 descending
+
     // The per-line sort direction starts again at ascending (the current line changed).
     void resetLineSortDirection();
 
+    // A number 1..H not yet drawn for a line (pool entry k still holds k), drawn
+    // uniformly; the pool entry is then used up.
+    int drawFromPool(QStringList& pool);
+
 private:
+    void fillPool(QStringList& pool) const;
+    void sortLine(int row, int direction);
+    void mark(int row, int col);
+    void unmark(int row, int col);
     FrmTombolix& f;
 };
 
