@@ -408,6 +408,10 @@ void GameFile::loadGame() {
                     // A count is a number; anything else reads as none.
                     if (c == 0 && !isDigits(text))
                         text.clear();
+                    // A name longer than a name can be is brought to the stored form,
+                    // so the game can be saved again.
+                    if (c == 1 && text.size() > 16)
+                        text = QLatin1Char(' ') + Entries::nameForStorage(text);
                     g.setTextMatrix(r, c, text);
                     if (g.cell(r, 0).text == complete) {
                         g.setCurrent(r, c);

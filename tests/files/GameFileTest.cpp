@@ -1,0 +1,1002 @@
+#include "files/Database.h"
+#include "platform/AppError.h"
+#include "ui/PlayerGridFixture.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <set>
+
+namespace tbx::test {
+
+// Parameters show by name in failure messages.
+static void PrintTo(MarkingMode mode, std::ostream* os) {
+    *os << markingModeName(mode);
+}
+
+namespace {
+
+const QString kGamePassword = QStringLiteral("741QRmoz86093");
+
+void setMarkingModeOf(FrmTombolix& f, MarkingMode mode) {
+    f.menus.MnuOptNum[0].checked = mode == MarkingMode::Highlight;
+    f.menus.MnuOptNum[1].checked = mode == MarkingMode::Delete;
+}
+
+// A player line read back in the picture form of PlayerGridTest, for any window:
+// "Ann | 3 8 12* 20 41 = 1", " complete" when the count and name cells are lit.
+QString describeLine(const FrmTombolix& f, int row) {
+    const Board& b = f.board;
+    const Grid& g = b.GridData;
+    const QString stored = g.textMatrix(row, 1);
+    QString out;
+    if (!stored.isEmpty())
+        out = (stored.startsWith(QLatin1Char(' ')) ? stored.mid(1) : QLatin1Char('?') + stored) +
+              QLatin1Char(' ');
+    out += QLatin1Char('|');
+    QStringList picks;
+    for (int c = 2; c < g.cols(); ++c) {
+        QString token = g.textMatrix(row, c);
+        if (token.isEmpty())
+            token = QStringLiteral(".");
+        if (b.isMarked(g, row, c))
+            token += QLatin1Char('*');
+        picks << token;
+    }
+    while (!picks.isEmpty() && picks.back() == QLatin1String("."))
+        picks.removeLast();
+    for (const QString& p : picks)
+        out += QLatin1Char(' ') + p;
+    const QString count = g.textMatrix(row, 0);
+    if (!count.isEmpty())
+        out += QStringLiteral(" = ") + count;
+    const bool countLit = g.cell(row, 0).back == b.colours.highlight;
+    const bool nameLit = g.cell(row, 1).back == b.colours.highlight;
+    if (countLit && nameLit)
+        out += QStringLiteral(" complete");
+    else if (countLit || nameLit)
+        out += QStringLiteral(" half-lit");
+    return out;
+}
+
+// Every line in game order.
+QStringList linesInGameOrder(const FrmTombolix& f) {
+    QStringList out;
+    for (int r : f.board.gameOrderRows())
+        out << describeLine(f, r);
+    return out;
+}
+
+// The selection grid, one text per row: "." plain, "*" selected, "x" out of the game.
+QStringList numberPicture(const FrmTombolix& f) {
+    const Board& b = f.board;
+    QStringList out;
+    for (int r = 0; r < 3; ++r) {
+        QString row;
+        for (int c = 1; c <= 18; ++c)
+            row += b.isOutOfGame(b.GridNum, r, c) ? QLatin1Char('x')
+                   : b.isMarked(b.GridNum, r, c)  ? QLatin1Char('*')
+                                                  : QLatin1Char('.');
+        out << row;
+    }
+    return out;
+}
+
+QStringList sorted(QStringList list) {
+    std::sort(list.begin(), list.end(),
+              [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+    return list;
+}
+
+bool isDigits(const QString& s) {
+    return !s.isEmpty() && std::all_of(s.begin(), s.end(), [](QChar c) { return c.isDigit(); });
+}
+
+QString playerCountCaption(int players) {
+    return players == 0   ? QString()
+           : players == 1 ? QStringLiteral("1  Player")
+                          : QString::number(players) + QStringLiteral("  Players");
+}
+
+// A board the rest of the program can work with after a load.
+void expectSaneBoard(const FrmTombolix& f) {
+    const Board& b = f.board;
+    const Grid& g = b.GridData;
+    EXPECT_GE(g.rows(), MinRows);
+    EXPECT_LE(g.rows(), MaxRows);
+    EXPECT_GE(b.highestNumber, HighestNumberMin);
+    EXPECT_LE(b.highestNumber, HighestNumberMax);
+    EXPECT_TRUE(std::set<int>({5, 6, 10, 15, 20}).count(b.playerColumns)) << b.playerColumns;
+    EXPECT_EQ(g.cols(), b.playerColumns + 2);
+    EXPECT_TRUE(f.menus.MnuHigh[static_cast<size_t>(highIndex(b.highestNumber))].checked);
+    int picked = 0;
+    int players = 0;
+    for (int r = 0; r < g.rows(); ++r) {
+        bool any = false;
+        for (int c = 2; c < g.cols(); ++c) {
+            const QString pick = g.textMatrix(r, c);
+            if (pick.isEmpty())
+                continue;
+            any = true;
+            EXPECT_TRUE(isDigits(pick) && pick.toInt() >= 1 && pick.toInt() <= b.highestNumber)
+                << "line " << r << " holds the pick '" << pick.toStdString() << "'";
+        }
+        picked += any ? 1 : 0;
+        players += b.isPlayer(r) ? 1 : 0;
+    }
+    EXPECT_EQ(b.LstPlayer.size(), picked);
+    EXPECT_EQ(b.playerCountText, playerCountCaption(players));
+    for (const QString& n : b.LstNum)
+        EXPECT_TRUE(isDigits(n) && b.isNumberSelected(n.toInt())) << n.toStdString();
+    EXPECT_TRUE(b.lastSelected.isEmpty() ||
+                (isDigits(b.lastSelected) && b.lastSelected.toInt() <= b.highestNumber))
+        << b.lastSelected.toStdString();
+    EXPECT_EQ(b.ScrollHgt.max, b.scrollMax());
+    EXPECT_EQ(b.ScrollHgt.value, 0);
+    EXPECT_TRUE(b.startDate == QLatin1String("Start Date") ||
+                GameFile::parseDate(b.startDate).isValid())
+        << b.startDate.toStdString();
+}
+
+// Every record of a table, each a list of its values.
+std::vector<QVariantList> readRecords(Database& db, const QString& table) {
+    std::vector<QVariantList> out;
+    std::unique_ptr<RecordSet> rs = db.openRecordSet(table);
+    if (rs->recordCount() == 0)
+        return out;
+    for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+        QVariantList values;
+        for (int i = 0; i < rs->fieldCount(); ++i)
+            values << rs->value(i);
+        out.push_back(values);
+    }
+    return out;
+}
+
+QVariant miscValue(Database& db, const QString& field) {
+    std::unique_ptr<RecordSet> rs = db.openRecordSet(QStringLiteral("Miscx"));
+    rs->moveFirst();
+    return rs->value(field);
+}
+
+// Rebuilds a table without one of its fields, keeping the records and the other fields.
+void dropField(Database& db, const QString& table, const QString& field) {
+    TableDef def = db.tableDef(table).value();
+    const std::vector<QVariantList> rows = readRecords(db, table);
+    const auto gone = std::find_if(def.fields.begin(), def.fields.end(),
+                                   [&](const FieldDef& f) { return f.name == field; });
+    ASSERT_NE(gone, def.fields.end());
+    const int ordinal = static_cast<int>(gone - def.fields.begin());
+    def.fields.erase(gone);
+    db.exec("DROP TABLE \"" + table.toUtf8() + '"');
+    db.createTable(def);
+    std::unique_ptr<RecordSet> rs = db.openRecordSet(table);
+    for (QVariantList values : rows) {
+        values.removeAt(ordinal);
+        rs->addNew();
+        for (int i = 0; i < values.size(); ++i)
+            rs->setValue(i, values[i]);
+        rs->update();
+    }
+}
+
+void growWindowTo(FrmTombolix& f, int rows) {
+    while (f.board.GridData.rows() < rows)
+        f.gameShape.addRow(1);
+    f.gameShape.setScrollRange();
+}
+
+class GameFileTest : public PlayerGridTest {
+protected:
+    QString gamePath(const QString& name) const {
+        return tp.programFolder() + QLatin1Char('/') + name;
+    }
+
+    // Save As into a new file, the way the file commands do it; the file stays open.
+    void saveAsNew(const QString& path) {
+        board().gameFilePath = path;
+        form().gameFile.createGameFile();
+        ASSERT_FALSE(form().gameFile.creationFailed);
+        ASSERT_TRUE(form().gameFile.saveGame());
+    }
+
+    // A second main window, started like the first, with the file open but not yet loaded.
+    std::unique_ptr<FrmTombolix> openInNewWindow(const QString& path,
+                                                 MarkingMode mode = MarkingMode::Highlight) {
+        auto f = std::make_unique<FrmTombolix>(tp.platform());
+        f->onLoad();
+        setMarkingModeOf(*f, mode);
+        f->gameFile.openDatabase(path);
+        return f;
+    }
+
+    std::unique_ptr<FrmTombolix> loadInNewWindow(const QString& path,
+                                                 MarkingMode mode = MarkingMode::Highlight) {
+        std::unique_ptr<FrmTombolix> f = openInNewWindow(path, mode);
+        f->gameFile.loadGame();
+        return f;
+    }
+
+    // The game most edge cases start from: 10 columns, 30 lines, highest number 40,
+    // numbers 1, 12, 25 and 40 selected, saved and closed.
+    QString saveBaseGame() {
+        setMarkingMode(MarkingMode::Highlight);
+        growTo(30);
+        board().applyHighestNumber(40);
+        arrange({"Ann | 3 8 12* 20 33", "Bob | 1* 2 5 7 9 11 13 15 17 19", "| 7 9"});
+        arrange({"Zed | 40*"}, 29);
+        select(25);
+        board().lastSelected = QStringLiteral("25");
+        board().startDate = QStringLiteral("05/05/03");
+        const QString path = gamePath(QStringLiteral("Base.tbx"));
+        saveAsNew(path);
+        form().gameFile.closeDatabase();
+        return path;
+    }
+
+    QString copyOf(const QString& base, const QString& name) {
+        const QString path = gamePath(name);
+        EXPECT_TRUE(QFile::copy(base, path));
+        return path;
+    }
+};
+
+// --- Round trips ------------------------------------------------------------
+
+struct RoundTrip {
+    const char* name;
+    int columnsItem; // MnuColx: 0 "5", 1 "10", 2 "15", 3 "20", 5 "6"
+    int rows;
+    int highest;
+    MarkingMode savedIn;
+    MarkingMode loadedIn;
+    QStringList firstLines;
+    QStringList lastLines;
+    std::vector<int> alsoSelected;
+    const char* lastSelected;
+    const char* startDate;
+    const char* startDateLong; // as the calendar holds it
+};
+
+const RoundTrip kRoundTrips[] = {
+    {"TenColumnsHighlight",
+     1,
+     24,
+     54,
+     MarkingMode::Highlight,
+     MarkingMode::Highlight,
+     {"Ann | 3 8 12* 20 41 54*", "| . . 9", "Bob | 1* 2* 3* 4* 5* 6* 7* 8* 12* 54*", "Cy |",
+      "O'Neil | 10", "Zoë | . 11", "Maximilianusxyz | 30"},
+     {"Dee | 50 51 52"},
+     {33},
+     "33",
+     "05/05/03",
+     "05/05/2003"},
+    {"FiveColumnsDeleteHighest25",
+     0,
+     30,
+     25,
+     MarkingMode::Delete,
+     MarkingMode::Delete,
+     {"Ann | 1* 2* 3* 4* 5*", "Bob | 25* . 24", "Cy | 6 7 8 9 10"},
+     {"Zed | 11 12* 13"},
+     {20},
+     "12",
+     "12/31/2002",
+     "12/31/2002"},
+    {"SixColumnsOn264LinesSavedHighlightLoadedDelete",
+     5,
+     264,
+     54,
+     MarkingMode::Highlight,
+     MarkingMode::Delete,
+     {"Ann | 1 2 3 4 5 6", "Bob | 7* 8 9"},
+     {"Last | 54* 53* 52* 51* 50* 49*", "|"},
+     {},
+     "",
+     "",
+     ""},
+    {"FifteenColumnsSavedDeleteLoadedHighlight",
+     2,
+     24,
+     54,
+     MarkingMode::Delete,
+     MarkingMode::Highlight,
+     {"Ann | 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15*"},
+     {"Zed | 40* 41* 42*"},
+     {},
+     "42",
+     "1/2/2004",
+     "01/02/2004"},
+    {"TwentyColumnsHighest54",
+     3,
+     30,
+     54,
+     MarkingMode::Highlight,
+     MarkingMode::Highlight,
+     {"Ann | 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20*"},
+     {},
+     {},
+     "20",
+     "",
+     ""},
+};
+
+void PrintTo(const RoundTrip& t, std::ostream* os) {
+    *os << t.name;
+}
+
+class GameFileRoundTripTable : public GameFileTest,
+                               public testing::WithParamInterface<RoundTrip> {};
+
+TEST_P(GameFileRoundTripTable, TheLoadedGameIsTheSavedGame) {
+    const RoundTrip& t = GetParam();
+    setMarkingMode(t.savedIn);
+    form().gameShape.setPlayerColumns(t.columnsItem);
+    ASSERT_EQ(grid().cols(), board().playerColumns + 2);
+    growTo(t.rows);
+    board().applyHighestNumber(t.highest);
+    arrange(t.firstLines);
+    arrange(t.lastLines, t.rows - static_cast<int>(t.lastLines.size()));
+    for (int n : t.alsoSelected)
+        select(n);
+    board().lastSelected = QString::fromLatin1(t.lastSelected);
+    if (*t.startDate)
+        board().startDate = QString::fromLatin1(t.startDate);
+
+    const QStringList lines = linesInGameOrder(form());
+    const QStringList numbers = numberPicture(form());
+    const QStringList selected = sorted(board().LstNum);
+    const QString players = board().playerCountText;
+    const qsizetype picked = board().LstPlayer.size();
+    const QString path = gamePath(QStringLiteral("%1.tbx").arg(t.name));
+    saveAsNew(path);
+    form().gameFile.closeDatabase();
+
+    std::unique_ptr<FrmTombolix> other = loadInNewWindow(path, t.loadedIn);
+    const FrmTombolix& o = *other;
+    const Board& b = o.board;
+    EXPECT_EQ(b.GridData.rows(), t.rows);
+    EXPECT_EQ(b.playerColumns, board().playerColumns);
+    EXPECT_TRUE(o.menus.MnuColx[static_cast<size_t>(t.columnsItem)].checked);
+    EXPECT_EQ(b.highestNumber, t.highest);
+    EXPECT_TRUE(o.menus.MnuHigh[static_cast<size_t>(highIndex(t.highest))].checked);
+    EXPECT_TRUE(o.menus.MnuHighTool[static_cast<size_t>(highIndex(t.highest))].checked);
+    EXPECT_EQ(linesInGameOrder(o), lines);
+    EXPECT_EQ(numberPicture(o), numbers);
+    EXPECT_EQ(sorted(b.LstNum), selected);
+    EXPECT_EQ(b.LstPlayer.size(), picked);
+    EXPECT_EQ(b.playerCountText, players);
+    EXPECT_EQ(b.lastSelected, QString::fromLatin1(t.lastSelected));
+    EXPECT_EQ(b.startDate,
+              *t.startDate ? QString::fromLatin1(t.startDate) : QStringLiteral("Start Date"));
+    EXPECT_EQ(b.startDateLong, QString::fromLatin1(t.startDateLong));
+    EXPECT_EQ(b.weeksText.isEmpty(), !*t.startDate) << b.weeksText.toStdString();
+    EXPECT_EQ(b.webAddress, GameFile::webAddressText());
+    EXPECT_EQ(b.ScrollHgt.max, t.rows * 24 - 576);
+    EXPECT_EQ(b.ScrollHgt.value, 0);
+
+    // Marks take the colours of the loading window's marking mode, whatever the saving one was.
+    const ColourRoles& c = b.colours;
+    const bool deleteMode = t.loadedIn == MarkingMode::Delete;
+    for (const QString& n : b.LstNum) {
+        const NumberCell nc = Board::numberCell(n.toInt());
+        const Cell& cell = b.GridNum.cell(nc.row, nc.col);
+        EXPECT_EQ(cell.back, deleteMode ? c.normalBackground : c.highlight) << n.toStdString();
+        EXPECT_EQ(cell.fore, deleteMode ? c.normalBackground : c.text) << n.toStdString();
+    }
+    for (int r = 0; r < b.GridData.rows(); ++r) {
+        for (int col = 2; col < b.GridData.cols(); ++col) {
+            if (!b.isMarked(b.GridData, r, col))
+                continue;
+            const Cell& cell = b.GridData.cell(r, col);
+            EXPECT_EQ(cell.back, deleteMode ? c.normalBackground : c.highlight);
+            EXPECT_EQ(cell.fore, deleteMode ? c.normalBackground : c.text);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, GameFileRoundTripTable, testing::ValuesIn(kRoundTrips),
+                         [](const testing::TestParamInfo<RoundTrip>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(GameFileTest, AGameSavedWhileScrolledComesBackInGameOrderFromTheTop) {
+    growTo(30);
+    QStringList picture;
+    for (int i = 1; i <= 30; ++i)
+        picture << QStringLiteral("P%1 | %2").arg(i).arg(i);
+    arrange(picture);
+    form().onScrollHgtChange(5 * 24);
+    ASSERT_EQ(board().scrollOffset(), 5);
+    ASSERT_EQ(grid().textMatrix(0, 1), QStringLiteral(" P6"));
+    const QString path = gamePath(QStringLiteral("Scrolled.tbx"));
+    saveAsNew(path);
+    form().gameFile.closeDatabase();
+
+    std::unique_ptr<FrmTombolix> other = loadInNewWindow(path);
+    QStringList rows;
+    for (int r = 0; r < other->board.GridData.rows(); ++r)
+        rows << describeLine(*other, r);
+    EXPECT_EQ(rows, picture);
+    EXPECT_EQ(other->board.scrollOffset(), 0);
+    EXPECT_EQ(other->LblPc.front().caption, QStringLiteral("1"));
+}
+
+TEST_F(GameFileTest, LoadingReplacesTheGameAlreadyOnTheBoard) {
+    // A: 40 lines of 10 columns, highest number 30, lit lines far down.
+    growTo(40);
+    board().applyHighestNumber(30);
+    arrange({"Ann | 1* 2* 3* 4* 5* 6* 7* 8* 9* 10*", "| 11* 12", "Bob | 13 14*"});
+    arrange({"Yan | 21* 22", "Zed | 30*"}, 38);
+    const QString a = gamePath(QStringLiteral("A.tbx"));
+    saveAsNew(a);
+    form().gameFile.closeDatabase();
+
+    // B, written by another window: 24 lines of 5 columns, highest number 54.
+    FrmTombolix writer(tp.platform());
+    writer.onLoad();
+    writer.gameShape.setPlayerColumns(0);
+    writer.board.GridData.setTextMatrix(3, 1, QStringLiteral(" Cy"));
+    writer.board.GridData.setTextMatrix(3, 2, QStringLiteral("50"));
+    writer.board.LstPlayer << QStringLiteral("50");
+    writer.board.playerCountText = QStringLiteral("1  Player");
+    writer.board.gameFilePath = gamePath(QStringLiteral("B.tbx"));
+    writer.gameFile.createGameFile();
+    ASSERT_TRUE(writer.gameFile.saveGame());
+    writer.gameFile.closeDatabase();
+    const QStringList linesOfB = linesInGameOrder(writer);
+    const QStringList numbersOfB = numberPicture(writer);
+
+    // Tools that act on drawn numbers are offered exactly when some are drawn.
+    auto expectNumberTools = [](const FrmTombolix& f, bool drawn) {
+        for (int i : {17, 18, 19})
+            EXPECT_EQ(f.CmdTool[static_cast<size_t>(i)].enabled, drawn) << i;
+        EXPECT_EQ(f.CmdTool[21].enabled, !drawn);
+        EXPECT_FALSE(f.CmdTool[16].enabled);
+    };
+    std::unique_ptr<FrmTombolix> other = openInNewWindow(a);
+    // A matched pick on a line without a name is stored without its mark.
+    const std::vector<QVariantList> stored =
+        readRecords(*other->gameFile.database(), QStringLiteral("Playerx"));
+    ASSERT_GE(stored.size(), 2u);
+    EXPECT_EQ(stored[0][2].toString(), QStringLiteral("1  w"));
+    EXPECT_EQ(stored[1][2].toString(), QStringLiteral("11"));
+    other->gameFile.loadGame();
+    ASSERT_EQ(other->board.GridData.rows(), 40);
+    EXPECT_EQ(describeLine(*other, 1), QStringLiteral("| 11 12 = 1"));
+    EXPECT_TRUE(other->board.isNumberSelected(11));
+    expectNumberTools(*other, true);
+    other->editors.markGameChanged();
+    other->gameFile.openDatabase(writer.board.gameFilePath);
+    other->gameFile.loadGame();
+    EXPECT_EQ(linesInGameOrder(*other), linesOfB);
+    EXPECT_EQ(numberPicture(*other), numbersOfB);
+    EXPECT_TRUE(other->board.LstNum.isEmpty());
+    EXPECT_EQ(other->board.gameDirty, 0);
+    expectNumberTools(*other, false);
+    expectSaneBoard(*other);
+}
+
+// --- Stored values the loader must cope with -----------------------------------
+
+struct StoredCase {
+    const char* name;
+    std::function<void(FrmTombolix&)> before; // the window before the load
+    QList<QByteArray> sql;                    // run on the open file before the load
+    std::function<void(Database&)> change;    // the same, through the database layer
+    std::function<void(FrmTombolix&)> expect; // after the load
+    int error = 0;                            // the load's error, 0 when it loads
+};
+
+TEST_F(GameFileTest, StoredEdgeCasesLoadAsTheFormatPromises) {
+    const QString base = saveBaseGame();
+    const QStringList basePicture = {"*..........*......", "......*...........",
+                                     "...*xxxxxxxxxxxxxx"};
+    auto highest54 = [&](FrmTombolix& f) {
+        EXPECT_EQ(f.board.highestNumber, 54);
+        for (size_t i = 0; i < f.menus.MnuHigh.size(); ++i)
+            EXPECT_EQ(f.menus.MnuHigh[i].checked, i == 29) << i;
+        // The colours still follow the stored marks, not the highest number.
+        EXPECT_EQ(numberPicture(f), basePicture);
+        EXPECT_EQ(describeLine(f, 29), QStringLiteral("Zed | 40* = 1"));
+    };
+    auto tenColumns = [](FrmTombolix& f) {
+        EXPECT_EQ(f.board.playerColumns, 10);
+        EXPECT_EQ(f.board.GridData.cols(), 12);
+        EXPECT_TRUE(f.menus.MnuColx[1].checked);
+        EXPECT_EQ(describeLine(f, 1), QStringLiteral("Bob | 1* 2 5 7 9 11 13 15 17 19 = 1"));
+    };
+    auto fiveColumns = [](FrmTombolix& f) { f.gameShape.setPlayerColumns(0); };
+    auto both = [](auto first, auto second) {
+        return [first, second](FrmTombolix& f) {
+            first(f);
+            second(f);
+        };
+    };
+    auto fortyLines = [](FrmTombolix& f) { growWindowTo(f, 40); };
+    auto upgraded = [](const char* endDate) {
+        return [endDate](FrmTombolix& f) {
+            Database& db = *f.gameFile.database();
+            const TableDef misc = db.tableDef(QStringLiteral("Miscx")).value();
+            const auto edate = std::find_if(misc.fields.begin(), misc.fields.end(),
+                                            [](const FieldDef& d) { return d.name == "EDate"; });
+            ASSERT_NE(edate, misc.fields.end());
+            EXPECT_EQ(edate->type, FieldType::Text);
+            EXPECT_EQ(edate->size, 10);
+            EXPECT_TRUE(edate->allowZeroLength);
+            EXPECT_EQ(edate->defaultValue.toString(), QString());
+            EXPECT_EQ(miscValue(db, QStringLiteral("EDate")).toString(),
+                      QString::fromLatin1(endDate));
+            EXPECT_EQ(miscValue(db, QStringLiteral("Version")).toString(),
+                      GameFile::versionString());
+        };
+    };
+    auto upgradedAndLoaded = [&](const char* endDate) {
+        return [endDate, upgraded](FrmTombolix& f) {
+            upgraded(endDate)(f);
+            EXPECT_EQ(f.board.GridData.rows(), 30);
+            EXPECT_EQ(describeLine(f, 0), QStringLiteral("Ann | 3 8 12* 20 33 = 1"));
+        };
+    };
+    ASSERT_NE(GameFile::versionString(), QStringLiteral("9"));
+
+    const std::vector<StoredCase> cases = {
+        {"HighNum 60, Weeks empty",
+         fiveColumns,
+         {R"(UPDATE Miscx SET HighNum = 60, Weeks = '')"},
+         {},
+         both(highest54, tenColumns)},
+        {"HighNum 0, Weeks Null",
+         fiveColumns,
+         {R"(UPDATE Miscx SET HighNum = 0, Weeks = NULL)"},
+         {},
+         both(highest54, tenColumns)},
+        {"300 stored lines",
+         {},
+         {R"(DELETE FROM Playerx)",
+          R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300)
+             INSERT INTO Playerx ("1", "2") SELECT ' L' || i, '5' FROM n)",
+          R"(UPDATE Miscx SET Rows = 300)"},
+         {},
+         [](FrmTombolix& f) {
+             EXPECT_EQ(f.board.GridData.rows(), 264);
+             EXPECT_EQ(f.board.GridData.textMatrix(263, 1), QStringLiteral(" L264"));
+             EXPECT_EQ(f.board.playerCountText, QStringLiteral("264  Players"));
+             EXPECT_EQ(f.board.LstPlayer.size(), 264);
+             EXPECT_EQ(f.board.ScrollHgt.max, 264 * 24 - 576);
+         }},
+        {"30 lines against 40",
+         fortyLines,
+         {},
+         {},
+         [](FrmTombolix& f) {
+             EXPECT_EQ(f.board.GridData.rows(), 30);
+             EXPECT_EQ(describeLine(f, 29), QStringLiteral("Zed | 40* = 1"));
+             EXPECT_EQ(f.board.playerCountText, QStringLiteral("3  Players"));
+         }},
+        {"10 lines against 40",
+         fortyLines,
+         {R"(UPDATE Miscx SET Rows = 10)"},
+         {},
+         [](FrmTombolix& f) {
+             EXPECT_EQ(f.board.GridData.rows(), 24);
+             EXPECT_EQ(f.board.playerCountText, QStringLiteral("2  Players"));
+         }},
+        {"old version without an end date",
+         {},
+         {R"(UPDATE Miscx SET Version = 9)"},
+         [](Database& db) { dropField(db, QStringLiteral("Miscx"), QStringLiteral("EDate")); },
+         upgradedAndLoaded("End Date")},
+        {"old version with an end date",
+         {},
+         {R"(UPDATE Miscx SET Version = 9, EDate = '12/31/03')"},
+         {},
+         upgradedAndLoaded("12/31/03")},
+        // The upgrade comes first: it is done even when the rest cannot be read.
+        {"old version without selection grid",
+         {},
+         {R"(UPDATE Miscx SET Version = 9, EDate = NULL)", R"(DROP TABLE Numberx)"},
+         {},
+         upgraded("End Date"),
+         3265},
+    };
+    int index = 0;
+    for (const StoredCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = copyOf(base, QStringLiteral("Edge%1.tbx").arg(++index));
+        auto f = std::make_unique<FrmTombolix>(tp.platform());
+        f->onLoad();
+        if (c.before)
+            c.before(*f);
+        f->gameFile.openDatabase(path);
+        for (const QByteArray& sql : c.sql)
+            f->gameFile.database()->exec(sql);
+        if (c.change)
+            c.change(*f->gameFile.database());
+        int error = 0;
+        try {
+            f->gameFile.loadGame();
+        } catch (const AppError& e) {
+            error = e.number;
+        }
+        EXPECT_EQ(error, c.error);
+        c.expect(*f);
+        if (error == 0)
+            expectSaneBoard(*f);
+    }
+}
+
+TEST_F(GameFileTest, OddStoredValuesGiveASaneBoardOrANumberedError) {
+    const QString base = saveBaseGame();
+    enum class Outcome { Sane, Error, Either };
+    struct OddCase {
+        const char* name;
+        Outcome outcome;
+        QList<QByteArray> sql;
+        std::function<void(Database&)> change = {};
+        bool savesAgain = true;
+    };
+    // Oddities in different fields share a file where each alone should load.
+    const std::vector<OddCase> cases = {
+        {"picks that are not numbers or lie outside 1 to H, a count that is not a number",
+         Outcome::Sane,
+         {R"(UPDATE Playerx SET "3" = 'ab  w', "4" = '?7', "5" = '1x', "6" = '-3'
+             WHERE "1" = ' Ann')",
+          R"(UPDATE Playerx SET "2" = '99  w', "3" = '0', "4" = '55', "5" = '41'
+             WHERE "1" = ' Bob')",
+          R"(UPDATE Playerx SET "0" = 'many' WHERE "1" = ' Zed')",
+          R"(UPDATE Playerx SET "5" = '9' WHERE rowid = 10)"}},
+        {"a name longer than its field",
+         Outcome::Sane,
+         {R"(UPDATE Playerx SET "1" = ' ' || 'abcdefghijklmnopqrstuvwxyz' WHERE "1" = ' Bob')"}},
+        {"Rows 0, LSelect above H, SDate not a date",
+         Outcome::Sane,
+         {R"(UPDATE Miscx SET Rows = 0, LSelect = '45', SDate = '31/31/2003')"}},
+        {"Rows 32767, HighNum and LSelect text",
+         Outcome::Sane,
+         {R"(UPDATE Miscx SET Rows = 32767, HighNum = 'high', LSelect = 'ab')"}},
+        {"Rows negative, HighNum below 25, Weeks an unknown count",
+         Outcome::Sane,
+         {R"(UPDATE Miscx SET Rows = -5, HighNum = 24, Weeks = '7')"}},
+        {"Rows text, Version Null, Numberx with one record, Playerx with none",
+         Outcome::Sane,
+         {R"(UPDATE Miscx SET Rows = 'lots', Version = NULL)",
+          R"(DELETE FROM Numberx WHERE rowid > 1)", R"(DELETE FROM Playerx)"}},
+        {"Weeks more than the file's fields",
+         Outcome::Either,
+         {R"(UPDATE Miscx SET Weeks = '20')"}},
+        {"no Miscx record", Outcome::Error, {R"(DELETE FROM Miscx)"}},
+        {"no Playerx table", Outcome::Error, {R"(DROP TABLE Playerx)"}},
+        {"Playerx without its last field",
+         Outcome::Either,
+         {},
+         [](Database& db) { dropField(db, QStringLiteral("Playerx"), QStringLiteral("11")); }},
+    };
+    int index = 0;
+    for (const OddCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = copyOf(base, QStringLiteral("Odd%1.tbx").arg(++index));
+        auto f = std::make_unique<FrmTombolix>(tp.platform());
+        f->onLoad();
+        f->gameFile.openDatabase(path);
+        for (const QByteArray& sql : c.sql)
+            f->gameFile.database()->exec(sql);
+        if (c.change)
+            c.change(*f->gameFile.database());
+        int error = 0;
+        try {
+            f->gameFile.loadGame();
+        } catch (const AppError& e) {
+            error = e.number;
+            // 381 is the grid refusing an index: the loader went past the board.
+            EXPECT_NE(error, 381) << e.description.toStdString();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "not a numbered error: " << e.what();
+            continue;
+        }
+        if (c.outcome == Outcome::Error) {
+            EXPECT_NE(error, 0) << "the file loaded";
+        } else if (c.outcome == Outcome::Sane) {
+            EXPECT_EQ(error, 0);
+        }
+        if (error != 0)
+            continue;
+        expectSaneBoard(*f);
+        // What loaded can be saved again.
+        if (c.savesAgain) {
+            EXPECT_NO_THROW(f->gameFile.saveGame());
+        }
+    }
+}
+
+TEST_F(GameFileTest, SavingLeavesSerialAndEndDateAsTheyAre) {
+    saveAsNew(gamePath(QStringLiteral("Serial.tbx")));
+    Database& db = *form().gameFile.database();
+    db.exec(R"(UPDATE Miscx SET Serial = 'TBX-0042', EDate = '12/31/03')");
+    arrange({"Ann | 5 6"});
+    board().startDate = QStringLiteral("02/03/04");
+    ASSERT_TRUE(form().gameFile.saveGame());
+    EXPECT_EQ(miscValue(db, QStringLiteral("Serial")).toString(), QStringLiteral("TBX-0042"));
+    EXPECT_EQ(miscValue(db, QStringLiteral("EDate")).toString(), QStringLiteral("12/31/03"));
+    EXPECT_EQ(miscValue(db, QStringLiteral("SDate")).toString(), QStringLiteral("02/03/04"));
+    EXPECT_EQ(readRecords(db, QStringLiteral("Miscx")).size(), 1u);
+}
+
+TEST_F(GameFileTest, ANewFileHoldsTheThreeTablesKeyedWithTheGamePassword) {
+    store("GPWD", "another secret");
+    form().gameShape.setPlayerColumns(2);
+    board().gameFilePath = gamePath(QStringLiteral("Keyed.tbx"));
+    form().gameFile.createGameFile();
+    ASSERT_FALSE(form().gameFile.creationFailed);
+    form().gameFile.closeDatabase();
+
+    try {
+        Database::open(board().gameFilePath, kGamePassword);
+        ADD_FAILURE() << "opened with the default password";
+    } catch (const AppError& e) {
+        EXPECT_EQ(e.number, 3031);
+    }
+    std::unique_ptr<Database> db =
+        Database::open(board().gameFilePath, QStringLiteral("another secret"));
+    auto describe = [&](const char* table) {
+        QStringList out;
+        const TableDef def = db->tableDef(QString::fromLatin1(table)).value();
+        for (const FieldDef& f : def.fields) {
+            const bool text = f.type == FieldType::Text;
+            out << f.name + QLatin1Char(' ') +
+                       (text ? QString::number(f.size) + (f.allowZeroLength ? "z" : "")
+                             : QStringLiteral("int")) +
+                       QLatin1Char('=') + f.defaultValue.toString();
+        }
+        return out.join(QLatin1Char(','));
+    };
+    QStringList players = {"0 6z=", "1 20z="};
+    for (int c = 2; c <= 16; ++c)
+        players << QStringLiteral("%1 6z=").arg(c);
+    EXPECT_EQ(describe("Playerx"), players.join(QLatin1Char(',')));
+    QStringList numbers;
+    for (int c = 1; c <= 18; ++c)
+        numbers << QStringLiteral("%1 6z=").arg(c);
+    EXPECT_EQ(describe("Numberx"), numbers.join(QLatin1Char(',')));
+    EXPECT_EQ(describe("Miscx"), QStringLiteral("Version int=10,HighNum int=54,Rows int=24,"
+                                                "LSelect 6z=,Serial 50z=,Web 70z=,SDate 10z=,"
+                                                "EDate 10z=,Weeks 30z="));
+    for (const char* table : {"Playerx", "Numberx", "Miscx"})
+        EXPECT_EQ(db->openRecordSet(QString::fromLatin1(table))->recordCount(), 0) << table;
+}
+
+// --- Failures ----------------------------------------------------------------
+
+// Everything the file holds, one text per record.
+QStringList contentsOf(Database& db) {
+    QStringList out;
+    for (const char* table : {"Playerx", "Numberx", "Miscx"}) {
+        for (const QVariantList& record : readRecords(db, QString::fromLatin1(table))) {
+            QStringList values;
+            for (const QVariant& v : record)
+                values << (v.isValid() && !v.isNull() ? v.toString() : QStringLiteral("<Null>"));
+            out << QString::fromLatin1(table) + QStringLiteral(": ") +
+                       values.join(QLatin1Char('|'));
+        }
+    }
+    return out;
+}
+
+// One file throughout: each fault follows a good save, and the next good save
+// shows the file is still usable after the failure.
+TEST_F(GameFileTest, AFailedSaveLeavesTheFileAsItWasAndTheGameUnsaved) {
+    struct Fault {
+        const char* name;
+        int error;
+        std::function<void(FrmTombolix&)> inject;
+        std::function<void(FrmTombolix&)> repair;
+    };
+    const QString tooLong = QStringLiteral(" ") + QString(24, QLatin1Char('n'));
+    const std::vector<Fault> faults = {
+        {"a name too long for its field", 3163,
+         [&](FrmTombolix& f) { f.board.GridData.setTextMatrix(3, 1, tooLong); },
+         [](FrmTombolix& f) { f.board.GridData.setTextMatrix(3, 1, QStringLiteral(" Dot")); }},
+        {"more player columns than the file has fields", 3265,
+         [](FrmTombolix& f) { f.gameShape.setPlayerColumns(2); },
+         [](FrmTombolix& f) { f.gameShape.setPlayerColumns(1); }},
+        // Fails in the last table, after both grids were written.
+        {"a last selected number too long for its field", 3163,
+         [](FrmTombolix& f) { f.board.lastSelected = QStringLiteral("1234567"); },
+         [](FrmTombolix& f) { f.board.lastSelected.clear(); }},
+    };
+    const QString path = gamePath(QStringLiteral("Faults.tbx"));
+    QStringList savedLines;
+    QStringList savedNumbers;
+    for (size_t i = 0; i < faults.size(); ++i) {
+        const Fault& fault = faults[i];
+        SCOPED_TRACE(fault.name);
+        arrange({"Ann | 1 2 3", "Bob | 4", "Cy | 5", QStringLiteral("Dot | %1").arg(20 + i)});
+        if (i == 0)
+            saveAsNew(path);
+        else
+            ASSERT_TRUE(form().gameFile.saveGame());
+        savedLines = linesInGameOrder(form());
+        savedNumbers = numberPicture(form());
+        Database& db = *form().gameFile.database();
+        const QStringList stored = contentsOf(db);
+
+        // Edits on the lines written before the one that fails, on the numbers and beyond.
+        arrange({"Ann | 7 8", "Bob | 9 10", "Cy | 11*"});
+        board().lastSelected = QStringLiteral("11");
+        form().editors.markGameChanged();
+        fault.inject(form());
+        try {
+            form().gameFile.saveGame();
+            ADD_FAILURE() << "the save went through";
+        } catch (const AppError& e) {
+            EXPECT_EQ(e.number, fault.error);
+        }
+        EXPECT_EQ(contentsOf(db), stored);
+        EXPECT_EQ(board().gameDirty, 1);
+        EXPECT_TRUE(grid().redraw());
+        EXPECT_TRUE(board().GridNum.redraw());
+        EXPECT_FALSE(form().hourglass);
+
+        fault.repair(form());
+        const NumberCell eleven = Board::numberCell(11);
+        board().LstNum.clear();
+        board().GridNum.setCurrent(eleven.row, eleven.col);
+        board().GridNum.setCellBackColor(board().colours.normalBackground);
+        board().GridNum.setCellForeColor(board().colours.text);
+        board().lastSelected.clear();
+    }
+    form().gameFile.closeDatabase();
+    std::unique_ptr<FrmTombolix> other = loadInNewWindow(path);
+    EXPECT_EQ(linesInGameOrder(*other), savedLines);
+    EXPECT_EQ(numberPicture(*other), savedNumbers);
+    EXPECT_EQ(other->board.lastSelected, QString());
+}
+
+TEST_F(GameFileTest, AFileThatCannotBeCreatedLeavesNoGameOpen) {
+    const QString existing = gamePath(QStringLiteral("Existing.tbx"));
+    {
+        QFile file(existing);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("something else");
+    }
+    struct Case {
+        const char* name;
+        QString path;
+        int error;
+    };
+    const std::vector<Case> cases = {
+        {"in a missing folder", gamePath(QStringLiteral("Missing/Pool.tbx")), 76},
+        {"over an existing file", existing, 3204},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tp.dialogs.messages.clear();
+        board().gameTitle = QStringLiteral("POOL");
+        board().gameName = QStringLiteral("Pool");
+        board().gameFilePath = c.path;
+        form().gameFile.createGameFile();
+        EXPECT_TRUE(form().gameFile.creationFailed);
+        EXPECT_FALSE(form().gameFile.isOpen());
+        EXPECT_EQ(board().gameFilePath, QString());
+        EXPECT_EQ(board().gameTitle, QStringLiteral("TOMBOLIX"));
+        EXPECT_EQ(board().gameName, QStringLiteral("TOMBOLIX"));
+        ASSERT_EQ(messages().size(), 1u);
+        EXPECT_EQ(messages()[0].text, QStringLiteral("Unable to save this game.  %1").arg(c.error));
+        EXPECT_EQ(messages()[0].title, QStringLiteral("Tombolix"));
+        EXPECT_EQ(messages()[0].icon, MsgIcon::Warning);
+        EXPECT_EQ(messages()[0].buttons, MsgButtons::Ok);
+    }
+    EXPECT_FALSE(QFileInfo::exists(gamePath(QStringLiteral("Missing"))));
+
+    // The next creation starts afresh.
+    board().gameFilePath = gamePath(QStringLiteral("Fresh.tbx"));
+    form().gameFile.createGameFile();
+    EXPECT_FALSE(form().gameFile.creationFailed);
+    EXPECT_TRUE(form().gameFile.isOpen());
+}
+
+// --- Clearing the board --------------------------------------------------------
+
+class ClearBoardTest : public GameFileTest, public testing::WithParamInterface<MarkingMode> {
+protected:
+    void SetUp() override {
+        GameFileTest::SetUp();
+        setMarkingMode(GetParam());
+        form().gameShape.setPlayerColumns(0);
+        board().applyHighestNumber(40);
+        arrange({"Ann | 3 8 12* 20 33", "Bob | 1* 2* 4* 5* 6*", "| 7* 9", "Cy |"});
+        select(25);
+        form().autoPicture = AutoPicture::Winner;
+        ASSERT_EQ(lines(), before());
+        ASSERT_EQ(numberPicture(form()), selectedPicture());
+    }
+
+    QStringList lines() {
+        QStringList out;
+        for (int r = 0; r < 4; ++r)
+            out << line(r);
+        return out;
+    }
+    static QStringList before() {
+        return {"Ann | 3 8 12* 20 33 = 1", "Bob | 1* 2* 4* 5* 6* = 5 complete", "| 7* 9 = 1",
+                "Cy |"};
+    }
+    static QStringList selectedPicture() {
+        return {"**.****....*......", "......*...........", "....xxxxxxxxxxxxxx"};
+    }
+    static QStringList clearPicture() {
+        return {"..................", "..................", "....xxxxxxxxxxxxxx"};
+    }
+
+    // Every cell of a line in its resting colours.
+    void expectAtRest(int row) {
+        const ColourRoles& c = board().colours;
+        for (int col = 0; col < grid().cols(); ++col) {
+            const Cell& cell = grid().cell(row, col);
+            EXPECT_EQ(cell.back, col <= 1 ? c.nameBackground : c.normalBackground)
+                << row << "," << col;
+            EXPECT_EQ(cell.fore, c.text) << row << "," << col;
+        }
+    }
+};
+
+TEST_P(ClearBoardTest, SelectedNumbers) {
+    const QStringList picked = board().LstPlayer;
+    form().fileCommands.clearBoard(0);
+    EXPECT_EQ(numberPicture(form()), clearPicture());
+    for (int n = 1; n <= 40; ++n) {
+        const Cell& cell = board().GridNum.cell(Board::numberCell(n).row, Board::numberCell(n).col);
+        EXPECT_EQ(cell.back, board().colours.normalBackground) << n;
+        EXPECT_EQ(cell.fore, board().colours.text) << n;
+    }
+    EXPECT_TRUE(board().LstNum.isEmpty());
+    EXPECT_EQ(form().autoPicture, AutoPicture::Normal);
+    EXPECT_EQ(lines(), before());
+    EXPECT_EQ(board().LstPlayer, picked);
+}
+
+TEST_P(ClearBoardTest, Picks) {
+    const QStringList selected = board().LstNum;
+    const QString players = board().playerCountText;
+    form().fileCommands.clearBoard(1);
+    // A line without a name keeps its picks.
+    EXPECT_EQ(lines(), (QStringList{"Ann |", "Bob |", "| 7* 9 = 1", "Cy |"}));
+    for (int row : {0, 1, 3})
+        expectAtRest(row);
+    EXPECT_TRUE(board().LstPlayer.isEmpty());
+    EXPECT_EQ(form().autoPicture, AutoPicture::Normal);
+    EXPECT_EQ(numberPicture(form()), selectedPicture());
+    EXPECT_EQ(board().LstNum, selected);
+    EXPECT_EQ(board().playerCountText, players);
+}
+
+TEST_P(ClearBoardTest, PlayerNames) {
+    editName(0);
+    ASSERT_EQ(form().TxtPlayerf.text.trimmed(), QStringLiteral("Ann"));
+    const QStringList picked = board().LstPlayer;
+    form().fileCommands.clearBoard(2);
+    EXPECT_EQ(lines(), (QStringList{"| 3 8 12* 20 33 = 1", "| 1* 2* 4* 5* 6* = 5 complete",
+                                    "| 7* 9 = 1", "|"}));
+    EXPECT_EQ(board().playerCountText, QString());
+    for (const TextBox* box :
+         {&form().TxtPlayerx, &form().TxtPlayerf, &form().TxtNumx, &form().TxtNumf})
+        EXPECT_EQ(box->text, QString());
+    EXPECT_EQ(board().LstPlayer, picked);
+    EXPECT_EQ(numberPicture(form()), selectedPicture());
+    EXPECT_EQ(form().autoPicture, AutoPicture::Winner);
+}
+
+INSTANTIATE_TEST_SUITE_P(MarkingModes, ClearBoardTest,
+                         testing::Values(MarkingMode::Highlight, MarkingMode::Delete),
+                         [](const testing::TestParamInfo<MarkingMode>& info) {
+                             return std::string(markingModeName(info.param));
+                         });
+
+} // namespace
+} // namespace tbx::test
