@@ -18,6 +18,18 @@ void PickTools::resetLineSortDirection() {
 namespace {
 constexpr int kDrawAttempts = 10000;
 const QString kUsed = QStringLiteral("1000");
+
+// The texts "0" to "54", made once: pools and picks share them instead of
+// formatting numbers again for every line.
+const QStringList& numberTexts() {
+    static const QStringList texts = [] {
+        QStringList t;
+        for (int k = 0; k <= HighestNumberMax; ++k)
+            t.append(QString::number(k));
+        return t;
+    }();
+    return texts;
+}
 } // namespace
 
 void PickTools::mark(int row, int col) {
@@ -39,14 +51,13 @@ void PickTools::unmark(int row, int col) {
 }
 
 void PickTools::fillPool(QStringList& pool) const {
-    pool.clear();
-    for (int k = 0; k <= f.board.highestNumber; ++k)
-        pool.append(QString::number(k));
+    pool = numberTexts().mid(0, f.board.highestNumber + 1);
 }
 
 int PickTools::drawFromPool(QStringList& pool) {
     const int h = f.board.highestNumber;
-    auto free = [&](int x) { return x >= 1 && x <= h && pool[x] == QString::number(x); };
+    const QStringList& texts = numberTexts();
+    auto free = [&](int x) { return x >= 1 && x <= h && pool[x] == texts[x]; };
     int x = 0;
     for (int attempt = 0; attempt < kDrawAttempts && !free(x); ++attempt)
         x = static_cast<int>(std::floor((h + 1) * f.platform.random.next()));
@@ -112,7 +123,7 @@ void PickTools::quickPickLine() {
         for (int c = 2; c < g.cols(); ++c) {
             const int x = drawFromPool(b.List1);
             hadPick = hadPick || !g.cell(row, c).text.isEmpty();
-            g.setTextMatrix(row, c, QString::number(x));
+            g.setTextMatrix(row, c, numberTexts()[x]);
             g.setRedraw(false);
             if (!b.LstNum.isEmpty()) {
                 if (b.isMarked(g, row, c))
@@ -148,24 +159,29 @@ void PickTools::quickPickLine() {
 void PickTools::sortLine(int row, int direction) {
     Board& b = f.board;
     Grid& g = b.GridData;
-    QStringList& keys = b.List2;
-    keys.clear();
+    // Each pick travels with its matched state; numbers never repeat within a line,
+    // so ordering by number orders the picks.
+    struct Key {
+        int number;
+        bool matched;
+    };
+    std::vector<Key> keys;
+    keys.reserve(static_cast<size_t>(g.cols()));
     for (int c = 2; c < g.cols(); ++c) {
         const QString& text = g.cell(row, c).text;
-        if (text.isEmpty())
-            continue;
-        QString key = QStringLiteral("%1").arg(text.toInt(), 2, 10, QLatin1Char('0'));
-        if (b.isMarked(g, row, c))
-            key += QLatin1Char('W');
-        keys.append(key);
+        if (!text.isEmpty())
+            keys.push_back({text.toInt(), b.isMarked(g, row, c)});
     }
-    keys.sort();
-    if (direction == 1)
-        std::reverse(keys.begin(), keys.end());
+    std::stable_sort(keys.begin(), keys.end(), [direction](const Key& x, const Key& y) {
+        return direction == 1 ? y.number < x.number : x.number < y.number;
+    });
+    const QStringList& texts = numberTexts();
     int c = 2;
-    for (const QString& key : keys) {
-        g.setTextMatrix(row, c, QString::number(key.left(2).toInt()));
-        if (key.endsWith(QLatin1Char('W')))
+    for (const Key& key : keys) {
+        g.setTextMatrix(row, c,
+                        key.number >= 0 && key.number < texts.size() ? texts[key.number]
+                                                                     : QString::number(key.number));
+        if (key.matched)
             mark(row, c);
         else
             unmark(row, c);
@@ -278,7 +294,7 @@ void PickTools::quickPickAll() {
             continue;
         fillPool(b.List1);
         for (int c = 2; c < g.cols(); ++c) {
-            g.setTextMatrix(r, c, QString::number(drawFromPool(b.List1)));
+            g.setTextMatrix(r, c, numberTexts()[drawFromPool(b.List1)]);
             if (c == 2)
                 b.LstPlayer.append(QStringLiteral("1"));
         }
