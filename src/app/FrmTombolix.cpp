@@ -324,6 +324,12 @@ void FrmTombolix::runMenuItem(const PopupChoice& choice) {
         pickTools.quickPickLine();
     else if (m == QLatin1String("MnuPlayers"))
         playersMenuClick(i);
+    else if (m == QLatin1String("MnuData") && i == 0)
+        gameShape.addRowCommand();
+    else if (m == QLatin1String("MnuData") && i == 1)
+        gameShape.deleteRow();
+    else if (m == QLatin1String("MnuData") && i == 6)
+        editors.focusVisibleEditor();
 }
 
 } // namespace tbx

@@ -604,6 +604,25 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == m_gridNum && type == QEvent::KeyPress && numberGridKey(event))
         return true;
+    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && watched != m_gridNum &&
+        watched != m_pickEditor->edit && watched != m_nameEditor->edit) {
+        // The window sees every key first, whichever control has the focus.
+        auto* w = qobject_cast<QWidget*>(watched);
+        const auto* ke = static_cast<QKeyEvent*>(event);
+        if (w && w->window() == this && w->window()->focusWidget() == w && !ke->isAutoRepeat()) {
+            const int code = modelKeyCode(ke);
+            const int shift = modelShift(ke->modifiers());
+            bool swallowed = false;
+            if (code != 0) {
+                forward([&] {
+                    swallowed = type == QEvent::KeyPress ? m_form.onFormKeyDown(code, shift)
+                                                         : m_form.onFormKeyUp(code, shift);
+                });
+            }
+            if (swallowed)
+                return true;
+        }
+    }
     if (watched == m_pickEditor->edit || watched == m_nameEditor->edit) {
         const int kind = watched == m_pickEditor->edit ? 0 : 1;
         if (editorEvent(kind, event))

@@ -1,31 +1,236 @@
 #include "Keyboard.h"
 
+#include "Keys.h"
 #include "app/FrmTombolix.h"
 
 namespace tbx {
 
-bool Keyboard::keyDown(int keyCode, int shift) {
-    Q_UNUSED(keyCode);
-    Q_UNUSED(shift);
-    return false;
+namespace {
+constexpr int F2 = key::F1 + 1;
+constexpr int F3 = key::F1 + 2;
+constexpr int F4 = key::F1 + 3;
+constexpr int F5 = key::F1 + 4;
+constexpr int F6 = key::F1 + 5;
+constexpr int F7 = key::F1 + 6;
+constexpr int F8 = key::F1 + 7;
+constexpr int F9 = key::F1 + 8;
+constexpr int F11 = key::F1 + 10;
+constexpr int F12 = key::F1 + 11;
+} // namespace
+
+bool Keyboard::isWindowKey(int keyCode) {
+    return (keyCode >= key::F1 && keyCode <= key::F12) || keyCode == key::PageUp ||
+           keyCode == key::PageDown || keyCode == key::Home || keyCode == key::End ||
+           keyCode == key::Escape;
 }
 
 int Keyboard::keyPress(int ch) {
-    return ch;
+    return f.enabled ? ch : 0;
+}
+
+bool Keyboard::keyDown(int keyCode, int shift) {
+    Q_UNUSED(shift);
+    if (!f.enabled)
+        return true;
+    if (f.Timer1.enabled) {
+        f.autoSelect.stop();
+        f.editors.focusVisibleEditor();
+        return true;
+    }
+    if (!isWindowKey(keyCode))
+        return false;
+    switch (keyCode) {
+    case F11:
+        f.gameShape.deleteRow();
+        break;
+    case F12:
+        if (f.editors.commitOrStay())
+            f.gameShape.addRowCommand();
+        break;
+    case F2:
+        if (f.editors.commitOrStay())
+            f.pickTools.sortLinePicks();
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+void Keyboard::scrollPageTo(int value) {
+    Board& b = f.board;
+    value = std::clamp(value, b.ScrollPage.min, b.ScrollPage.max);
+    if (value == b.ScrollPage.value)
+        return;
+    b.ScrollPage.value = value;
+    f.paging.scrollPageChanged();
 }
 
 bool Keyboard::keyUp(int keyCode, int shift) {
-    Q_UNUSED(keyCode);
     Q_UNUSED(shift);
-    return false;
+    Board& b = f.board;
+    if (!f.enabled)
+        return true;
+    if (!isWindowKey(keyCode))
+        return false;
+
+    bool committed = false;
+    if (f.editors.pickChangePending()) {
+        // F3 and F4 replace the line's picks: a typed pick is dropped, not committed.
+        if (keyCode != F3 && keyCode != F4) {
+            f.entries.commitEntry();
+            committed = true;
+        }
+    } else if (f.editors.nameChangePending()) {
+        f.entries.commitEntry();
+        committed = true;
+    }
+    if (committed && b.entryRejected != 0) {
+        b.GridData.setCurrent(b.editRow, b.editCol);
+        return true;
+    }
+
+    const ScrollBar& page = b.ScrollPage;
+    switch (keyCode) {
+    case key::F1:
+        f.toolbar.openHelp();
+        break;
+    case F3: {
+        f.editors.setPickText(QString());
+        bool picks = false;
+        for (int c = 2; c < b.GridData.cols(); ++c)
+            picks = picks || !b.GridData.cell(b.editRow, c).text.isEmpty();
+        if (picks)
+            f.pickTools.removeLinePicks();
+        break;
+    }
+    case F4:
+        f.pickTools.quickPickLine();
+        break;
+    case F5:
+    case F6:
+        if (!b.playerCountText.isEmpty())
+            f.positioning.positionPlayers(keyCode == F5 ? 0 : 1);
+        break;
+    case F7:
+    case F8:
+        if (!b.LstNum.isEmpty() && !b.LstPlayer.isEmpty())
+            f.positioning.positionPlayers(keyCode == F7 ? 3 : 4);
+        break;
+    case F9:
+        if (f.FrmPlayer.visible)
+            showLinePopup(LinePopupSource::NameEditor);
+        else if (f.FrmTxtNum.visible)
+            showLinePopup(LinePopupSource::PickEditor);
+        break;
+    case key::PageUp:
+        if (page.value != 0)
+            scrollPageTo(page.value - page.largeChange);
+        break;
+    case key::PageDown:
+        if (page.value != page.max)
+            scrollPageTo(page.value + page.largeChange);
+        break;
+    case key::Home:
+        scrollPageTo(0);
+        break;
+    case key::End:
+        scrollPageTo(page.max);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+void Keyboard::prepareLinePopup(bool players) {
+    Board& b = f.board;
+    const Grid& g = b.GridData;
+    Menus& m = f.menus;
+    MenuArray& d = m.MnuData;
+    d[0].visible = g.rows() < MaxRows;
+
+    const GameShape::DeleteOffer offer = f.gameShape.deleteOffer();
+    d[1].visible = offer.visible;
+    if (offer.moveDown)
+        d[1].caption = QStringLiteral("&Move Down");
+    else if (!offer.name.isEmpty())
+        d[1].caption = QStringLiteral("&Delete ") + offer.name;
+    else
+        d[1].caption = QStringLiteral("&Delete Row");
+
+    const QString name = g.cell(g.row(), 1).text.trimmed();
+    d[3].visible = !name.isEmpty();
+    if (!name.isEmpty()) {
+        const bool plural = name.endsWith(QLatin1Char('s'), Qt::CaseInsensitive);
+        d[3].caption = name + (plural ? QStringLiteral(" Pic&ks") : QStringLiteral("'s Pic&ks"));
+    }
+    bool picks = false;
+    for (int c = 2; c < g.cols(); ++c)
+        picks = picks || !g.cell(g.row(), c).text.isEmpty();
+    m.MnuNumx[0].visible = picks;
+    m.MnuNumx[2].visible = picks;
+
+    d[4].visible = false;
+    if (players) {
+        m.MnuMovex.resize(1);
+        m.MnuMovex[0] = MenuItem{QString()};
+        if (!b.playerCountText.isEmpty()) {
+            bool first = true;
+            for (int r = 0; r < g.rows(); ++r) {
+                const QString& stored = g.cell(r, 1).text;
+                if (stored.isEmpty())
+                    continue;
+                if (first)
+                    m.MnuMovex[0].caption = stored;
+                else
+                    m.MnuMovex.push_back(MenuItem{stored});
+                first = false;
+            }
+        }
+        d[4].visible = !m.MnuMovex[0].caption.isEmpty() && m.MnuMovex.size() != 1;
+    }
+    d[5].visible = d[3].visible || d[4].visible;
 }
 
 void Keyboard::showLinePopup(LinePopupSource source) {
-    Q_UNUSED(source);
+    Board& b = f.board;
+    const Grid& g = b.GridData;
+    if (!f.editors.commitOrStay())
+        return;
+    const bool fromEditor =
+        source == LinePopupSource::PickEditor || source == LinePopupSource::NameEditor;
+    prepareLinePopup(source == LinePopupSource::NameEditor ||
+                     source == LinePopupSource::GridNameColumn);
+    const Frame* editor = f.FrmPlayer.visible   ? &f.FrmPlayer
+                          : f.FrmTxtNum.visible ? &f.FrmTxtNum
+                                                : nullptr;
+    if (editor) {
+        const int x = editor->rect.left + 20;
+        const int y = g.rect.top + g.cellTop() + g.cellHeight() + 20;
+        f.popupMenu(QStringLiteral("MnuPopupx"), x, y, PopupChoice{QStringLiteral("MnuData"), 6});
+    }
+    if (fromEditor) {
+        TextBox& box = f.FrmTxtNum.visible ? f.TxtNumf : f.TxtPlayerf;
+        if (f.enabled)
+            f.setFocus(f.FrmTxtNum.visible ? FocusTarget::TxtNumf : FocusTarget::TxtPlayerf);
+        box.selectAll();
+    }
 }
 
 void Keyboard::showRowLabelMenu(int index) {
-    Q_UNUSED(index);
+    Board& b = f.board;
+    const Grid& g = b.GridData;
+    if (index < 0 || index >= static_cast<int>(f.LblPc.size()))
+        return;
+    Label& label = f.LblPc[static_cast<size_t>(index)];
+    const Colour before = label.foreColor;
+    label.foreColor = b.colours.highlight;
+    prepareLinePopup(true);
+    const int x = g.rect.left + 40;
+    const int y = g.rect.top + g.cellTop() + g.cellHeight() + 20;
+    f.popupMenu(QStringLiteral("MnuPopupx"), x, y, PopupChoice{QStringLiteral("MnuData"), 6});
+    label.foreColor = before;
 }
 
 } // namespace tbx

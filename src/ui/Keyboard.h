@@ -7,8 +7,7 @@ class FrmTombolix;
 // Where the line pop-up menu is asked for.
 enum class LinePopupSource { PickEditor, NameEditor, GridPickColumn, GridNameColumn, RowLabel };
 
-// The window's own keys (seen before the focused control) and the line pop-up menu.
-// Not built yet: the window lets every key through and shows no line menu.
+// The window's own keys, seen before the focused control, and the line pop-up menu.
 class Keyboard {
 public:
     explicit Keyboard(FrmTombolix& form) : f(form) {}
@@ -19,10 +18,15 @@ public:
     bool keyUp(int keyCode, int shift);
 
     void showLinePopup(LinePopupSource source);
-    // The line menu opened from row-number label `index`.
+    // The line menu opened from row-number label `index` (the editor is already on that row).
     void showRowLabelMenu(int index);
+    // Sets the items of the line menu for the current line; `players` builds the
+    // Players submenu.
+    void prepareLinePopup(bool players);
 
 private:
+    static bool isWindowKey(int keyCode);
+    void scrollPageTo(int value);
     FrmTombolix& f;
 };
 

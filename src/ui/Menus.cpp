@@ -32,6 +32,7 @@ const std::map<QString, MenuShape>& shapes() {
         {QStringLiteral("MnuSave"), {"MnuPrompt", {}}},
         {QStringLiteral("MnuInfo"), {"MnuInfos", {}}},
         {QStringLiteral("MnuHighSub"), {"MnuHighLite", {}}},
+        {QStringLiteral("MnuPopupx"), {"MnuData", {{3, "MnuNumx"}, {4, "MnuMovex"}}}},
     };
     return s;
 }
@@ -77,6 +78,7 @@ Menus::Menus() {
     MnuHighLite = items({"&BackGround", "&Number", "-", "&Close"});
     MnuHighLite[0].checked = true;
     MnuNumx = items({"&Remove", "&Quick Pick", "&Ascending"});
+    MnuData = items({"&Add Row", "&Delete Row", "-", "Pic&ks", "&Players", "-", "&Close"});
     MnuMovex = items({""});
 }
 
@@ -103,6 +105,7 @@ MenuArray* Menus::array(const QString& name) {
         {QStringLiteral("MnuInfos"), &Menus::MnuInfos},
         {QStringLiteral("MnuHighLite"), &Menus::MnuHighLite},
         {QStringLiteral("MnuNumx"), &Menus::MnuNumx},
+        {QStringLiteral("MnuData"), &Menus::MnuData},
         {QStringLiteral("MnuMovex"), &Menus::MnuMovex},
     };
     const auto it = members.find(name);

@@ -35,6 +35,7 @@ struct Menus {
     MenuArray MnuInfos;
     MenuArray MnuHighLite;
     MenuArray MnuNumx;
+    MenuArray MnuData;
     MenuArray MnuMovex; // the Players submenu of the line menu, built when it opens
 
     // The array of that name; nullptr for an unknown name.

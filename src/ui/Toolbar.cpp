@@ -1,6 +1,7 @@
 #include "Toolbar.h"
 
 #include "app/FrmTombolix.h"
+#include "platform/Shell.h"
 
 namespace tbx {
 
@@ -33,6 +34,9 @@ void Toolbar::click(int index) {
     case 14:
         popupBelow(14, "MnuGridPop", "MnuGridPops", 6);
         break;
+    case 22:
+        openHelp();
+        break;
     case 15:
         f.marking.prepareToolsMenu();
         popupBelow(15, "MnuTool", "MnuTools", 9);
@@ -40,6 +44,10 @@ void Toolbar::click(int index) {
     default:
         break;
     }
+}
+
+void Toolbar::openHelp() {
+    f.platform.shell.openDocument(f.platform.programFolder + QStringLiteral("/help/index.html"));
 }
 
 void Toolbar::mouseDown(int index, int button, int shift) {

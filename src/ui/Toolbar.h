@@ -11,6 +11,8 @@ public:
 
     void click(int index);
     void mouseDown(int index, int button, int shift);
+    // Help: the program's help pages, opened by the desktop's Open action.
+    void openHelp();
 
     // Opens a menu below a toolbar button.
     void popupBelow(int index, const char* menuName, const char* defaultMenu, int defaultIndex);
