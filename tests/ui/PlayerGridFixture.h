@@ -249,6 +249,28 @@ protected:
         return form().onEditorKeyDown(kind, code, shift);
     }
 
+    // Clicks a menu item, e.g. runMenu("MnuTools", 5).
+    void runMenu(const char* menu, int index) {
+        form().runMenuItem({QString::fromUtf8(menu), index});
+    }
+
+    // Every cell of a grid as "row,col text back fore", to compare a whole grid.
+    static QStringList cellStates(const Grid& g) {
+        QStringList out;
+        for (int r = 0; r < g.rows(); ++r) {
+            for (int c = 0; c < g.cols(); ++c) {
+                const Cell& cell = g.cell(r, c);
+                out << QStringLiteral("%1,%2 %3 %4 %5")
+                           .arg(r)
+                           .arg(c)
+                           .arg(cell.text)
+                           .arg(cell.back, 0, 16)
+                           .arg(cell.fore, 0, 16);
+            }
+        }
+        return out;
+    }
+
     // The message boxes shown so far.
     const std::vector<MessageCall>& messages() const { return tp.dialogs.messages; }
 };
