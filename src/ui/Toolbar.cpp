@@ -24,6 +24,23 @@ void Toolbar::click(int index) {
         f.editors.focusVisibleEditor();
 
     switch (index) {
+    case 6:
+        preparePlayerMenu();
+        popupBelow(6, "MnuPlayBtn", "MnuPlayers", 7);
+        break;
+    case 7: {
+        const bool ranked = !f.board.LstNum.isEmpty() && !f.board.LstPlayer.isEmpty();
+        for (int i : {2, 3, 4})
+            f.menus.MnuPosPop[static_cast<size_t>(i)].visible = ranked;
+        popupBelow(7, "MnuPlayersPop", "MnuPosPop", 6);
+        break;
+    }
+    case 8:
+        f.gameShape.addRowCommand();
+        break;
+    case 9:
+        f.gameShape.deleteRow();
+        break;
     case 10:
         f.marking.prepareOptionsMenu();
         popupBelow(10, "MnuOptions", "MnuOpt", 8);
@@ -44,6 +61,26 @@ void Toolbar::click(int index) {
     default:
         break;
     }
+}
+
+void Toolbar::preparePlayerMenu() {
+    Board& b = f.board;
+    Menus& m = f.menus;
+    MenuArray& p = m.MnuPlayers;
+    p[2].visible = b.GridData.rows() < MaxRows;
+    const GameShape::DeleteOffer offer = f.gameShape.deleteOffer();
+    p[3].visible = offer.visible;
+    if (offer.moveDown)
+        p[3].caption = QStringLiteral("&Move Down");
+    else if (!offer.name.isEmpty())
+        p[3].caption = QStringLiteral("&Delete ") + offer.name + QLatin1Char(' ');
+    else
+        p[3].caption = QStringLiteral("&Delete Row ");
+    const bool ranked = !b.LstNum.isEmpty() && !b.LstPlayer.isEmpty();
+    for (int i : {2, 3, 4})
+        m.MnuPos[static_cast<size_t>(i)].visible = ranked;
+    p[5].visible = !b.playerCountText.isEmpty();
+    p[6].visible = p[5].visible;
 }
 
 void Toolbar::openHelp() {

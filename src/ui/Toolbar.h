@@ -11,6 +11,8 @@ public:
 
     void click(int index);
     void mouseDown(int index, int button, int shift);
+    // The player menu's items for the current line and game.
+    void preparePlayerMenu();
     // Help: the program's help pages, opened by the desktop's Open action.
     void openHelp();
 
