@@ -107,6 +107,17 @@ void Board::formatPlayerCell(int row, int col) {
     GridData.setCellAlignment(col == 1 ? AlignLeftCentre : AlignCentreCentre);
 }
 
+void Board::restMarkedCells(int row) {
+    for (int c = 0; c < GridData.cols(); ++c) {
+        const Cell& cell = GridData.cell(row, c);
+        if (cell.back == colours.highlight || cell.fore == cell.back) {
+            GridData.setCurrent(row, c);
+            GridData.setCellBackColor(c > 1 ? colours.normalBackground : colours.nameBackground);
+            GridData.setCellForeColor(colours.text);
+        }
+    }
+}
+
 void Board::setScrollValue(int value) {
     scrollGuard = ScrollGuardBusy;
     ScrollHgt.value = value;

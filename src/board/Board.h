@@ -110,6 +110,8 @@ public:
     void setScrollValue(int value);
     // Formats one player-grid cell at rest.
     void formatPlayerCell(int row, int col);
+    // Every marked or highlighted cell of a line goes back to its resting colours.
+    void restMarkedCells(int row);
 };
 
 } // namespace tbx

@@ -232,19 +232,12 @@ void PickTools::sortAllPicks(int direction) {
         if (b.isPlayer(r))
             sortLine(r, direction);
     }
-    g.setCurrent(b.editRow, b.editCol);
-    f.LblLine.caption = g.textMatrix(b.editRow, 0);
-    f.editors.refreshCellEditor();
-    f.hourglass = false;
-    g.setRedraw(true);
-    f.editors.markGameChanged();
-    f.editors.focusVisibleEditor();
+    f.editors.endBulkCommand();
 }
 
 void PickTools::removeAllPicks() {
     Board& b = f.board;
     Grid& g = b.GridData;
-    const ColourRoles& colours = b.colours;
     if (b.LstPlayer.isEmpty()) {
         f.editors.focusVisibleEditor();
         return;
@@ -260,22 +253,12 @@ void PickTools::removeAllPicks() {
         for (int c = 0; c < g.cols(); ++c) {
             if (c != 1)
                 g.setTextMatrix(r, c, QString());
-            const Cell& cell = g.cell(r, c);
-            if (cell.back == colours.highlight || cell.fore == cell.back) {
-                g.setCurrent(r, c);
-                g.setCellBackColor(c > 1 ? colours.normalBackground : colours.nameBackground);
-                g.setCellForeColor(colours.text);
-            }
         }
+        b.restMarkedCells(r);
     }
     b.GridNum.setCurrent(0, 1);
     b.GridNum.setRedraw(true);
-    g.setCurrent(b.editRow, b.editCol);
-    f.editors.refreshCellEditor();
-    g.setRedraw(true);
-    f.editors.markGameChanged();
-    f.hourglass = false;
-    f.editors.focusVisibleEditor();
+    f.editors.endBulkCommand();
 }
 
 void PickTools::quickPickAll() {
@@ -299,12 +282,7 @@ void PickTools::quickPickAll() {
                 b.LstPlayer.append(QStringLiteral("1"));
         }
     }
-    g.setCurrent(b.editRow, b.editCol);
-    f.editors.refreshCellEditor();
-    g.setRedraw(true);
-    f.editors.markGameChanged();
-    f.hourglass = false;
-    f.editors.focusVisibleEditor();
+    f.editors.endBulkCommand();
 }
 
 } // namespace tbx

@@ -43,23 +43,11 @@ void SelectionTools::clearSelected() {
         if (!b.isPlayer(r))
             continue;
         g.setTextMatrix(r, 0, QString());
-        for (int c = 0; c < g.cols(); ++c) {
-            const Cell& cell = g.cell(r, c);
-            if (cell.back == colours.highlight || cell.fore == cell.back) {
-                g.setCurrent(r, c);
-                g.setCellBackColor(c > 1 ? colours.normalBackground : colours.nameBackground);
-                g.setCellForeColor(colours.text);
-            }
-        }
+        b.restMarkedCells(r);
     }
     num.setCurrent(0, 1);
     num.setRedraw(true);
-    g.setCurrent(b.editRow, b.editCol);
-    f.editors.refreshCellEditor();
-    g.setRedraw(true);
-    f.editors.markGameChanged();
-    f.hourglass = false;
-    f.editors.focusVisibleEditor();
+    f.editors.endBulkCommand();
 }
 
 void SelectionTools::rearrangeLine(int row, int direction) {
@@ -123,13 +111,7 @@ void SelectionTools::moveMatchedPicks(int direction) {
         if (b.isPlayer(r) && !count.isEmpty() && count != complete)
             rearrangeLine(r, direction);
     }
-    g.setCurrent(b.editRow, b.editCol);
-    f.LblLine.caption = g.textMatrix(b.editRow, 0);
-    f.editors.refreshCellEditor();
-    f.hourglass = false;
-    g.setRedraw(true);
-    f.editors.markGameChanged();
-    f.editors.focusVisibleEditor();
+    f.editors.endBulkCommand();
 }
 
 void SelectionTools::undoChanges() {

@@ -143,6 +143,16 @@ void Editors::focusVisibleEditor() {
     }
 }
 
+void Editors::endBulkCommand() {
+    Board& b = f.board;
+    b.GridData.setCurrent(b.editRow, b.editCol);
+    refreshCellEditor();
+    f.hourglass = false;
+    b.GridData.setRedraw(true);
+    markGameChanged();
+    focusVisibleEditor();
+}
+
 void Editors::markGameChanged() {
     f.board.gameDirty = 1;
     if (!f.board.gameFilePath.isEmpty())

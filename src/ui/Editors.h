@@ -23,6 +23,10 @@ public:
     void focusVisibleEditor();
     // gameDirty = 1 and, for a saved game, Undo Changes becomes available.
     void markGameChanged();
+    // The end of a command that changed many lines: the current cell back under the
+    // editor, the editor reloaded, pointer and redrawing back, game marked changed,
+    // focus to the editor.
+    void endBulkCommand();
 
     bool pickChangePending() const;
     bool nameChangePending() const;

@@ -35,8 +35,10 @@ bool Keyboard::keyDown(int keyCode, int shift) {
     if (f.Timer1.enabled) {
         f.autoSelect.stop();
         f.editors.focusVisibleEditor();
+        m_stoppingKey = keyCode;
         return true;
     }
+    m_stoppingKey = 0;
     if (!isWindowKey(keyCode))
         return false;
     switch (keyCode) {
@@ -71,6 +73,10 @@ bool Keyboard::keyUp(int keyCode, int shift) {
     Board& b = f.board;
     if (!f.enabled)
         return true;
+    if (keyCode == m_stoppingKey && keyCode != 0) {
+        m_stoppingKey = 0;
+        return true;
+    }
     if (!isWindowKey(keyCode))
         return false;
 

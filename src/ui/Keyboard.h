@@ -28,6 +28,8 @@ private:
     static bool isWindowKey(int keyCode);
     void scrollPageTo(int value);
     FrmTombolix& f;
+    // The key whose key-down stopped the automatic draw: its key-up does nothing either.
+    int m_stoppingKey = 0;
 };
 
 } // namespace tbx
