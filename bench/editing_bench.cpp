@@ -1,5 +1,4 @@
-#include "app/FrmTombolix.h"
-#include "support/Doubles.h"
+#include "BenchGame.h"
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -7,41 +6,19 @@
 
 namespace {
 
-using tbx::FrmTombolix;
-
-// The largest game: 264 lines of 20 picks, highest number 54, half the numbers drawn.
-struct LargestGame {
-    LargestGame() : form(tp.platform()) {
-        form.onLoad();
-        form.visible = true;
-        form.onActivate();
-        while (form.Timer2.enabled)
-            form.onTimer2Tick();
-        tbx::Board& b = form.board;
-        b.applyPlayerColumns(20);
-        while (b.GridData.rows() < tbx::MaxRows)
-            form.gameShape.addRow(1);
-        form.gameShape.setScrollRange();
-        for (int n = 1; n <= 54; n += 2) {
-            const tbx::NumberCell nc = tbx::Board::numberCell(n);
-            b.GridNum.setCurrent(nc.row, nc.col);
-            b.GridNum.setCellBackColor(b.colours.highlight);
-            b.LstNum.append(QString::number(n));
-        }
-        for (int r = 0; r < b.GridData.rows(); ++r) {
-            b.GridData.setTextMatrix(r, 1, QStringLiteral(" Player %1").arg(r));
-            for (int c = 2; c < 21; ++c)
-                b.GridData.setTextMatrix(r, c, QString::number((r + c * 2) % 54 + 1));
-        }
+// Every line named and picked, every second number drawn.
+struct LargestGame : BenchGame {
+    LargestGame() {
+        nameEveryLine();
+        writePicks([](int r, int c) { return (r + c * 2) % 54 + 1; });
+        selectEvery(2);
     }
-    tbx::test::TestPlatform tp;
-    FrmTombolix form;
 };
 
 // Typing a pick into the last column of a line and committing it, back and forth.
 void BM_CommitPickOnLargestGame(benchmark::State& state) {
     LargestGame game;
-    FrmTombolix& f = game.form;
+    tbx::FrmTombolix& f = game.form;
     f.board.GridData.setCurrent(10, 21);
     f.board.editRow = 10;
     f.board.editCol = 21;
@@ -58,10 +35,9 @@ BENCHMARK(BM_CommitPickOnLargestGame)->Unit(benchmark::kMicrosecond);
 // Scrolling the 264-line grid down by a page and back.
 void BM_ScrollPageOnLargestGame(benchmark::State& state) {
     LargestGame game;
-    FrmTombolix& f = game.form;
     bool down = true;
     for (auto _ : state) {
-        f.onScrollPageChange(down ? 576 * 5 : 576 * 4);
+        game.form.onScrollPageChange(down ? 576 * 5 : 576 * 4);
         down = !down;
     }
 }

@@ -1,45 +1,20 @@
-#include "app/FrmTombolix.h"
-#include "support/Doubles.h"
+#include "BenchGame.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-using tbx::Board;
-using tbx::FrmTombolix;
-
-// The largest game: 264 named lines of 20 picks, every second number drawn.
-struct LargestSavedGame {
-    LargestSavedGame() : form(tp.platform()) {
-        form.onLoad();
-        form.visible = true;
-        form.onActivate();
-        while (form.Timer2.enabled)
-            form.onTimer2Tick();
-        Board& b = form.board;
-        b.applyPlayerColumns(20);
-        while (b.GridData.rows() < tbx::MaxRows)
-            form.gameShape.addRow(1);
-        form.gameShape.setScrollRange();
-        for (int r = 0; r < b.GridData.rows(); ++r) {
-            b.GridData.setTextMatrix(r, 1, QStringLiteral(" Player %1").arg(r));
-            for (int c = 2; c < 22; ++c)
-                b.GridData.setTextMatrix(r, c, QString::number((r + c * 2) % 54 + 1));
-            b.LstPlayer.append(QStringLiteral("1"));
-        }
-        b.playerCountText = QStringLiteral("264  Players");
-        form.editors.refreshCellEditor();
-        for (int n = 1; n <= 54; n += 2) {
-            const tbx::NumberCell nc = Board::numberCell(n);
-            form.onGridNumMouseDown(1, 0, nc.row, nc.col, QPoint());
-        }
+// The largest game, every second number drawn, saved in a file of its own.
+struct LargestSavedGame : BenchGame {
+    LargestSavedGame() {
+        nameEveryLine();
+        writePicks([](int r, int c) { return (r + c * 2) % 54 + 1; });
+        selectEvery(2);
         path = tp.programFolder() + QStringLiteral("/Largest.tbx");
-        b.gameFilePath = path;
+        form.board.gameFilePath = path;
         form.gameFile.createGameFile();
         form.gameFile.saveGame();
     }
-    tbx::test::TestPlatform tp;
-    FrmTombolix form;
     QString path;
 };
 

@@ -1,48 +1,17 @@
-#include "app/FrmTombolix.h"
-#include "platform/Random.h"
-#include "support/Doubles.h"
+#include "BenchGame.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-using tbx::Board;
-using tbx::FrmTombolix;
-
-// 264 named lines of 20 picks on the largest game, with or without drawn numbers.
-struct FullGame {
-    explicit FullGame(bool drawn) : form(platformWithRealRandom()) {
-        form.onLoad();
-        form.visible = true;
-        form.onActivate();
-        while (form.Timer2.enabled)
-            form.onTimer2Tick();
-        Board& b = form.board;
-        b.applyPlayerColumns(20);
-        while (b.GridData.rows() < tbx::MaxRows)
-            form.gameShape.addRow(1);
-        form.gameShape.setScrollRange();
-        for (int r = 0; r < b.GridData.rows(); ++r)
-            b.GridData.setTextMatrix(r, 1, QStringLiteral(" Player %1").arg(r));
-        b.playerCountText = QStringLiteral("264  Players");
-        form.editors.refreshCellEditor();
+// 264 named lines of 20 quick picks, with or without drawn numbers.
+struct FullGame : BenchGame {
+    explicit FullGame(bool drawn) {
+        nameEveryLine();
         form.pickTools.quickPickAll();
-        if (drawn) {
-            for (int n = 1; n <= 54; n += 3) {
-                const tbx::NumberCell nc = Board::numberCell(n);
-                form.onGridNumMouseDown(1, 0, nc.row, nc.col, QPoint());
-            }
-        }
+        if (drawn)
+            selectEvery(3);
     }
-    tbx::Platform platformWithRealRandom() {
-        tbx::Platform p = tp.platform();
-        return tbx::Platform{p.dialogs,  p.eventLoop,     p.clock,      random,
-                             p.settings, p.files,         p.shell,      p.sound,
-                             p.screen,   p.programFolder, p.commandLine};
-    }
-    tbx::test::TestPlatform tp;
-    tbx::SystemRandom random{tp.clock};
-    FrmTombolix form;
 };
 
 void BM_QuickPickAll(benchmark::State& state) {
@@ -88,10 +57,7 @@ void BM_ClearSelected(benchmark::State& state) {
     FullGame game(false);
     for (auto _ : state) {
         state.PauseTiming();
-        for (int n = 1; n <= 54; n += 3) {
-            const tbx::NumberCell nc = Board::numberCell(n);
-            game.form.onGridNumMouseDown(1, 0, nc.row, nc.col, QPoint());
-        }
+        game.selectEvery(3);
         state.ResumeTiming();
         game.form.selectionTools.clearSelected();
     }
