@@ -28,42 +28,6 @@ void setMarkingModeOf(FrmTombolix& f, MarkingMode mode) {
     f.menus.MnuOptNum[1].checked = mode == MarkingMode::Delete;
 }
 
-// A player line read back in the picture form of PlayerGridTest, for any window:
-// "Ann | 3 8 12* 20 41 = 1", " complete" when the count and name cells are lit.
-QString describeLine(const FrmTombolix& f, int row) {
-    const Board& b = f.board;
-    const Grid& g = b.GridData;
-    const QString stored = g.textMatrix(row, 1);
-    QString out;
-    if (!stored.isEmpty())
-        out = (stored.startsWith(QLatin1Char(' ')) ? stored.mid(1) : QLatin1Char('?') + stored) +
-              QLatin1Char(' ');
-    out += QLatin1Char('|');
-    QStringList picks;
-    for (int c = 2; c < g.cols(); ++c) {
-        QString token = g.textMatrix(row, c);
-        if (token.isEmpty())
-            token = QStringLiteral(".");
-        if (b.isMarked(g, row, c))
-            token += QLatin1Char('*');
-        picks << token;
-    }
-    while (!picks.isEmpty() && picks.back() == QLatin1String("."))
-        picks.removeLast();
-    for (const QString& p : picks)
-        out += QLatin1Char(' ') + p;
-    const QString count = g.textMatrix(row, 0);
-    if (!count.isEmpty())
-        out += QStringLiteral(" = ") + count;
-    const bool countLit = g.cell(row, 0).back == b.colours.highlight;
-    const bool nameLit = g.cell(row, 1).back == b.colours.highlight;
-    if (countLit && nameLit)
-        out += QStringLiteral(" complete");
-    else if (countLit || nameLit)
-        out += QStringLiteral(" half-lit");
-    return out;
-}
-
 // Every line in game order.
 QStringList linesInGameOrder(const FrmTombolix& f) {
     QStringList out;

@@ -16,6 +16,43 @@ inline const char* markingModeName(MarkingMode m) {
     return m == MarkingMode::Highlight ? "Highlight" : "Delete";
 }
 
+// A player line in picture form, for any window: "Ann | 3 8 12* 20 41 = 1", with
+// " complete" when the count and name cells are lit (" half-lit" when only one is).
+// A name not stored after one space shows with a "?".
+inline QString describeLine(const FrmTombolix& f, int row) {
+    const Board& b = f.board;
+    const Grid& g = b.GridData;
+    const QString stored = g.textMatrix(row, 1);
+    QString out;
+    if (!stored.isEmpty())
+        out = (stored.startsWith(QLatin1Char(' ')) ? stored.mid(1) : QLatin1Char('?') + stored) +
+              QLatin1Char(' ');
+    out += QLatin1Char('|');
+    QStringList picks;
+    for (int c = 2; c < g.cols(); ++c) {
+        QString token = g.textMatrix(row, c);
+        if (token.isEmpty())
+            token = QStringLiteral(".");
+        if (b.isMarked(g, row, c))
+            token += QLatin1Char('*');
+        picks << token;
+    }
+    while (!picks.isEmpty() && picks.back() == QLatin1String("."))
+        picks.removeLast();
+    for (const QString& p : picks)
+        out += QLatin1Char(' ') + p;
+    const QString count = g.textMatrix(row, 0);
+    if (!count.isEmpty())
+        out += QStringLiteral(" = ") + count;
+    const bool countLit = g.cell(row, 0).back == b.colours.highlight;
+    const bool nameLit = g.cell(row, 1).back == b.colours.highlight;
+    if (countLit && nameLit)
+        out += QStringLiteral(" complete");
+    else if (countLit || nameLit)
+        out += QStringLiteral(" half-lit");
+    return out;
+}
+
 // A started main window whose player grid is arranged from a text picture and
 // read back in the same form:
 //
@@ -127,40 +164,7 @@ protected:
         return n;
     }
 
-    QString line(int row) {
-        const Board& b = board();
-        const Grid& g = b.GridData;
-        const QString stored = g.textMatrix(row, 1);
-        QString out;
-        if (!stored.isEmpty()) // a name not stored after one space shows with a "?"
-            out =
-                (stored.startsWith(QLatin1Char(' ')) ? stored.mid(1) : QLatin1Char('?') + stored) +
-                QLatin1Char(' ');
-        out += QLatin1Char('|');
-        QStringList picks;
-        for (int c = 2; c < g.cols(); ++c) {
-            QString token = g.textMatrix(row, c);
-            if (token.isEmpty())
-                token = QStringLiteral(".");
-            if (b.isMarked(g, row, c))
-                token += QLatin1Char('*');
-            picks << token;
-        }
-        while (!picks.isEmpty() && picks.back() == QLatin1String("."))
-            picks.removeLast();
-        for (const QString& p : picks)
-            out += QLatin1Char(' ') + p;
-        const QString count = g.textMatrix(row, 0);
-        if (!count.isEmpty())
-            out += QStringLiteral(" = ") + count;
-        const bool countLit = g.cell(row, 0).back == b.colours.highlight;
-        const bool nameLit = g.cell(row, 1).back == b.colours.highlight;
-        if (countLit && nameLit)
-            out += QStringLiteral(" complete");
-        else if (countLit || nameLit)
-            out += QStringLiteral(" half-lit");
-        return out;
-    }
+    QString line(int row) { return describeLine(form(), row); }
 
     // The name in every grid row, from row 0 down.
     QStringList names() {
