@@ -2,6 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/FileSystem.h"
+#include "ui/Keys.h"
 
 namespace tbx {
 
@@ -196,7 +197,7 @@ void FrmTombolix::onGridDataMouseDown(int button, int shift, int row, int col) {
         return;
     g.mouseRow = row;
     g.mouseCol = col;
-    if (button == 1)
+    if (button == mouse::Left)
         g.setCurrent(row, col);
     paging.gridMouseDown(button, shift);
 }
@@ -208,7 +209,7 @@ void FrmTombolix::onGridNumMouseDown(int button, int shift, int row, int col, QP
     g.mouseRow = row;
     g.mouseCol = col;
     mousePosition = pointer;
-    if (button == 1)
+    if (button == mouse::Left)
         g.setCurrent(row, col);
     marking.toggleNumber(button, shift);
 }
@@ -219,16 +220,16 @@ bool FrmTombolix::onGridNumKeyDown(int keyCode, int shift) {
     int row = g.row();
     int col = g.col();
     switch (keyCode) {
-    case 37: // Left
+    case key::Left:
         col = std::max(1, col - 1);
         break;
-    case 39: // Right
+    case key::Right:
         col = std::min(g.cols() - 1, col + 1);
         break;
-    case 38: // Up
+    case key::Up:
         row = std::max(0, row - 1);
         break;
-    case 40: // Down
+    case key::Down:
         row = std::min(g.rows() - 1, row + 1);
         break;
     default:

@@ -5,19 +5,6 @@
 
 namespace tbx {
 
-namespace {
-constexpr int F2 = key::F1 + 1;
-constexpr int F3 = key::F1 + 2;
-constexpr int F4 = key::F1 + 3;
-constexpr int F5 = key::F1 + 4;
-constexpr int F6 = key::F1 + 5;
-constexpr int F7 = key::F1 + 6;
-constexpr int F8 = key::F1 + 7;
-constexpr int F9 = key::F1 + 8;
-constexpr int F11 = key::F1 + 10;
-constexpr int F12 = key::F1 + 11;
-} // namespace
-
 bool Keyboard::isWindowKey(int keyCode) {
     return (keyCode >= key::F1 && keyCode <= key::F12) || keyCode == key::PageUp ||
            keyCode == key::PageDown || keyCode == key::Home || keyCode == key::End ||
@@ -42,14 +29,14 @@ bool Keyboard::keyDown(int keyCode, int shift) {
     if (!isWindowKey(keyCode))
         return false;
     switch (keyCode) {
-    case F11:
+    case key::F11:
         f.gameShape.deleteRow();
         break;
-    case F12:
+    case key::F12:
         if (f.editors.commitOrStay())
             f.gameShape.addRowCommand();
         break;
-    case F2:
+    case key::F2:
         if (f.editors.commitOrStay())
             f.pickTools.sortLinePicks();
         break;
@@ -83,7 +70,7 @@ bool Keyboard::keyUp(int keyCode, int shift) {
     bool committed = false;
     if (f.editors.pickChangePending()) {
         // F3 and F4 replace the line's picks: a typed pick is dropped, not committed.
-        if (keyCode != F3 && keyCode != F4) {
+        if (keyCode != key::F3 && keyCode != key::F4) {
             f.entries.commitEntry();
             committed = true;
         }
@@ -101,7 +88,7 @@ bool Keyboard::keyUp(int keyCode, int shift) {
     case key::F1:
         f.toolbar.openHelp();
         break;
-    case F3: {
+    case key::F3: {
         f.editors.setPickText(QString());
         bool picks = false;
         for (int c = 2; c < b.GridData.cols(); ++c)
@@ -110,20 +97,20 @@ bool Keyboard::keyUp(int keyCode, int shift) {
             f.pickTools.removeLinePicks();
         break;
     }
-    case F4:
+    case key::F4:
         f.pickTools.quickPickLine();
         break;
-    case F5:
-    case F6:
+    case key::F5:
+    case key::F6:
         if (!b.playerCountText.isEmpty())
-            f.positioning.positionPlayers(keyCode == F5 ? 0 : 1);
+            f.positioning.positionPlayers(keyCode == key::F5 ? 0 : 1);
         break;
-    case F7:
-    case F8:
+    case key::F7:
+    case key::F8:
         if (!b.LstNum.isEmpty() && !b.LstPlayer.isEmpty())
-            f.positioning.positionPlayers(keyCode == F7 ? 3 : 4);
+            f.positioning.positionPlayers(keyCode == key::F7 ? 3 : 4);
         break;
-    case F9:
+    case key::F9:
         if (f.FrmPlayer.visible)
             showLinePopup(LinePopupSource::NameEditor);
         else if (f.FrmTxtNum.visible)

@@ -1,5 +1,6 @@
 #include "Toolbar.h"
 
+#include "Keys.h"
 #include "app/FrmTombolix.h"
 #include "platform/Shell.h"
 
@@ -89,7 +90,7 @@ void Toolbar::openHelp() {
 
 void Toolbar::mouseDown(int index, int button, int shift) {
     Q_UNUSED(shift);
-    if (button == 1)
+    if (button == mouse::Left)
         return;
     if (index == 3) {
         f.Timer1.enabled = false;

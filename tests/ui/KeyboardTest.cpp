@@ -9,18 +9,18 @@
 namespace tbx::test {
 namespace {
 
-constexpr int F1 = key::F1;
-constexpr int F2 = key::F1 + 1;
-constexpr int F3 = key::F1 + 2;
-constexpr int F4 = key::F1 + 3;
-constexpr int F5 = key::F1 + 4;
-constexpr int F6 = key::F1 + 5;
-constexpr int F7 = key::F1 + 6;
-constexpr int F8 = key::F1 + 7;
-constexpr int F9 = key::F1 + 8;
-constexpr int F10 = key::F1 + 9;
-constexpr int F11 = key::F1 + 10;
-constexpr int F12 = key::F1 + 11;
+using key::F1;
+using key::F10;
+using key::F11;
+using key::F12;
+using key::F2;
+using key::F3;
+using key::F4;
+using key::F5;
+using key::F6;
+using key::F7;
+using key::F8;
+using key::F9;
 constexpr int PgUp = key::PageUp;
 constexpr int PgDn = key::PageDown;
 constexpr int Home = key::Home;
