@@ -18,7 +18,7 @@ struct BenchGame {
         tbx::Board& b = form.board;
         b.applyPlayerColumns(20);
         while (b.GridData.rows() < tbx::MaxRows)
-            form.gameShape.addRow(1);
+            form.gameShape.addRow(tbx::AddRowMode::AtEnd);
         form.gameShape.setScrollRange();
     }
 
@@ -44,7 +44,7 @@ struct BenchGame {
     // Clicks the numbers first, first + step, ... as a user would.
     void click(int number) {
         const tbx::NumberCell nc = tbx::Board::numberCell(number);
-        form.onGridNumMouseDown(1, 0, nc.row, nc.col, QPoint());
+        form.onGridNumMouseDown(tbx::MouseButton::Left, 0, nc.row, nc.col, QPoint());
     }
     void selectEvery(int step, int first = 1) {
         for (int n = first; n <= tbx::HighestNumberMax; n += step)

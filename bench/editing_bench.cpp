@@ -22,7 +22,7 @@ void BM_CommitPickOnLargestGame(benchmark::State& state) {
     f.board.GridData.setCurrent(10, 21);
     f.board.editRow = 10;
     f.board.editCol = 21;
-    f.editors.showCellEditor(0);
+    f.editors.showCellEditor(tbx::EditorKind::Pick);
     bool odd = false;
     for (auto _ : state) {
         f.editors.pickTextChanged(odd ? QStringLiteral("53") : QStringLiteral("52"));

@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+using tbx::PickSide;
+using tbx::SortDirection;
 
 // 264 named lines of 20 quick picks, with or without drawn numbers.
 struct FullGame : BenchGame {
@@ -23,20 +25,21 @@ BENCHMARK(BM_QuickPickAll)->Unit(benchmark::kMicrosecond);
 
 void BM_SortAllPicks(benchmark::State& state) {
     FullGame game(true);
-    int direction = 0;
+    SortDirection direction = SortDirection::Ascending;
     for (auto _ : state) {
         game.form.pickTools.sortAllPicks(direction);
-        direction = 1 - direction;
+        direction = direction == SortDirection::Ascending ? SortDirection::Descending
+                                                          : SortDirection::Ascending;
     }
 }
 BENCHMARK(BM_SortAllPicks)->Unit(benchmark::kMicrosecond);
 
 void BM_MoveMatchedPicks(benchmark::State& state) {
     FullGame game(true);
-    int direction = 0;
+    PickSide side = PickSide::Left;
     for (auto _ : state) {
-        game.form.selectionTools.moveMatchedPicks(direction);
-        direction = 1 - direction;
+        game.form.selectionTools.moveMatchedPicks(side);
+        side = side == PickSide::Left ? PickSide::Right : PickSide::Left;
     }
 }
 BENCHMARK(BM_MoveMatchedPicks)->Unit(benchmark::kMicrosecond);

@@ -1,8 +1,8 @@
 #include "FrmTombolix.h"
 
+#include "board/Keys.h"
 #include "platform/Dialogs.h"
 #include "platform/FileSystem.h"
-#include "ui/Keys.h"
 
 namespace tbx {
 
@@ -41,8 +41,83 @@ constexpr const char* kToolTips[26] = {
 };
 
 bool isMenuButton(int i) {
-    return i == 0 || i == 6 || i == 10 || i == 15 || i == 24;
+    return i == ToolFileMenu || i == ToolPlayerMenu || i == ToolOptionsMenu || i == ToolToolsMenu ||
+           i == ToolInfoMenu;
 }
+
+// What a click on each menu item runs: the first route naming the item's menu
+// and its index (or any index) wins; items without a route do nothing.
+constexpr int AnyItem = -1;
+struct MenuRoute {
+    const char* menu;
+    int index;
+    void (*run)(FrmTombolix& f, int index);
+};
+
+void focusEditor(FrmTombolix& f, int) {
+    f.editors.focusVisibleEditor();
+}
+template <PlayerOrder order> void position(FrmTombolix& f, int) {
+    f.positioning.positionPlayers(order);
+}
+void addRow(FrmTombolix& f, int) {
+    f.gameShape.addRowCommand();
+}
+void deleteRow(FrmTombolix& f, int) {
+    f.gameShape.deleteRow();
+}
+void sortLine(FrmTombolix& f, int) {
+    f.pickTools.sortLinePicks();
+}
+
+const MenuRoute kMenuRoutes[] = {
+    {"MnuOpt", AnyItem, [](FrmTombolix& f, int i) { f.settings.mnuOptClick(i); }},
+    {"MnuGrid", AnyItem, [](FrmTombolix& f, int i) { f.settings.mnuGridClick(i); }},
+    {"MnuGridPops", AnyItem, [](FrmTombolix& f, int i) { f.settings.mnuGridPopsClick(i); }},
+    {"MnuPrompt", AnyItem, [](FrmTombolix& f, int i) { f.settings.mnuPromptClick(i); }},
+    {"MnuHighLite", AnyItem, [](FrmTombolix& f, int i) { f.settings.mnuHighLiteClick(i); }},
+    {"MnuOptNum", OptNumHighlight,
+     [](FrmTombolix& f, int) { f.marking.setMarkingMode(MarkingMode::Highlight); }},
+    {"MnuOptNum", OptNumDelete,
+     [](FrmTombolix& f, int) { f.marking.setMarkingMode(MarkingMode::Delete); }},
+    {"MnuPos", PosAtoZ, position<PlayerOrder::AtoZ>},
+    {"MnuPos", PosZtoA, position<PlayerOrder::ZtoA>},
+    {"MnuPos", PosMostSelected, position<PlayerOrder::MostSelected>},
+    {"MnuPos", PosLeastSelected, position<PlayerOrder::LeastSelected>},
+    {"MnuPosPop", PosAtoZ, position<PlayerOrder::AtoZ>},
+    {"MnuPosPop", PosZtoA, position<PlayerOrder::ZtoA>},
+    {"MnuPosPop", PosMostSelected, position<PlayerOrder::MostSelected>},
+    {"MnuPosPop", PosLeastSelected, position<PlayerOrder::LeastSelected>},
+    {"MnuMovex", AnyItem, [](FrmTombolix& f, int i) { f.positioning.movePlayerHere(i); }},
+    {"MnuHigh", AnyItem, [](FrmTombolix& f, int i) { f.gameShape.setHighestNumber(i); }},
+    {"MnuHighTool", AnyItem, [](FrmTombolix& f, int i) { f.gameShape.setHighestNumber(i); }},
+    {"MnuColx", AnyItem, [](FrmTombolix& f, int i) { f.gameShape.setPlayerColumns(i); }},
+    {"MnuColxPop", AnyItem, [](FrmTombolix& f, int i) { f.gameShape.setPlayerColumns(i); }},
+    {"MnuTools", ToolsUndoChanges, [](FrmTombolix& f, int) { f.selectionTools.undoChanges(); }},
+    {"MnuTools", ToolsClearSelected, [](FrmTombolix& f, int) { f.selectionTools.clearSelected(); }},
+    {"MnuTools", ToolsRemovePicks, [](FrmTombolix& f, int) { f.pickTools.removeAllPicks(); }},
+    {"MnuTools", ToolsQuickPicks, [](FrmTombolix& f, int) { f.pickTools.quickPickAll(); }},
+    {"MnuTools", ToolsClose, focusEditor},
+    {"MnuMovWin", MovWinLeft,
+     [](FrmTombolix& f, int) { f.selectionTools.moveMatchedPicks(PickSide::Left); }},
+    {"MnuMovWin", MovWinRight,
+     [](FrmTombolix& f, int) { f.selectionTools.moveMatchedPicks(PickSide::Right); }},
+    {"MnuMovNum", MovNumAscending,
+     [](FrmTombolix& f, int) { f.pickTools.sortAllPicks(SortDirection::Ascending); }},
+    {"MnuMovNum", MovNumDescending,
+     [](FrmTombolix& f, int) { f.pickTools.sortAllPicks(SortDirection::Descending); }},
+    {"MnuMovNum", MovNumPlayer, sortLine},
+    {"MnuNumx", NumxRemove, [](FrmTombolix& f, int) { f.pickTools.removeLinePicks(); }},
+    {"MnuNumx", NumxQuickPick, [](FrmTombolix& f, int) { f.pickTools.quickPickLine(); }},
+    {"MnuNumx", NumxSort, sortLine},
+    {"MnuPlayers", PlayersAddRow, addRow},
+    {"MnuPlayers", PlayersDeleteRow, deleteRow},
+    {"MnuPlayers", PlayersRemovePlayers, [](FrmTombolix& f, int) { f.gameShape.removePlayers(); }},
+    {"MnuPlayers", PlayersClose, focusEditor},
+    {"MnuData", DataAddRow, addRow},
+    {"MnuData", DataDeleteRow, deleteRow},
+    {"MnuData", DataClose, focusEditor},
+};
 
 } // namespace
 
@@ -51,6 +126,8 @@ FrmTombolix::FrmTombolix(const Platform& p, Colour windowBackground)
       entries(*this), marking(*this), pickTools(*this), gameShape(*this), positioning(*this),
       autoSelect(*this), selectionTools(*this), gameFile(*this), fileCommands(*this), recall(*this),
       toolbar(*this), calendar(*this), paging(*this), keyboard(*this) {
+    options.onChanged = [this] { settings.mirrorMenus(); };
+    settings.mirrorMenus();
     layoutControls();
 }
 
@@ -63,8 +140,9 @@ void FrmTombolix::layoutControls() {
     FrmTool.backColor = c.window;
     constexpr int kGap = 85;
     int x = 0;
-    for (int i = 0; i <= 24; ++i) {
-        if (i == 6 || i == 10 || i == 15 || i == 22 || i == 24)
+    for (int i = 0; i <= ToolInfoMenu; ++i) {
+        if (i == ToolPlayerMenu || i == ToolOptionsMenu || i == ToolToolsMenu || i == ToolHelp ||
+            i == ToolInfoMenu)
             x += kGap;
         Button& b = CmdTool[static_cast<size_t>(i)];
         b.rect = {x, 0, isMenuButton(i) ? 160 : 350, 310};
@@ -72,17 +150,17 @@ void FrmTombolix::layoutControls() {
         b.backColor = c.window;
         x += b.rect.width;
     }
-    Button& calendarButton = CmdTool[25];
+    Button& calendarButton = CmdTool[ToolCalendar];
     calendarButton.toolTip = QString::fromUtf8(kToolTips[25]);
     calendarButton.visible = false;
-    CmdTool[11].backColor = c.highlight;
-    CmdTool[11].bold = true;
-    CmdTool[20].caption = QStringLiteral("10");
-    CmdTool[20].bold = true;
-    CmdTool[21].caption = QStringLiteral("18");
-    CmdTool[21].bold = true;
-    CmdTool[5].bold = true;
-    CmdTool[16].enabled = false;
+    CmdTool[ToolHighlight].backColor = c.highlight;
+    CmdTool[ToolHighlight].bold = true;
+    CmdTool[ToolRemovePicks].caption = QStringLiteral("10");
+    CmdTool[ToolRemovePicks].bold = true;
+    CmdTool[ToolQuickPicks].caption = QStringLiteral("18");
+    CmdTool[ToolQuickPicks].bold = true;
+    CmdTool[ToolSpreadsheet].bold = true;
+    CmdTool[ToolUndoChanges].enabled = false;
 
     // Information bar at the right end of the toolbar.
     const int barLeft = FrmTool.rect.width - 1060 - 20;
@@ -191,25 +269,26 @@ void FrmTombolix::gotFocus(const Focus& now) {
     }
 }
 
-void FrmTombolix::onGridDataMouseDown(int button, int shift, int row, int col) {
+void FrmTombolix::onGridDataMouseDown(MouseButton button, int shift, int row, int col) {
     Grid& g = board.GridData;
     if (row < 0 || row >= g.rows() || col < 0 || col >= g.cols())
         return;
     g.mouseRow = row;
     g.mouseCol = col;
-    if (button == mouse::Left)
+    if (button == MouseButton::Left)
         g.setCurrent(row, col);
     paging.gridMouseDown(button, shift);
 }
 
-void FrmTombolix::onGridNumMouseDown(int button, int shift, int row, int col, QPoint pointer) {
+void FrmTombolix::onGridNumMouseDown(MouseButton button, int shift, int row, int col,
+                                     QPoint pointer) {
     Grid& g = board.GridNum;
     if (row < 0 || row >= g.rows() || col < 0 || col >= g.cols())
         return;
     g.mouseRow = row;
     g.mouseCol = col;
     mousePosition = pointer;
-    if (button == mouse::Left)
+    if (button == MouseButton::Left)
         g.setCurrent(row, col);
     marking.toggleNumber(button, shift);
 }
@@ -239,47 +318,6 @@ bool FrmTombolix::onGridNumKeyDown(int keyCode, int shift) {
     return true;
 }
 
-void FrmTombolix::toolsMenuClick(int index) {
-    switch (index) {
-    case 0:
-        selectionTools.undoChanges();
-        break;
-    case 2:
-        selectionTools.clearSelected();
-        break;
-    case 5:
-        pickTools.removeAllPicks();
-        break;
-    case 6:
-        pickTools.quickPickAll();
-        break;
-    case 9:
-        editors.focusVisibleEditor();
-        break;
-    default:
-        break;
-    }
-}
-
-void FrmTombolix::playersMenuClick(int index) {
-    switch (index) {
-    case 2:
-        gameShape.addRowCommand();
-        break;
-    case 3:
-        gameShape.deleteRow();
-        break;
-    case 5:
-        gameShape.removePlayers();
-        break;
-    case 7:
-        editors.focusVisibleEditor();
-        break;
-    default:
-        break;
-    }
-}
-
 void FrmTombolix::popupMenu(const QString& menuName, int x, int y,
                             const std::optional<PopupChoice>& defaultItem) {
     const std::optional<PopupChoice> choice =
@@ -289,48 +327,13 @@ void FrmTombolix::popupMenu(const QString& menuName, int x, int y,
 }
 
 void FrmTombolix::runMenuItem(const PopupChoice& choice) {
-    const QString& m = choice.menu;
-    const int i = choice.index;
-    if (m == QLatin1String("MnuOpt"))
-        settings.mnuOptClick(i);
-    else if (m == QLatin1String("MnuGrid"))
-        settings.mnuGridClick(i);
-    else if (m == QLatin1String("MnuGridPops"))
-        settings.mnuGridPopsClick(i);
-    else if (m == QLatin1String("MnuPrompt"))
-        settings.mnuPromptClick(i);
-    else if (m == QLatin1String("MnuHighLite"))
-        settings.mnuHighLiteClick(i);
-    else if (m == QLatin1String("MnuOptNum") && (i == 0 || i == 1))
-        marking.setMarkingMode(i);
-    else if (m == QLatin1String("MnuPos") || m == QLatin1String("MnuPosPop"))
-        positioning.positionPlayers(i);
-    else if (m == QLatin1String("MnuMovex"))
-        positioning.movePlayerHere(i);
-    else if (m == QLatin1String("MnuHigh") || m == QLatin1String("MnuHighTool"))
-        gameShape.setHighestNumber(i);
-    else if (m == QLatin1String("MnuColx") || m == QLatin1String("MnuColxPop"))
-        gameShape.setPlayerColumns(i);
-    else if (m == QLatin1String("MnuTools"))
-        toolsMenuClick(i);
-    else if (m == QLatin1String("MnuMovWin") && (i == 0 || i == 1))
-        selectionTools.moveMatchedPicks(i);
-    else if (m == QLatin1String("MnuMovNum") && (i == 0 || i == 1))
-        pickTools.sortAllPicks(i);
-    else if ((m == QLatin1String("MnuMovNum") || m == QLatin1String("MnuNumx")) && i == 2)
-        pickTools.sortLinePicks();
-    else if (m == QLatin1String("MnuNumx") && i == 0)
-        pickTools.removeLinePicks();
-    else if (m == QLatin1String("MnuNumx") && i == 1)
-        pickTools.quickPickLine();
-    else if (m == QLatin1String("MnuPlayers"))
-        playersMenuClick(i);
-    else if (m == QLatin1String("MnuData") && i == 0)
-        gameShape.addRowCommand();
-    else if (m == QLatin1String("MnuData") && i == 1)
-        gameShape.deleteRow();
-    else if (m == QLatin1String("MnuData") && i == 6)
-        editors.focusVisibleEditor();
+    for (const MenuRoute& route : kMenuRoutes) {
+        if (choice.menu == QLatin1String(route.menu) &&
+            (route.index == AnyItem || route.index == choice.index)) {
+            route.run(*this, choice.index);
+            return;
+        }
+    }
 }
 
 } // namespace tbx

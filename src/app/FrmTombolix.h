@@ -1,9 +1,12 @@
 #pragma once
 
 #include "Focus.h"
+#include "Options.h"
 #include "Settings.h"
 #include "Startup.h"
 #include "board/Board.h"
+#include "board/Controls.h"
+#include "board/Keys.h"
 #include "files/FileCommands.h"
 #include "files/GameFile.h"
 #include "files/Recall.h"
@@ -16,7 +19,6 @@
 #include "rules/Positioning.h"
 #include "rules/SelectionTools.h"
 #include "ui/Calendar.h"
-#include "ui/Controls.h"
 #include "ui/Editors.h"
 #include "ui/Keyboard.h"
 #include "ui/Menus.h"
@@ -53,6 +55,7 @@ public:
     Platform platform;
     Board board;
     Menus menus;
+    Options options;
 
     // Window.
     QString caption = QStringLiteral("Tombolix");
@@ -67,7 +70,7 @@ public:
     QPoint mousePosition;
 
     // Controls named by the start-up, the layout and the options.
-    std::array<Button, 26> CmdTool;
+    std::array<Button, ToolCount> CmdTool;
     Button CmdAuto;
     Button CmdHide;
     Button CmdPic;
@@ -138,7 +141,7 @@ public:
     // False when the close is cancelled.
     bool onQueryUnload() { return startup.shutdown(); }
     void onCmdToolClick(int index) { toolbar.click(index); }
-    void onCmdToolMouseDown(int index, int button, int shift) {
+    void onCmdToolMouseDown(int index, MouseButton button, int shift) {
         toolbar.mouseDown(index, button, shift);
     }
     void onMenuClick(const QString& menu, int index) { runMenuItem({menu, index}); }
@@ -147,25 +150,25 @@ public:
     bool onFormKeyDown(int keyCode, int shift) { return keyboard.keyDown(keyCode, shift); }
     int onFormKeyPress(int ch) { return keyboard.keyPress(ch); }
     bool onFormKeyUp(int keyCode, int shift) { return keyboard.keyUp(keyCode, shift); }
-    // The editors: `kind` 0 is the pick editor (TxtNumx/TxtNumf), 1 the name editor.
-    void onEditorChange(int kind, const QString& text) {
-        kind == 0 ? editors.pickTextChanged(text) : editors.nameTextChanged(text);
+    // The overlay editors.
+    void onEditorChange(EditorKind kind, const QString& text) {
+        kind == EditorKind::Pick ? editors.pickTextChanged(text) : editors.nameTextChanged(text);
     }
-    int onEditorKeyPress(int kind, int ch) {
-        return kind == 0 ? editors.pickKeyPress(ch) : editors.nameKeyPress(ch);
+    int onEditorKeyPress(EditorKind kind, int ch) {
+        return kind == EditorKind::Pick ? editors.pickKeyPress(ch) : editors.nameKeyPress(ch);
     }
-    bool onEditorKeyDown(int kind, int keyCode, int shift) {
-        return kind == 0 ? editors.pickKeyDown(keyCode, shift)
-                         : editors.nameKeyDown(keyCode, shift);
+    bool onEditorKeyDown(EditorKind kind, int keyCode, int shift) {
+        return kind == EditorKind::Pick ? editors.pickKeyDown(keyCode, shift)
+                                        : editors.nameKeyDown(keyCode, shift);
     }
-    void onEditorKeyUp(int kind, int keyCode, int shift) {
-        if (kind == 0)
+    void onEditorKeyUp(EditorKind kind, int keyCode, int shift) {
+        if (kind == EditorKind::Pick)
             editors.pickKeyUp(keyCode, shift);
     }
-    void onEditorDblClick(int kind) { editors.doubleClick(kind); }
-    void onEditorMouseDown(int kind, int button) { editors.mouseDown(kind, button); }
+    void onEditorDblClick(EditorKind kind) { editors.doubleClick(kind); }
+    void onEditorMouseDown(EditorKind kind, MouseButton button) { editors.mouseDown(kind, button); }
     // The player grid: the cell under the pointer; the left button also makes it current.
-    void onGridDataMouseDown(int button, int shift, int row, int col);
+    void onGridDataMouseDown(MouseButton button, int shift, int row, int col);
     void onScrollHgtChange(int value) {
         board.ScrollHgt.value = value;
         paging.scrollHgtChanged();
@@ -182,7 +185,7 @@ public:
     void onFormClick() { paging.windowClick(); }
     void onGridDataWheel(int lines) { paging.wheel(lines); }
     // The selection grid: the left button also makes the cell under the pointer current.
-    void onGridNumMouseDown(int button, int shift, int row, int col, QPoint pointer);
+    void onGridNumMouseDown(MouseButton button, int shift, int row, int col, QPoint pointer);
     // Arrow keys move the selection grid's current cell; true when handled.
     bool onGridNumKeyDown(int keyCode, int shift);
     void onGridNumKeyPress(int ch) { marking.typedKey(ch); }
@@ -192,8 +195,6 @@ public:
 
 private:
     void layoutControls();
-    void toolsMenuClick(int index);
-    void playersMenuClick(int index);
     void gotFocus(const Focus& f);
     void lostFocus(const Focus& f);
 };

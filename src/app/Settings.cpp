@@ -1,7 +1,7 @@
 #include "Settings.h"
 
 #include "FrmTombolix.h"
-#include "SettingsKeys.h"
+#include "Options.h"
 #include "platform/AppError.h"
 #include "platform/EventLoop.h"
 #include "platform/SettingsStore.h"
@@ -16,10 +16,6 @@ const QString kFalse = QStringLiteral("False");
 QString boolText(bool on) {
     return on ? kTrue : kFalse;
 }
-
-bool defaultOf(const OptionKey& k) {
-    return settingFallback(QLatin1String(k.key)).compare(kTrue, Qt::CaseInsensitive) == 0;
-}
 } // namespace
 
 QString Settings::read(const QString& key) const {
@@ -31,93 +27,87 @@ void Settings::write(const QString& key, const QString& value) {
 }
 
 void Settings::loadSettings() {
-    Menus& m = f.menus;
+    Options& o = f.options;
     try {
         for (const OptionKey& k : kOptionKeys) {
             const QString value = read(QLatin1String(k.key));
             if (value.isEmpty())
                 throw AppError(13, QStringLiteral("Type mismatch"));
-            MenuItem& item = (m.*(k.menu))[static_cast<size_t>(k.index)];
             if (value.compare(kTrue, Qt::CaseInsensitive) == 0)
-                item.checked = true;
+                (o.*k.set)(true);
             else if (value.compare(kFalse, Qt::CaseInsensitive) == 0)
-                item.checked = false;
+                (o.*k.set)(false);
             else
-                item.checked = defaultOf(k);
+                (o.*k.set)(k.fallback);
         }
-        m.MnuOptNum[1].checked = !m.MnuOptNum[0].checked;
-        m.MnuHighLite[1].checked = !m.MnuHighLite[0].checked;
-        f.CmdTool[11].backColor =
-            m.MnuOptNum[0].checked ? f.board.colours.highlight : f.board.colours.normalBackground;
-        m.MnuGrid[0].checked = !m.MnuGrid[1].checked;
-        for (int i : {0, 1, 3, 4})
-            m.MnuGridPops[static_cast<size_t>(i)].checked =
-                m.MnuGrid[static_cast<size_t>(i)].checked;
+        f.CmdTool[ToolHighlight].backColor =
+            o.highlightSelected() ? f.board.colours.highlight : f.board.colours.normalBackground;
         saveSettings();
     } catch (const AppError&) {
-        restoreDefaults();
+        // An unreadable store leaves it as it is: the run goes on with the fallbacks.
+        o.restoreFallbacks();
     }
-}
-
-void Settings::restoreDefaults() {
-    Menus& m = f.menus;
-    m.MnuOptNum[0].checked = true;
-    m.MnuOptNum[1].checked = false;
-    m.MnuHighLite[0].checked = true;
-    m.MnuHighLite[1].checked = false;
-    for (MenuArray* grid : {&m.MnuGrid, &m.MnuGridPops}) {
-        (*grid)[0].checked = false;
-        (*grid)[1].checked = true;
-        (*grid)[3].checked = false;
-    }
-    // The pop-up copy's divider item keeps its state.
-    m.MnuGrid[4].checked = false;
-    m.MnuOpt[5].checked = true;
-    m.MnuOpt[6].checked = true;
-    m.MnuPrompt[0].checked = true;
-    m.MnuPrompt[1].checked = true;
-    m.MnuPrompt[2].checked = false;
 }
 
 void Settings::saveSettings() {
     for (const OptionKey& k : kOptionKeys)
-        write(QLatin1String(k.key),
-              boolText((f.menus.*(k.menu))[static_cast<size_t>(k.index)].checked));
+        write(QLatin1String(k.key), boolText((f.options.*k.get)()));
+}
+
+void Settings::mirrorMenus() {
+    const Options& o = f.options;
+    Menus& m = f.menus;
+    m.MnuOptNum[OptNumHighlight].checked = o.highlightSelected();
+    m.MnuOptNum[OptNumDelete].checked = !o.highlightSelected();
+    m.MnuHighLite[HighLiteBackground].checked = o.highlightBackground();
+    m.MnuHighLite[HighLiteNumber].checked = !o.highlightBackground();
+    for (MenuArray* grid : {&m.MnuGrid, &m.MnuGridPops}) {
+        (*grid)[Grid3D].checked = !o.flatGridLines();
+        (*grid)[GridFlat].checked = o.flatGridLines();
+        (*grid)[GridBoldFont].checked = o.boldFont();
+        (*grid)[GridDividerLines].checked = o.dividerLines();
+    }
+    m.MnuOpt[OptSound].checked = o.sound();
+    m.MnuOpt[OptAutoPosition].checked = o.autoPosition();
+    m.MnuPrompt[PromptUnsavedGames].checked = o.promptUnsavedGames();
+    m.MnuPrompt[PromptUnsavedChanges].checked = o.promptUnsavedChanges();
+    m.MnuPrompt[PromptAutoSave].checked = o.autoSaveChanges();
+}
+
+void Settings::offerSoundOption() {
+    const bool playable = f.soundFilePresent();
+    if (!playable)
+        f.options.setSound(false);
+    f.menus.MnuOpt[OptSound].visible = playable;
 }
 
 void Settings::applyGridOptions() {
-    const Menus& m = f.menus;
-    int lines = 0;
-    if (m.MnuGrid[1].checked)
-        lines = GridLinesFlat;
-    else if (m.MnuGrid[0].checked)
-        lines = GridLinesInset;
+    const Options& o = f.options;
     for (Grid* g : {&f.board.GridNum, &f.board.GridData}) {
-        if (lines != 0)
-            g->setGridLines(lines);
-        g->setFontBold(m.MnuGrid[3].checked);
+        g->setGridLines(o.flatGridLines() ? GridLinesFlat : GridLinesInset);
+        g->setFontBold(o.boldFont());
     }
 }
 
 void Settings::applyDividerLines() {
     for (Frame& d : f.FrmDivide)
-        d.visible = f.menus.MnuGrid[4].checked;
+        d.visible = f.options.dividerLines();
 }
 
 void Settings::mnuOptClick(int index) {
-    MenuItem& item = f.menus.MnuOpt[static_cast<size_t>(std::clamp(index, 0, 8))];
+    Options& o = f.options;
     switch (index) {
-    case 5:
-        item.checked = !item.checked;
-        if (item.checked)
+    case OptSound:
+        o.setSound(!o.sound());
+        if (o.sound())
             f.platform.sound.play(f.soundPath());
         saveSettings();
         break;
-    case 6:
-        item.checked = !item.checked;
+    case OptAutoPosition:
+        o.setAutoPosition(!o.autoPosition());
         saveSettings();
         break;
-    case 8:
+    case OptClose:
         break;
     default:
         return;
@@ -126,34 +116,31 @@ void Settings::mnuOptClick(int index) {
 }
 
 void Settings::mnuGridClick(int index) {
-    Menus& m = f.menus;
+    Options& o = f.options;
     Board& b = f.board;
     switch (index) {
-    case 0:
-    case 1:
-        for (MenuArray* grid : {&m.MnuGrid, &m.MnuGridPops}) {
-            (*grid)[0].checked = index == 0;
-            (*grid)[1].checked = index == 1;
-        }
+    case Grid3D:
+    case GridFlat: {
+        const bool flat = index == GridFlat;
+        o.setFlatGridLines(flat);
         for (Grid* g : {&b.GridNum, &b.GridData}) {
-            if (index == 0 && g->gridLines() == GridLinesFlat)
+            if (!flat && g->gridLines() == GridLinesFlat)
                 g->setGridLines(GridLinesInset);
-            else if (index == 1 && g->gridLines() == GridLinesInset)
+            else if (flat && g->gridLines() == GridLinesInset)
                 g->setGridLines(GridLinesFlat);
         }
         break;
-    case 3:
-        m.MnuGrid[3].checked = !m.MnuGrid[3].checked;
-        b.GridNum.setFontBold(m.MnuGrid[3].checked);
-        b.GridData.setFontBold(m.MnuGrid[3].checked);
-        m.MnuGridPops[3].checked = m.MnuGrid[3].checked;
+    }
+    case GridBoldFont:
+        o.setBoldFont(!o.boldFont());
+        b.GridNum.setFontBold(o.boldFont());
+        b.GridData.setFontBold(o.boldFont());
         break;
-    case 4:
-        m.MnuGrid[4].checked = !m.MnuGrid[4].checked;
+    case GridDividerLines:
+        o.setDividerLines(!o.dividerLines());
         b.GridData.setRedraw(false);
         applyDividerLines();
         b.GridData.setRedraw(true);
-        m.MnuGridPops[4].checked = m.MnuGrid[4].checked;
         f.platform.eventLoop.waitSeconds(0.1);
         break;
     default:
@@ -164,43 +151,53 @@ void Settings::mnuGridClick(int index) {
 }
 
 void Settings::mnuGridPopsClick(int index) {
-    if (index >= 0 && index <= 4)
+    if (index >= Grid3D && index <= GridDividerLines)
         mnuGridClick(index);
 }
 
 void Settings::mnuPromptClick(int index) {
-    if (!f.visible || index < 0 || index > 2)
+    if (!f.visible)
         return;
-    Menus& m = f.menus;
-    MenuItem& item = m.MnuPrompt[static_cast<size_t>(index)];
-    item.checked = !item.checked;
-    if (m.MnuPrompt[1].checked)
-        m.MnuPrompt[2].checked = false;
-    if (index == 1 && !item.checked) {
+    Options& o = f.options;
+    switch (index) {
+    case PromptUnsavedGames:
+        o.setPromptUnsavedGames(!o.promptUnsavedGames());
+        break;
+    case PromptUnsavedChanges:
+        o.setPromptUnsavedChanges(!o.promptUnsavedChanges());
+        break;
+    case PromptAutoSave:
+        o.setAutoSaveChanges(!o.autoSaveChanges());
+        break;
+    default:
+        return;
+    }
+    if (o.promptUnsavedChanges())
+        o.setAutoSaveChanges(false);
+    if (index == PromptUnsavedChanges && !o.promptUnsavedChanges()) {
         const MsgResult answer =
             f.message(QStringLiteral("Do you want to automatically save changes to saved games?"),
                       MsgIcon::Information, MsgButtons::YesNo);
-        m.MnuPrompt[2].checked = answer == MsgResult::Yes;
+        o.setAutoSaveChanges(answer == MsgResult::Yes);
     }
     saveSettings();
 }
 
 void Settings::mnuHighLiteClick(int index) {
-    Menus& m = f.menus;
-    if ((index != 0 && index != 1) || !m.MnuOptNum[0].checked)
+    Options& o = f.options;
+    if ((index != HighLiteBackground && index != HighLiteNumber) ||
+        o.markingMode() != MarkingMode::Highlight)
         return;
-    if (m.MnuHighLite[static_cast<size_t>(index)].checked) {
+    const bool background = index == HighLiteBackground;
+    if (o.highlightBackground() == background) {
         saveSettings();
-        f.CmdTool[11].backColor =
-            index == 0 ? f.board.colours.highlight : f.board.colours.normalBackground;
+        f.CmdTool[ToolHighlight].backColor =
+            background ? f.board.colours.highlight : f.board.colours.normalBackground;
         f.editors.focusVisibleEditor();
         return;
     }
-    m.MnuOptNum[0].checked = false;
-    m.MnuHighLite[0].checked = false;
-    m.MnuHighLite[1].checked = false;
-    m.MnuHighLite[static_cast<size_t>(index)].checked = true;
-    f.marking.setMarkingMode(0);
+    o.setHighlightBackground(background);
+    f.marking.setMarkingMode(MarkingMode::Highlight, Marking::Repaint::Always);
 }
 
 } // namespace tbx

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "SettingsKeys.h"
+
 #include <QString>
 
 namespace tbx {
 
 class FrmTombolix;
 
-// The preferences: loaded into the option menus at start-up, written back
-// whenever an option changes, and the display options that act on the grids.
+// The preferences: loaded into the options at start-up, written back whenever
+// an option changes, the display options that act on the grids, and typed
+// access to the other keys of the settings store.
 class Settings {
 public:
     explicit Settings(FrmTombolix& form) : f(form) {}
@@ -15,12 +18,25 @@ public:
     void loadSettings();
     void saveSettings();
 
-    // Reads a key of section "Options", with its declared fallback when missing.
-    QString read(const QString& key) const;
-    // Writes a key; failures of the store are ignored.
-    void write(const QString& key, const QString& value);
+#define TBX_STORED_ACCESSORS(get, set, key, fallback, meaning)                                     \
+    QString get() const {                                                                          \
+        return read(QStringLiteral(key));                                                          \
+    }                                                                                              \
+    void set(const QString& value) {                                                               \
+        write(QStringLiteral(key), value);                                                         \
+    }
+#define TBX_NOTHING(get, set, key, fallback, meaning)
+    TOMBOLIX_SETTINGS(TBX_NOTHING, TBX_STORED_ACCESSORS)
+#undef TBX_STORED_ACCESSORS
+#undef TBX_NOTHING
 
-    // Grid lines and bold font on both grids from the grid menu's check marks.
+    // The option menus' check marks follow the options.
+    void mirrorMenus();
+    // The Sound item is offered only while the chime can be played; without it
+    // sound is off for the run (the store keeps what the user chose).
+    void offerSoundOption();
+
+    // Grid lines and bold font on both grids from the options.
     void applyGridOptions();
     void applyDividerLines();
 
@@ -31,7 +47,11 @@ public:
     void mnuHighLiteClick(int index);
 
 private:
-    void restoreDefaults();
+    // A key of section "Options", with its declared fallback when missing.
+    QString read(const QString& key) const;
+    // Failures of the store are ignored.
+    void write(const QString& key, const QString& value);
+
     FrmTombolix& f;
 };
 

@@ -1,62 +1,53 @@
 #pragma once
 
-#include "ui/Menus.h"
-
 #include <QString>
-#include <array>
+
+// Every key of section "Options", declared once: the typed accessors of
+// `Options` and `Settings`, the fallbacks and the load/save tables are all
+// made from this list.
+//
+// OPTION(getter, setter, key, fallback, meaning): a True/False preference the
+//   user switches in the menus; held in `Options` for the run, loaded at
+//   start-up and written back whenever an option changes.
+// STORED(getter, setter, key, fallback, meaning): a text value read from and
+//   written to the store at the moment it is needed.
+#define TOMBOLIX_SETTINGS(OPTION, STORED)                                                          \
+    OPTION(highlightSelected, setHighlightSelected, "HLTDEL", true,                                \
+           "selected numbers shown highlighted (True) or deleted (False)")                         \
+    OPTION(highlightBackground, setHighlightBackground, "HBCFC", true,                             \
+           "highlight style: background (True) or number (False)")                                 \
+    OPTION(flatGridLines, setFlatGridLines, "GRD3DFLAT", true,                                     \
+           "flat grid lines (True) or inset 3D lines (False)")                                     \
+    OPTION(boldFont, setBoldFont, "BFONT", false, "bold font in both grids")                       \
+    OPTION(dividerLines, setDividerLines, "DVLN", false,                                           \
+           "divider lines under every second player line")                                         \
+    OPTION(sound, setSound, "SND", true, "sound when a line becomes complete")                     \
+    OPTION(autoPosition, setAutoPosition, "APO", true,                                             \
+           "a complete line moves the lines into order")                                           \
+    OPTION(promptUnsavedGames, setPromptUnsavedGames, "USG", true,                                 \
+           "ask before discarding a game that was never saved")                                    \
+    OPTION(promptUnsavedChanges, setPromptUnsavedChanges, "USC", true,                             \
+           "ask before discarding unsaved changes to a saved game")                                \
+    OPTION(autoSaveChanges, setAutoSaveChanges, "ASC", false,                                      \
+           "save changes to a saved game without asking")                                          \
+    STORED(lastGame, setLastGame, "LST", "Zelmorin",                                               \
+           "the game offered by the recall item; the fallback is a marker, never a path")          \
+    STORED(spreadsheetState, setSpreadsheetState, "MSE", "0",                                      \
+           "spreadsheet writer for this run: 0 unchecked, 1 unusable, 2 usable")                   \
+    STORED(spreadsheetWriterName, setSpreadsheetWriterName, "MSENM", "Tombolix",                   \
+           "spreadsheet writer name and version")                                                  \
+    STORED(cdRomOverride, setCdRomOverride, "CDR", "",                                             \
+           "CDROff lets the program run from a CD (set by hand)")                                  \
+    STORED(removableOverride, setRemovableOverride, "RDD", "",                                     \
+           "RDDOff lets the program run from a network or removable drive (set by hand)")          \
+    STORED(printGrid, setPrintGrid, "PPG", "1", "print the selection grid")                        \
+    STORED(printComments, setPrintComments, "PCM", "1", "print the comments")                      \
+    STORED(gamePassword, setGamePassword, "GPWD", "741QRmoz86093",                                 \
+           "the password game files are keyed with (never written by the program)")
 
 namespace tbx {
 
-// Every key of section "Options", its value when missing and its meaning.
-struct SettingKey {
-    const char* key;
-    const char* fallback;
-    const char* meaning;
-};
-
-inline constexpr std::array<SettingKey, 18> kSettingKeys{{
-    {"HLTDEL", "True", "selected numbers shown highlighted (True) or deleted (False)"},
-    {"HBCFC", "True", "highlight style: background (True) or number (False)"},
-    {"GRD3DFLAT", "True", "flat grid lines (True) or inset 3D lines (False)"},
-    {"BFONT", "False", "bold font in both grids"},
-    {"DVLN", "False", "divider lines under every second player line"},
-    {"SND", "True", "sound when a line becomes complete"},
-    {"APO", "True", "a complete line moves the lines into order"},
-    {"USG", "True", "ask before discarding a game that was never saved"},
-    {"USC", "True", "ask before discarding unsaved changes to a saved game"},
-    {"ASC", "False", "save changes to a saved game without asking"},
-    {"LST", "Zelmorin",
-     "the game offered by the recall item; the fallback is a marker, never a path"},
-    {"MSE", "0", "spreadsheet writer for this run: 0 unchecked, 1 unusable, 2 usable"},
-    {"MSENM", "Tombolix", "spreadsheet writer name and version"},
-    {"CDR", "", "CDROff lets the program run from a CD (set by hand)"},
-    {"RDD", "", "RDDOff lets the program run from a network or removable drive (set by hand)"},
-    {"PPG", "1", "print the selection grid"},
-    {"PCM", "1", "print the comments"},
-    {"GPWD", "741QRmoz86093", "the password game files are keyed with (read only, never written)"},
-}};
-
-// The value a key reads as when it is missing.
+// The value a key reads as when it is missing ("True"/"False" for an option).
 QString settingFallback(const QString& key);
-
-// The ten option keys in the order they are read, with the menu item each mirrors.
-struct OptionKey {
-    const char* key;
-    MenuArray Menus::*menu;
-    int index;
-};
-
-inline const std::array<OptionKey, 10> kOptionKeys{{
-    {"HLTDEL", &Menus::MnuOptNum, 0},
-    {"HBCFC", &Menus::MnuHighLite, 0},
-    {"GRD3DFLAT", &Menus::MnuGrid, 1},
-    {"BFONT", &Menus::MnuGrid, 3},
-    {"DVLN", &Menus::MnuGrid, 4},
-    {"SND", &Menus::MnuOpt, 5},
-    {"APO", &Menus::MnuOpt, 6},
-    {"USG", &Menus::MnuPrompt, 0},
-    {"USC", &Menus::MnuPrompt, 1},
-    {"ASC", &Menus::MnuPrompt, 2},
-}};
 
 } // namespace tbx

@@ -46,7 +46,7 @@ void Startup::load() {
         f.message(QString::number(e.number) + QLatin1Char(' ') + e.description + LF + LF +
                       QStringLiteral("An Unexpected Error has occured while loading."),
                   MsgIcon::Warning);
-        f.settings.write(QStringLiteral("LST"), QString());
+        f.settings.setLastGame(QString());
         f.ended = true;
         return;
     }
@@ -56,7 +56,8 @@ void Startup::load() {
         try {
             f.gameFile.loadGame();
         } catch (const AppError&) {
-            b.gameDirty = 23;
+            m_openFailure = StartupOpenFailure::NotOpened;
+            b.gameDirty = false;
             f.hourglass = false;
             b.GridNum.setRedraw(true);
             b.GridData.setRedraw(true);
@@ -75,15 +76,14 @@ void Startup::load() {
 bool Startup::refuseLocation() {
     Platform& p = f.platform;
     const DriveType type = p.files.driveType(p.programFolder);
-    if (f.settings.read(QStringLiteral("CDR")) != QLatin1String("CDROff") &&
-        type == DriveType::CdRom) {
+    if (f.settings.cdRomOverride() != QLatin1String("CDROff") && type == DriveType::CdRom) {
         f.message(QStringLiteral("Tombolix cannot run from a CD.") + LF +
                       QStringLiteral("Copy the program file to a folder on your hard drive. (e.g. "
                                      "C:\\Tombolix)"),
                   MsgIcon::Warning);
         return true;
     }
-    if (f.settings.read(QStringLiteral("RDD")) != QLatin1String("RDDOff")) {
+    if (f.settings.removableOverride() != QLatin1String("RDDOff")) {
         if (type == DriveType::NoRootDir || type == DriveType::Remote) {
             f.message(QStringLiteral("Tombolix cannot run from a network drive.") + LF +
                           QStringLiteral("Copy the program file to a folder on this computers hard "
@@ -110,7 +110,7 @@ void Startup::openCommandLineGame() {
     f.recall.getLongFilename();
     if (p.files.driveType(b.gameFilePath) == DriveType::CdRom) {
         b.gameFilePath.clear();
-        b.gameDirty = 24;
+        m_openFailure = StartupOpenFailure::OnCdRom;
         return;
     }
     if (p.files.exists(b.gameFilePath))
@@ -118,7 +118,7 @@ void Startup::openCommandLineGame() {
     else
         b.gameFilePath = trimmed;
     if (!f.gameFile.openGameDatabase(b.gameFilePath)) {
-        b.gameDirty = 23;
+        m_openFailure = StartupOpenFailure::NotOpened;
         b.gameFilePath.clear();
     }
 }
@@ -149,16 +149,11 @@ bool Startup::loadChecked() {
     placeControls();
 
     f.settings.loadSettings();
-    f.settings.write(QStringLiteral("MSE"), QStringLiteral("0"));
-    f.settings.write(QStringLiteral("MSENM"), QString());
+    f.settings.setSpreadsheetState(QStringLiteral("0"));
+    f.settings.setSpreadsheetWriterName(QString());
     f.settings.applyGridOptions();
 
-    if (f.soundFilePresent()) {
-        f.menus.MnuOpt[5].visible = true;
-    } else {
-        f.menus.MnuOpt[5].checked = false;
-        f.menus.MnuOpt[5].visible = false;
-    }
+    f.settings.offerSoundOption();
 
     // Row labels, one beside each visible line.
     const Rect& grid = b.GridData.rect;
@@ -223,10 +218,7 @@ void Startup::setTitle() {
         b.gameTitle = b.gameName.toUpper();
         return;
     }
-    f.CmdTool[17].enabled = false;
-    f.CmdTool[18].enabled = false;
-    f.CmdTool[19].enabled = false;
-    f.CmdTool[21].enabled = true;
+    f.marking.enableSelectionTools(false);
     b.gameTitle = QStringLiteral("TOMBOLIX");
     b.gameName = QStringLiteral("TOMBOLIX");
     for (MenuArray* a : {&f.menus.MnuHigh, &f.menus.MnuHighTool}) {
@@ -272,9 +264,9 @@ void Startup::animationTick() {
     if (!b.GridData.redraw())
         b.GridData.setRedraw(true);
 
-    if (b.gameDirty == 23 || b.gameDirty == 24) {
-        const bool onCd = b.gameDirty == 24;
-        b.gameDirty = 0;
+    if (m_openFailure != StartupOpenFailure::None) {
+        const bool onCd = m_openFailure == StartupOpenFailure::OnCdRom;
+        m_openFailure = StartupOpenFailure::None;
         b.gameFilePath = f.platform.commandLine.trimmed();
         f.recall.getLongFilename();
         if (onCd)
@@ -300,9 +292,9 @@ void Startup::resized(bool minimized) {
 
 Startup::SaveAnswer Startup::decideSave() {
     Board& b = f.board;
-    const Menus& m = f.menus;
+    const Options& o = f.options;
     auto askNewGame = [&] {
-        if (!m.MnuPrompt[0].checked)
+        if (!o.promptUnsavedGames())
             return SaveAnswer::No;
         const MsgResult r = f.message(QStringLiteral("Do you want to save this game?"),
                                       MsgIcon::Warning, MsgButtons::YesNoCancel);
@@ -311,20 +303,20 @@ Startup::SaveAnswer Startup::decideSave() {
     };
 
     if (!b.gameFilePath.isEmpty()) {
-        if (b.gameDirty == 0)
+        if (!b.gameDirty)
             return SaveAnswer::No;
-        if (m.MnuPrompt[1].checked) {
+        if (o.promptUnsavedChanges()) {
             const MsgResult r =
                 f.message(b.gameTitle + LF + LF + QStringLiteral("Save changes to this game?"),
                           MsgIcon::Warning, MsgButtons::YesNoCancel);
             return r == MsgResult::Yes ? SaveAnswer::Yes
                                        : (r == MsgResult::No ? SaveAnswer::No : SaveAnswer::Cancel);
         }
-        return m.MnuPrompt[2].checked ? SaveAnswer::Yes : SaveAnswer::No;
+        return o.autoSaveChanges() ? SaveAnswer::Yes : SaveAnswer::No;
     }
     if (b.playerCount() > 0)
         return askNewGame();
-    if (b.gameDirty == 0)
+    if (!b.gameDirty)
         return SaveAnswer::No;
     if (!b.LstNum.isEmpty() || b.highestNumber != HighestNumberMax)
         return askNewGame();
@@ -344,7 +336,7 @@ bool Startup::shutdown() {
         f.entries.commitEntry();
         committed = true;
     }
-    if (committed && b.entryRejected != 0) {
+    if (committed && b.entryRejected) {
         b.GridData.setCurrent(b.editRow, b.editCol);
         return false;
     }
@@ -353,8 +345,8 @@ bool Startup::shutdown() {
     case SaveAnswer::Cancel:
         return false;
     case SaveAnswer::Yes: {
-        const int dirtyBefore = b.gameDirty;
-        b.gameDirty = 0;
+        const bool dirtyBefore = b.gameDirty;
+        b.gameDirty = false;
         bool saved = false;
         try {
             saved = b.gameFilePath.isEmpty() ? f.fileCommands.save() : f.gameFile.saveGame();
@@ -375,7 +367,7 @@ bool Startup::shutdown() {
 
     Platform& p = f.platform;
     if (!b.gameFilePath.isEmpty())
-        f.settings.write(QStringLiteral("LST"), b.gameFilePath);
+        f.settings.setLastGame(b.gameFilePath);
     f.gameFile.closeDatabase();
 
     if (!b.gameFilePath.isEmpty()) {

@@ -7,6 +7,9 @@ namespace tbx {
 
 class FrmTombolix;
 
+// Why the game named on the command line was not opened; told once the window is usable.
+enum class StartupOpenFailure { None, NotOpened, OnCdRom };
+
 // Loading the main window, the opening animation, minimising and closing.
 class Startup {
 public:
@@ -24,6 +27,8 @@ public:
     // "W x H", as the screen check compares it.
     static QString screenText(QSize pixels);
 
+    StartupOpenFailure openFailure() const { return m_openFailure; }
+
 private:
     // Steps 4 to 19 of loading; false when the program must end.
     bool loadChecked();
@@ -37,6 +42,7 @@ private:
 
     FrmTombolix& f;
     bool m_activating = false;
+    StartupOpenFailure m_openFailure = StartupOpenFailure::None;
 };
 
 } // namespace tbx

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Controls.h"
 #include "Grid.h"
-#include "ui/Controls.h"
 
 #include <QDate>
 #include <QString>
@@ -18,6 +18,10 @@ struct ColourRoles {
     Colour highlight = 0x00E1FFFF;
     Colour window = 0x00C8D0D4; // the system face colour; the desktop supplies the real one
 };
+
+// How a selected number and its matched picks are shown: in the highlight
+// colour, or blanked out (fore colour equal to the back colour).
+enum class MarkingMode { Highlight, Delete };
 
 struct NumberCell {
     int row = 0;
@@ -67,12 +71,12 @@ public:
 
     // Window-level variables.
     QString gameFilePath;
-    int gameDirty = 0;
+    bool gameDirty = false;
     int editRow = 0;
     int editCol = 1;
-    int entryRejected = 0;
+    bool entryRejected = false;
     int scrollGuard = 0;
-    int saveCancelled = 0;
+    bool saveCancelled = false;
     int typedNumber = 0;
     QDate calendarMonth;
 

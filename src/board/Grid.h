@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Controls.h"
+#include "Controls.h"
 
 #include <QString>
 #include <cstdint>

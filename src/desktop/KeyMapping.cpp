@@ -1,6 +1,6 @@
 #include "KeyMapping.h"
 
-#include "ui/Keys.h"
+#include "board/Keys.h"
 
 #include <QKeyEvent>
 
@@ -81,14 +81,14 @@ int modelShift(Qt::KeyboardModifiers modifiers) {
     return shift;
 }
 
-int modelButton(Qt::MouseButton button) {
+MouseButton modelButton(Qt::MouseButton button) {
     switch (button) {
     case Qt::RightButton:
-        return mouse::Right;
+        return MouseButton::Right;
     case Qt::MiddleButton:
-        return mouse::Middle;
+        return MouseButton::Middle;
     default:
-        return mouse::Left;
+        return MouseButton::Left;
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "board/Keys.h"
+
 #include <Qt>
 
 class QKeyEvent;
@@ -12,7 +14,6 @@ int modelKeyCode(const QKeyEvent* event);
 int modelChar(const QKeyEvent* event);
 // 1 Shift, 2 Ctrl, 4 Alt.
 int modelShift(Qt::KeyboardModifiers modifiers);
-// 1 left, 2 right, 4 middle.
-int modelButton(Qt::MouseButton button);
+tbx::MouseButton modelButton(Qt::MouseButton button);
 
 } // namespace tbx::desktop

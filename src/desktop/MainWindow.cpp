@@ -258,8 +258,8 @@ void MainWindow::buildWidgets() {
 
     m_pickEditor = new EditorFrame(this, Qt::AlignHCenter);
     m_nameEditor = new EditorFrame(this, Qt::AlignLeft);
-    for (int kind : {0, 1}) {
-        QLineEdit* edit = (kind == 0 ? m_pickEditor : m_nameEditor)->edit;
+    for (EditorKind kind : {EditorKind::Pick, EditorKind::Name}) {
+        QLineEdit* edit = (kind == EditorKind::Pick ? m_pickEditor : m_nameEditor)->edit;
         edit->setContextMenuPolicy(Qt::NoContextMenu);
         connect(edit, &QLineEdit::textEdited, this, [this, kind](const QString& t) {
             forward([&] { m_form.onEditorChange(kind, t); });
@@ -505,7 +505,7 @@ bool MainWindow::numberGridKey(QEvent* event) {
     return handled;
 }
 
-bool MainWindow::editorEvent(int kind, QEvent* event) {
+bool MainWindow::editorEvent(EditorKind kind, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress: {
         const auto* ke = static_cast<QKeyEvent*>(event);
@@ -524,7 +524,7 @@ bool MainWindow::editorEvent(int kind, QEvent* event) {
             }
         });
         // A refused or finished key may have moved the focus away from this editor.
-        const QLineEdit* edit = (kind == 0 ? m_pickEditor : m_nameEditor)->edit;
+        const QLineEdit* edit = (kind == EditorKind::Pick ? m_pickEditor : m_nameEditor)->edit;
         return swallowed || edit->window()->focusWidget() != edit || !edit->isVisible();
     }
     case QEvent::KeyRelease: {
@@ -624,7 +624,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     if (watched == m_pickEditor->edit || watched == m_nameEditor->edit) {
-        const int kind = watched == m_pickEditor->edit ? 0 : 1;
+        const EditorKind kind = watched == m_pickEditor->edit ? EditorKind::Pick : EditorKind::Name;
         if (editorEvent(kind, event))
             return true;
     }
@@ -666,16 +666,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         for (int i = 0; i < 26; ++i) {
             if (watched == m_tools[static_cast<size_t>(i)]) {
                 const auto* me = static_cast<QMouseEvent*>(event);
-                const int button = me->button() == Qt::RightButton    ? 2
-                                   : me->button() == Qt::MiddleButton ? 4
-                                                                      : 1;
-                int shift = 0;
-                if (me->modifiers() & Qt::ShiftModifier)
-                    shift |= 1;
-                if (me->modifiers() & Qt::ControlModifier)
-                    shift |= 2;
-                if (me->modifiers() & Qt::AltModifier)
-                    shift |= 4;
+                const MouseButton button = modelButton(me->button());
+                const int shift = modelShift(me->modifiers());
                 forward([&] { m_form.onCmdToolMouseDown(i, button, shift); });
                 break;
             }

@@ -49,8 +49,8 @@ private:
     void syncLabel(QLabel* widget, const Label& model, const QString& caption);
     void syncTimers();
     void syncFocus();
-    // Keys and mouse on an overlay editor (kind 0 pick, 1 name); true when consumed.
-    bool editorEvent(int kind, QEvent* event);
+    // Keys and mouse on an overlay editor; true when consumed.
+    bool editorEvent(EditorKind kind, QEvent* event);
     // A key on the selection grid; true when the model took it.
     bool numberGridKey(QEvent* event);
     // The model's name for a focusable widget; None for any other.

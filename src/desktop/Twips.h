@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Controls.h"
+#include "board/Controls.h"
 
 #include <QColor>
 #include <QRect>

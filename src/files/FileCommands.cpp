@@ -11,11 +11,11 @@ bool FileCommands::save() {
 
 void FileCommands::checkSaveDrive() {}
 
-void FileCommands::clearBoard(int mode) {
+void FileCommands::clearBoard(ClearMode mode) {
     Board& b = f.board;
     const ColourRoles& colours = b.colours;
     switch (mode) {
-    case 0: {
+    case ClearMode::SelectedNumbers: {
         if (b.LstNum.isEmpty())
             return;
         f.autoPicture = AutoPicture::Normal;
@@ -34,7 +34,7 @@ void FileCommands::clearBoard(int mode) {
         }
         return;
     }
-    case 1: {
+    case ClearMode::PicksAndCounts: {
         if (b.LstPlayer.isEmpty())
             return;
         f.autoPicture = AutoPicture::Normal;
@@ -55,7 +55,7 @@ void FileCommands::clearBoard(int mode) {
         }
         return;
     }
-    case 2:
+    case ClearMode::Players:
         if (b.playerCountText.isEmpty())
             return;
         for (int r = 0; r < b.GridData.rows(); ++r)
@@ -63,8 +63,6 @@ void FileCommands::clearBoard(int mode) {
         f.editors.setNameText(QString());
         f.editors.setPickText(QString());
         b.playerCountText.clear();
-        return;
-    default:
         return;
     }
 }

@@ -7,6 +7,9 @@ namespace tbx {
 
 class FrmTombolix;
 
+// What clearBoard takes away.
+enum class ClearMode { SelectedNumbers, PicksAndCounts, Players };
+
 // The File menu's commands and the routines they share.
 class FileCommands {
 public:
@@ -15,9 +18,8 @@ public:
     // Save (asks for a file name for a game without one). Not built yet: nothing
     // is saved and false is returned.
     bool save();
-    // Clears the board for another game: 0 the selected numbers, 1 the picks and
-    // match counts, 2 the players.
-    void clearBoard(int mode);
+    // Clears part of the board for another game.
+    void clearBoard(ClearMode mode);
     // Before saving to another drive: makes sure the file can be reached. Not built
     // yet: the file is taken as reachable.
     void checkSaveDrive();

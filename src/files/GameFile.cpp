@@ -69,7 +69,7 @@ QString GameFile::webAddressText() {
 }
 
 QString GameFile::gamePassword() const {
-    return f.settings.read(QStringLiteral("GPWD"));
+    return f.settings.gamePassword();
 }
 
 QDate GameFile::parseDate(const QString& text) {
@@ -233,18 +233,18 @@ bool GameFile::saveGame() {
         throw AppError(91, QStringLiteral("No game file is open."));
     if (!f.platform.files.sameVolume(f.platform.programFolder, b.gameFilePath)) {
         f.fileCommands.checkSaveDrive();
-        if (b.saveCancelled != 0) {
-            b.saveCancelled = 0;
+        if (b.saveCancelled) {
+            b.saveCancelled = false;
             return false;
         }
     }
     b.GridNum.setRedraw(false);
     b.GridData.setRedraw(false);
     f.hourglass = true;
-    const int dirtyBefore = b.gameDirty;
-    const bool undoBefore = f.CmdTool[16].enabled;
-    b.gameDirty = 0;
-    f.CmdTool[16].enabled = false;
+    const bool dirtyBefore = b.gameDirty;
+    const bool undoBefore = f.CmdTool[ToolUndoChanges].enabled;
+    b.gameDirty = false;
+    f.CmdTool[ToolUndoChanges].enabled = false;
     try {
         m_db->beginTransaction();
         writePlayers();
@@ -258,7 +258,7 @@ bool GameFile::saveGame() {
         } catch (const AppError&) {
         }
         b.gameDirty = dirtyBefore;
-        f.CmdTool[16].enabled = undoBefore;
+        f.CmdTool[ToolUndoChanges].enabled = undoBefore;
         finish();
         throw;
     }
@@ -331,12 +331,12 @@ void GameFile::loadGame() {
 
     // 4 and 5. A clean board.
     if (!b.LstNum.isEmpty())
-        f.fileCommands.clearBoard(0);
+        f.fileCommands.clearBoard(ClearMode::SelectedNumbers);
     if (!b.LstPlayer.isEmpty())
-        f.fileCommands.clearBoard(1);
+        f.fileCommands.clearBoard(ClearMode::PicksAndCounts);
     b.weeksText.clear();
-    b.gameDirty = 0;
-    f.CmdTool[16].enabled = false;
+    b.gameDirty = false;
+    f.CmdTool[ToolUndoChanges].enabled = false;
     b.LstNum.clear();
     b.LstPlayer.clear();
     Grid& g = b.GridData;
@@ -368,7 +368,7 @@ void GameFile::loadGame() {
     misc.reset();
 
     // 8. The selection grid's marks.
-    const bool deleteMode = m.MnuOptNum[1].checked;
+    const bool deleteMode = f.options.markingMode() == MarkingMode::Delete;
     Grid& num = b.GridNum;
     {
         std::unique_ptr<RecordSet> rs = m_db->openRecordSet(kNumbers);
@@ -452,7 +452,7 @@ void GameFile::loadGame() {
     b.scrollGuard = 0;
     f.paging.relabel(0);
     f.marking.updateToolbarState();
-    f.CmdTool[16].enabled = false;
+    f.CmdTool[ToolUndoChanges].enabled = false;
 
     // 12 and 13. Last selected number, web address, start date, weeks.
     misc = m_db->openRecordSet(kMisc);
@@ -483,7 +483,7 @@ void GameFile::loadGame() {
                         : players == 1 ? QStringLiteral("1  Player")
                                        : QString::number(players) + QStringLiteral("  Players");
     const bool nameEditor = f.FrmPlayer.visible || b.editCol == 1;
-    f.editors.showCellEditor(nameEditor ? 1 : 0);
+    f.editors.showCellEditor(nameEditor ? EditorKind::Name : EditorKind::Pick);
     finish();
 }
 

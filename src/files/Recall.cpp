@@ -12,7 +12,7 @@ void Recall::checkFileAssociation() {}
 
 void Recall::fillRecallItem() {
     FileSystem& fs = f.platform.files;
-    const QString last = f.settings.read(QStringLiteral("LST"));
+    const QString last = f.settings.lastGame();
     if (last.isEmpty())
         return;
     // A path that names no mounted file system (the marker, a relative name, a
@@ -20,7 +20,7 @@ void Recall::fillRecallItem() {
     const bool answers = QDir::isAbsolutePath(last) &&
                          (fs.sameVolume(last, f.platform.programFolder) || fs.volumeReady(last));
     if (!answers) {
-        f.settings.write(QStringLiteral("LST"), QString());
+        f.settings.setLastGame(QString());
         return;
     }
     if (fs.exists(last)) {

@@ -84,13 +84,13 @@ void Entries::commitName() {
         return;
     f.editors.markGameChanged();
     if (!name.isEmpty()) {
-        b.entryRejected = 0;
+        b.entryRejected = false;
         if (g.textMatrix(b.editRow, 1).isEmpty())
             addOnePlayer();
         g.setTextMatrix(b.editRow, 1, QLatin1Char(' ') + name);
         return;
     }
-    b.entryRejected = 0;
+    b.entryRejected = false;
     f.pickTools.removeLinePicks();
     f.editors.setNameText(QString());
     if (!g.textMatrix(b.editRow, 1).isEmpty())
@@ -106,9 +106,9 @@ bool Entries::refusePick(const QString& message) {
         if (f.enabled)
             f.setFocus(FocusTarget::TxtNumf);
         f.TxtNumf.selectAll();
-        b.entryRejected = 1;
+        b.entryRejected = true;
     } else {
-        b.entryRejected = 0;
+        b.entryRejected = false;
         f.editors.setPickText(b.GridData.textMatrix(b.editRow, b.editCol));
         f.TxtNumx.modified = false;
     }
@@ -138,7 +138,7 @@ void Entries::commitPick() {
 
     bool matched = false;
     if (text.isEmpty()) {
-        b.entryRejected = 0;
+        b.entryRejected = false;
         if (!old.isEmpty()) {
             f.editors.markGameChanged();
             g.setTextMatrix(row, col, QString());
@@ -157,7 +157,7 @@ void Entries::commitPick() {
                                        QStringLiteral(" has already been used by") +
                                        g.textMatrix(row, 1) + QLatin1Char('.')));
         }
-        b.entryRejected = 0;
+        b.entryRejected = false;
         const bool firstPick = old.isEmpty() && !lineHoldsPick(row, col);
         g.setTextMatrix(row, col, text);
         f.editors.markGameChanged();
@@ -173,7 +173,7 @@ void Entries::commitPick() {
             m = std::min(m + 1, b.playerColumns);
             g.setTextMatrix(row, 0, QString::number(m));
         }
-        if (f.menus.MnuOptNum[1].checked)
+        if (f.options.markingMode() == MarkingMode::Delete)
             g.setCellForeColor(g.cellBackColor());
         else
             g.setCellBackColor(colours.highlight);

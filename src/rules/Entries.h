@@ -12,7 +12,7 @@ public:
     explicit Entries(FrmTombolix& form) : f(form) {}
 
     // Checks the visible editor's text and writes it into the cell it covers.
-    // Sets entryRejected to 1 when the user chose to correct a refused pick.
+    // Sets entryRejected when the user chose to correct a refused pick.
     void commitEntry();
 
     // The player count caption, one step at a time.

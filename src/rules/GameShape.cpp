@@ -83,14 +83,14 @@ void GameShape::removeLastLine() {
     b.ScrollPage.value = std::min(b.ScrollPage.value, b.ScrollPage.max);
 }
 
-void GameShape::addRow(int mode) {
+void GameShape::addRow(AddRowMode mode) {
     Board& b = f.board;
     Grid& g = b.GridData;
     if (g.rows() > MaxRows - 1)
         return;
     g.setRedraw(false);
     b.formatAddedLine();
-    if (mode == 1)
+    if (mode == AddRowMode::AtEnd)
         return;
 
     g.setRowPosition(g.rows() - 1, b.editRow);
@@ -112,7 +112,7 @@ namespace tbx {
 
 void GameShape::addRowCommand() {
     if (f.board.GridData.rows() < MaxRows)
-        addRow(0);
+        addRow(AddRowMode::AtCurrentLine);
     else
         f.message(QStringLiteral("264 rows is the maximum."), MsgIcon::Information);
     f.editors.focusVisibleEditor();

@@ -6,14 +6,18 @@ namespace tbx {
 
 class FrmTombolix;
 
+// Where addRow puts the new line: at the current line (the Add Row command),
+// or left at the end for the caller to place.
+enum class AddRowMode { AtCurrentLine, AtEnd };
+
 // The game's size: highest number, player columns and rows.
 class GameShape {
 public:
     explicit GameShape(FrmTombolix& form) : f(form) {}
 
-    // Appends a formatted line. Mode 0 (Add Row) inserts it at the current line
-    // and sets the scroll range; mode 1 leaves placing it to the caller.
-    void addRow(int mode);
+    // Appends a formatted line; AtCurrentLine also moves it to the current line
+    // and sets the scroll range.
+    void addRow(AddRowMode mode);
     // Both scroll bars cover the rows: 0 .. Rows x 24 - 576, with their steps.
     void setScrollRange();
     // Player columns from item i of MnuColx ("5", "10", "15", "20", "-", "6"). The

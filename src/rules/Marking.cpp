@@ -1,27 +1,30 @@
 #include "Marking.h"
 
 #include "app/FrmTombolix.h"
+#include "board/Keys.h"
 #include "board/TextValue.h"
 #include "platform/Sound.h"
-#include "ui/Keys.h"
 
 namespace tbx {
 
 bool Marking::deleteMode() const {
-    return f.menus.MnuOptNum[1].checked;
+    return f.options.markingMode() == MarkingMode::Delete;
 }
 
 void Marking::updateToolbarState() {
-    const bool any = !f.board.LstNum.isEmpty();
-    f.CmdTool[17].enabled = any;
-    f.CmdTool[18].enabled = any;
-    f.CmdTool[19].enabled = any;
-    f.CmdTool[21].enabled = !any;
+    enableSelectionTools(!f.board.LstNum.isEmpty());
 }
 
-void Marking::toggleNumber(int button, int shift) {
+void Marking::enableSelectionTools(bool any) {
+    f.CmdTool[ToolClearSelected].enabled = any;
+    f.CmdTool[ToolMoveLeft].enabled = any;
+    f.CmdTool[ToolMoveRight].enabled = any;
+    f.CmdTool[ToolQuickPicks].enabled = !any;
+}
+
+void Marking::toggleNumber(MouseButton button, int shift) {
     Board& b = f.board;
-    Menus& m = f.menus;
+    const Options& o = f.options;
     Grid& num = b.GridNum;
     Grid& data = b.GridData;
     const ColourRoles& colours = b.colours;
@@ -29,7 +32,7 @@ void Marking::toggleNumber(int button, int shift) {
     f.calendar.close();
     if (!f.editors.commitOrStay())
         return;
-    if (button == mouse::Right) {
+    if (button == MouseButton::Right) {
         if (!b.LstNum.isEmpty())
             showToolsMenu(f.mousePosition.x(), f.mousePosition.y());
         else
@@ -45,8 +48,6 @@ void Marking::toggleNumber(int button, int shift) {
     bool soundTried = false;
     num.setRedraw(false);
     f.editors.markGameChanged();
-    if (!m.MnuOptNum[0].checked && !m.MnuOptNum[1].checked)
-        m.MnuOptNum[0].checked = true;
 
     const QString number = num.textMatrix(row, col);
     num.setCurrent(row, col);
@@ -88,7 +89,7 @@ void Marking::toggleNumber(int button, int shift) {
         data.setCurrent(r, pick);
         data.setCellBackColor(back);
         data.setCellForeColor(fore);
-        if (m.MnuOpt[5].checked && selected && !soundTried) {
+        if (o.sound() && selected && !soundTried) {
             soundTried = true;
             if (f.soundFilePresent())
                 f.platform.sound.play(f.soundPath());
@@ -102,7 +103,7 @@ void Marking::toggleNumber(int button, int shift) {
                     data.setCurrent(r, c);
                     data.setCellBackColor(colours.highlight);
                 }
-                if (shift != shiftstate::Ctrl && m.MnuOpt[6].checked) {
+                if (shift != shiftstate::Ctrl && o.autoPosition()) {
                     data.setRowPosition(r, 0);
                     positionAfter = true;
                 }
@@ -128,7 +129,7 @@ void Marking::toggleNumber(int button, int shift) {
         b.lastSelected.clear();
 
     if (positionAfter) {
-        f.positioning.positionPlayers(3);
+        f.positioning.positionPlayers(PlayerOrder::MostSelected);
     } else {
         data.setCurrent(b.editRow, b.editCol);
         const Cell& cell = data.cell(b.editRow, b.editCol);
@@ -169,19 +170,17 @@ void Marking::typedKey(int ch) {
     if (b.typedNumber >= 1 && b.typedNumber <= h) {
         const NumberCell nc = Board::numberCell(b.typedNumber);
         num.setCurrent(nc.row, nc.col);
-        toggleNumber(mouse::Left, 0);
+        toggleNumber(MouseButton::Left, 0);
     }
     b.typedNumber = 0;
 }
 
-void Marking::setMarkingMode(int mode) {
-    Menus& m = f.menus;
+void Marking::setMarkingMode(MarkingMode mode, Repaint repaint) {
     Board& b = f.board;
     const ColourRoles& c = b.colours;
-    const bool highlight = mode == 0;
-    if (!m.MnuOptNum[static_cast<size_t>(mode)].checked) {
-        m.MnuOptNum[0].checked = highlight;
-        m.MnuOptNum[1].checked = !highlight;
+    const bool highlight = mode == MarkingMode::Highlight;
+    if (repaint == Repaint::Always || f.options.markingMode() != mode) {
+        f.options.setHighlightSelected(highlight);
         const Colour back = highlight ? c.highlight : c.normalBackground;
         const Colour fore = highlight ? c.text : c.normalBackground;
         if (!b.LstNum.isEmpty()) {
@@ -216,31 +215,20 @@ void Marking::setMarkingMode(int mode) {
         }
     }
     f.settings.saveSettings();
-    f.CmdTool[11].backColor = highlight ? c.highlight : c.normalBackground;
+    f.CmdTool[ToolHighlight].backColor = highlight ? c.highlight : c.normalBackground;
     f.editors.focusVisibleEditor();
 }
 
 void Marking::toggleMarkingMode() {
-    Menus& m = f.menus;
-    const bool wasHighlight = m.MnuOptNum[0].checked;
-    m.MnuOptNum[0].checked = false;
-    m.MnuOptNum[1].checked = false;
-    setMarkingMode(wasHighlight ? 1 : 0);
+    setMarkingMode(deleteMode() ? MarkingMode::Highlight : MarkingMode::Delete);
 }
 
 void Marking::prepareOptionsMenu() {
     Menus& m = f.menus;
     const Board& b = f.board;
-    if (f.soundFilePresent()) {
-        m.MnuOpt[5].visible = true;
-    } else {
-        m.MnuOpt[5].checked = false;
-        m.MnuOpt[5].visible = false;
-    }
-    if (!m.MnuOptNum[0].checked && !m.MnuOptNum[1].checked)
-        m.MnuOptNum[0].checked = true;
-    m.MnuOpt[1].visible = b.LstNum.isEmpty() && b.LstPlayer.isEmpty();
-    m.MnuOpt[2].visible = b.LstNum.isEmpty() && b.gameFilePath.isEmpty();
+    f.settings.offerSoundOption();
+    m.MnuOpt[OptHighestNumber].visible = b.LstNum.isEmpty() && b.LstPlayer.isEmpty();
+    m.MnuOpt[OptPlayerColumns].visible = b.LstNum.isEmpty() && b.gameFilePath.isEmpty();
 }
 
 void Marking::prepareToolsMenu() {
@@ -248,33 +236,37 @@ void Marking::prepareToolsMenu() {
     const Board& b = f.board;
     const bool selected = !b.LstNum.isEmpty();
     const bool picks = !b.LstPlayer.isEmpty();
-    t[0].visible = !b.gameFilePath.isEmpty() && b.gameDirty != 0;
-    t[1].visible = t[0].visible;
-    t[2].visible = selected;
-    t[3].visible = picks && selected;
-    t[4].visible = true;
-    t[5].visible = picks;
-    t[6].visible = !selected;
-    t[7].visible = picks;
-    t[8].visible = t[5].visible || t[6].visible || t[7].visible;
-    t[9].visible = true;
-    if (!t[0].visible && !t[2].visible && !t[3].visible) {
-        t[4].visible = false;
-        t[1].visible = false;
+    t[ToolsUndoChanges].visible = !b.gameFilePath.isEmpty() && b.gameDirty;
+    t[ToolsUndoSeparator].visible = t[ToolsUndoChanges].visible;
+    t[ToolsClearSelected].visible = selected;
+    t[ToolsMoveSelected].visible = picks && selected;
+    t[ToolsSelectedSeparator].visible = true;
+    t[ToolsRemovePicks].visible = picks;
+    t[ToolsQuickPicks].visible = !selected;
+    t[ToolsSortPicks].visible = picks;
+    t[ToolsPicksSeparator].visible =
+        t[ToolsRemovePicks].visible || t[ToolsQuickPicks].visible || t[ToolsSortPicks].visible;
+    t[ToolsClose].visible = true;
+    if (!t[ToolsUndoChanges].visible && !t[ToolsClearSelected].visible &&
+        !t[ToolsMoveSelected].visible) {
+        t[ToolsSelectedSeparator].visible = false;
+        t[ToolsUndoSeparator].visible = false;
     }
-    if (t[0].visible && t[6].visible)
-        t[4].visible = false;
-    f.menus.MnuMovNum[2].visible = false;
+    if (t[ToolsUndoChanges].visible && t[ToolsQuickPicks].visible)
+        t[ToolsSelectedSeparator].visible = false;
+    f.menus.MnuMovNum[MovNumPlayer].visible = false;
 }
 
 void Marking::showOptionsMenu(int x, int y) {
     prepareOptionsMenu();
-    f.popupMenu(QStringLiteral("MnuOptions"), x, y, PopupChoice{QStringLiteral("MnuOpt"), 8});
+    f.popupMenu(QStringLiteral("MnuOptions"), x, y,
+                PopupChoice{QStringLiteral("MnuOpt"), OptClose});
 }
 
 void Marking::showToolsMenu(int x, int y) {
     prepareToolsMenu();
-    f.popupMenu(QStringLiteral("MnuTool"), x, y, PopupChoice{QStringLiteral("MnuTools"), 9});
+    f.popupMenu(QStringLiteral("MnuTool"), x, y,
+                PopupChoice{QStringLiteral("MnuTools"), ToolsClose});
 }
 
 } // namespace tbx

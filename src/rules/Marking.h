@@ -1,5 +1,8 @@
 #pragma once
 
+#include "board/Board.h"
+#include "board/Keys.h"
+
 namespace tbx {
 
 class FrmTombolix;
@@ -13,11 +16,13 @@ public:
     // Mouse-down on the selection grid (and every other way a number is toggled):
     // acts on the selection grid's current cell. button 2 is the right button,
     // shift 2 is Ctrl alone.
-    void toggleNumber(int button, int shift);
+    void toggleNumber(MouseButton button, int shift);
     // A character typed while the selection grid has the focus.
     void typedKey(int ch);
-    // mode 0: Highlight, 1: Delete. Repaints every mark when the mode changes.
-    void setMarkingMode(int mode);
+    enum class Repaint { WhenChanged, Always };
+    // Shows selected numbers and matched picks in `mode`; every mark is repainted
+    // when the mode changes (or always).
+    void setMarkingMode(MarkingMode mode, Repaint repaint = Repaint::WhenChanged);
     void toggleMarkingMode();
 
     // Visibility of the options and tools menus' items.
@@ -29,6 +34,8 @@ public:
 
     // Clear Selected, Move Selected Left/Right and Quick Picks follow the selection.
     void updateToolbarState();
+    // The same buttons for a selection that is (not) empty.
+    void enableSelectionTools(bool any);
 
 private:
     bool deleteMode() const;

@@ -9,10 +9,10 @@
 namespace tbx {
 
 void PickTools::resetLineSortDirection() {
-    if (!f.menus.MnuMovNum[2].checked)
+    if (!f.menus.MnuMovNum[MovNumPlayer].checked)
         return;
-    f.menus.MnuMovNum[2].checked = false;
-    f.menus.MnuNumx[2].caption = QStringLiteral("&Ascending");
+    f.menus.MnuMovNum[MovNumPlayer].checked = false;
+    f.menus.MnuNumx[NumxSort].caption = QStringLiteral("&Ascending");
 }
 
 namespace {
@@ -36,7 +36,7 @@ void PickTools::mark(int row, int col) {
     Board& b = f.board;
     Grid& g = b.GridData;
     g.setCurrent(row, col);
-    if (f.menus.MnuOptNum[1].checked)
+    if (f.options.markingMode() == MarkingMode::Delete)
         g.setCellForeColor(g.cellBackColor());
     else
         g.setCellBackColor(b.colours.highlight);
@@ -156,7 +156,7 @@ void PickTools::quickPickLine() {
     f.editors.focusVisibleEditor();
 }
 
-void PickTools::sortLine(int row, int direction) {
+void PickTools::sortLine(int row, SortDirection direction) {
     Board& b = f.board;
     Grid& g = b.GridData;
     // Each pick travels with its matched state; numbers never repeat within a line,
@@ -173,7 +173,7 @@ void PickTools::sortLine(int row, int direction) {
             keys.push_back({text.toInt(), b.isMarked(g, row, c)});
     }
     std::stable_sort(keys.begin(), keys.end(), [direction](const Key& x, const Key& y) {
-        return direction == 1 ? y.number < x.number : x.number < y.number;
+        return direction == SortDirection::Descending ? y.number < x.number : x.number < y.number;
     });
     const QStringList& texts = numberTexts();
     int c = 2;
@@ -202,14 +202,14 @@ void PickTools::sortLinePicks() {
         return;
     }
     g.setRedraw(false);
-    if (m.MnuMovNum[2].checked) {
-        m.MnuMovNum[2].checked = false;
-        m.MnuNumx[2].caption = QStringLiteral("&Ascending");
-        sortLine(b.editRow, 1);
+    if (m.MnuMovNum[MovNumPlayer].checked) {
+        m.MnuMovNum[MovNumPlayer].checked = false;
+        m.MnuNumx[NumxSort].caption = QStringLiteral("&Ascending");
+        sortLine(b.editRow, SortDirection::Descending);
     } else {
-        m.MnuMovNum[2].checked = true;
-        m.MnuNumx[2].caption = QStringLiteral("&Descending");
-        sortLine(b.editRow, 0);
+        m.MnuMovNum[MovNumPlayer].checked = true;
+        m.MnuNumx[NumxSort].caption = QStringLiteral("&Descending");
+        sortLine(b.editRow, SortDirection::Ascending);
     }
     g.setCurrent(b.editRow, b.editCol);
     f.LblLine.caption = g.textMatrix(b.editRow, 0);
@@ -219,7 +219,7 @@ void PickTools::sortLinePicks() {
     f.editors.focusVisibleEditor();
 }
 
-void PickTools::sortAllPicks(int direction) {
+void PickTools::sortAllPicks(SortDirection direction) {
     Board& b = f.board;
     Grid& g = b.GridData;
     if (b.LstPlayer.isEmpty()) {

@@ -6,6 +6,8 @@ namespace tbx {
 
 class FrmTombolix;
 
+enum class SortDirection { Ascending, Descending };
+
 // Removing, drawing and sorting picks, for one line or for all lines.
 class PickTools {
 public:
@@ -19,7 +21,7 @@ public:
     // Every line.
     void removeAllPicks();
     void quickPickAll();
-    void sortAllPicks(int direction); // 0 ascending, 1 descending
+    void sortAllPicks(SortDirection direction);
 
     // The per-line sort direction starts again at ascending (the current line changed).
     void resetLineSortDirection();
@@ -30,7 +32,7 @@ public:
 
 private:
     void fillPool(QStringList& pool) const;
-    void sortLine(int row, int direction);
+    void sortLine(int row, SortDirection direction);
     void mark(int row, int col);
     void unmark(int row, int col);
     FrmTombolix& f;

@@ -20,45 +20,38 @@ void Positioning::sinkEmptyLines(bool stopAtFirstNamed) {
     }
 }
 
-void Positioning::positionPlayers(int index) {
+void Positioning::positionPlayers(PlayerOrder order) {
     Board& b = f.board;
     Grid& g = b.GridData;
-    struct Order {
-        int keyCol;
-        int mode;
-    };
-    Order order{};
-    switch (index) {
-    case 0:
-    case 1:
-        if (b.playerCountText.isEmpty())
-            return;
-        order = {1, index == 0 ? SortTextAscending : SortTextDescending};
-        break;
-    case 2:
-        break;
-    case 3:
-    case 4:
-        if (b.LstNum.isEmpty() || b.LstPlayer.isEmpty())
-            return;
-        order = {0, index == 3 ? SortNumericDescending : SortNumericAscending};
-        break;
-    default:
+    const bool byName = order == PlayerOrder::AtoZ || order == PlayerOrder::ZtoA;
+    if (byName ? b.playerCountText.isEmpty() : (b.LstNum.isEmpty() || b.LstPlayer.isEmpty()))
         return;
+    int mode = SortTextAscending;
+    switch (order) {
+    case PlayerOrder::AtoZ:
+        mode = SortTextAscending;
+        break;
+    case PlayerOrder::ZtoA:
+        mode = SortTextDescending;
+        break;
+    case PlayerOrder::MostSelected:
+        mode = SortNumericDescending;
+        break;
+    case PlayerOrder::LeastSelected:
+        mode = SortNumericAscending;
+        break;
     }
 
-    if (index != 2) {
-        f.hourglass = true;
-        g.setRedraw(false);
-        g.setRow(0);
-        g.setRowSel(g.rows() - 1);
-        g.setCol(order.keyCol);
-        g.sort(order.mode);
-        if (index == 0)
-            sinkEmptyLines(true);
-        else if (index != 1)
-            sinkEmptyLines(false);
-    }
+    f.hourglass = true;
+    g.setRedraw(false);
+    g.setRow(0);
+    g.setRowSel(g.rows() - 1);
+    g.setCol(byName ? 1 : 0);
+    g.sort(mode);
+    if (order == PlayerOrder::AtoZ)
+        sinkEmptyLines(true);
+    else if (order != PlayerOrder::ZtoA)
+        sinkEmptyLines(false);
 
     // The sorted order is the game order: back to the first page without rotating.
     b.scrollGuard = ScrollGuardBusy;

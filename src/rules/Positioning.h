@@ -4,13 +4,15 @@ namespace tbx {
 
 class FrmTombolix;
 
+enum class PlayerOrder { AtoZ, ZtoA, MostSelected, LeastSelected };
+
 // Putting the player lines in order by name or by matches.
 class Positioning {
 public:
     explicit Positioning(FrmTombolix& form) : f(form) {}
 
-    // 0 A to Z, 1 Z to A, 3 Most Selected, 4 Least Selected (2 only resets the view).
-    void positionPlayers(int index);
+    // Named lines first in the order; the view goes back to the first page.
+    void positionPlayers(PlayerOrder order);
     // Moves the line of the player named by MnuMovex(index) to the current line's place.
     void movePlayerHere(int index);
 

@@ -15,10 +15,7 @@ void SelectionTools::clearSelected() {
         return;
     }
     f.hourglass = true;
-    f.CmdTool[17].enabled = false;
-    f.CmdTool[18].enabled = false;
-    f.CmdTool[19].enabled = false;
-    f.CmdTool[21].enabled = true;
+    f.marking.enableSelectionTools(false);
     b.lastSelected.clear();
     f.autoPicture = AutoPicture::Normal;
     num.setRedraw(false);
@@ -50,18 +47,18 @@ void SelectionTools::clearSelected() {
     f.editors.endBulkCommand();
 }
 
-void SelectionTools::rearrangeLine(int row, int direction) {
+void SelectionTools::rearrangeLine(int row, PickSide side) {
     Board& b = f.board;
     Grid& g = b.GridData;
     auto matched = [&](int c) { return !g.cell(row, c).text.isEmpty() && b.isMarked(g, row, c); };
     // A cell is wrong where it stands when it is unmatched (left) or matched (right).
-    auto wrong = [&](int c) { return direction == 0 ? !matched(c) : matched(c); };
+    auto wrong = [&](int c) { return side == PickSide::Left ? !matched(c) : matched(c); };
     auto place = [&](int c, bool isMatched) {
         g.setCurrent(row, c);
         if (!isMatched) {
             g.setCellBackColor(b.colours.normalBackground);
             g.setCellForeColor(b.colours.text);
-        } else if (f.menus.MnuOptNum[1].checked) {
+        } else if (f.options.markingMode() == MarkingMode::Delete) {
             g.setCellBackColor(b.colours.normalBackground);
             g.setCellForeColor(b.colours.normalBackground);
         } else {
@@ -80,8 +77,8 @@ void SelectionTools::rearrangeLine(int row, int direction) {
                 const QString text = g.cell(row, c).text;
                 g.setTextMatrix(row, c, g.cell(row, k).text);
                 g.setTextMatrix(row, k, text);
-                place(c, direction == 0);
-                place(k, direction == 1);
+                place(c, side == PickSide::Left);
+                place(k, side == PickSide::Right);
                 boundary = k;
                 break;
             }
@@ -96,7 +93,7 @@ void SelectionTools::rearrangeLine(int row, int direction) {
     }
 }
 
-void SelectionTools::moveMatchedPicks(int direction) {
+void SelectionTools::moveMatchedPicks(PickSide side) {
     Board& b = f.board;
     Grid& g = b.GridData;
     if (b.LstNum.isEmpty()) {
@@ -109,18 +106,18 @@ void SelectionTools::moveMatchedPicks(int direction) {
     for (int r = 0; r < g.rows(); ++r) {
         const QString& count = g.cell(r, 0).text;
         if (b.isPlayer(r) && !count.isEmpty() && count != complete)
-            rearrangeLine(r, direction);
+            rearrangeLine(r, side);
     }
     f.editors.endBulkCommand();
 }
 
 void SelectionTools::undoChanges() {
     Board& b = f.board;
-    f.CmdTool[16].enabled = false;
+    f.CmdTool[ToolUndoChanges].enabled = false;
     if (b.gameFilePath.isEmpty()) {
-        b.gameDirty = 0;
-    } else if (b.gameDirty != 0) {
-        b.gameDirty = 0;
+        b.gameDirty = false;
+    } else if (b.gameDirty) {
+        b.gameDirty = false;
         try {
             f.gameFile.loadGame();
         } catch (const AppError& e) {

@@ -4,6 +4,9 @@ namespace tbx {
 
 class FrmTombolix;
 
+// Which end of a line the matched picks are gathered at.
+enum class PickSide { Left, Right };
+
 // Commands on the selection as a whole.
 class SelectionTools {
 public:
@@ -11,13 +14,13 @@ public:
 
     // Deselects every number and removes every mark from the lines.
     void clearSelected();
-    // Gathers each unfinished line's matched picks at the left (0) or right (1) end.
-    void moveMatchedPicks(int direction);
+    // Gathers each unfinished line's matched picks at one end.
+    void moveMatchedPicks(PickSide side);
     // Throws away the changes since the last save by reading the file again.
     void undoChanges();
 
 private:
-    void rearrangeLine(int row, int direction);
+    void rearrangeLine(int row, PickSide side);
     FrmTombolix& f;
 };
 

@@ -1,13 +1,13 @@
 #include "Editors.h"
 
-#include "Keys.h"
 #include "app/FrmTombolix.h"
+#include "board/Keys.h"
 
 namespace tbx {
 
-void Editors::placeFrame(int kind) {
+void Editors::placeFrame(EditorKind kind) {
     const Grid& g = f.board.GridData;
-    Frame& frame = kind == 0 ? f.FrmTxtNum : f.FrmPlayer;
+    Frame& frame = kind == EditorKind::Pick ? f.FrmTxtNum : f.FrmPlayer;
     frame.rect.left = g.rect.left + g.cellLeft() - 20;
     frame.rect.top = g.rect.top + g.cellTop() - 30;
 }
@@ -84,16 +84,16 @@ void Editors::loadNameEditor() {
     f.TxtPlayerx.modified = false;
 }
 
-void Editors::showCellEditor(int kind) {
+void Editors::showCellEditor(EditorKind kind) {
     Grid& g = f.board.GridData;
     if (g.col() == 0)
         g.setCol(f.board.editCol);
     f.FrmTxtNum.visible = false;
     f.FrmPlayer.visible = false;
-    if (kind == 0) {
+    if (kind == EditorKind::Pick) {
         setNameText(QString());
         f.TxtPlayerx.modified = false;
-        placeFrame(0);
+        placeFrame(EditorKind::Pick);
         loadPickEditor();
         f.FrmTxtNum.visible = true;
         f.TxtNumx.enabled = true;
@@ -104,7 +104,7 @@ void Editors::showCellEditor(int kind) {
     } else {
         setPickText(QString());
         f.TxtNumx.modified = false;
-        placeFrame(1);
+        placeFrame(EditorKind::Name);
         loadNameEditor();
         f.FrmPlayer.visible = true;
         if (f.enabled)
@@ -117,7 +117,7 @@ void Editors::showCellEditor(int kind) {
 
 void Editors::placeNameEditor() {
     f.FrmPlayer.visible = true;
-    placeFrame(1);
+    placeFrame(EditorKind::Name);
     loadNameEditor();
     placeRowOutline();
     f.FrmPlayer.visible = false;
@@ -154,9 +154,9 @@ void Editors::endBulkCommand() {
 }
 
 void Editors::markGameChanged() {
-    f.board.gameDirty = 1;
+    f.board.gameDirty = true;
     if (!f.board.gameFilePath.isEmpty())
-        f.CmdTool[16].enabled = true;
+        f.CmdTool[ToolUndoChanges].enabled = true;
 }
 
 bool Editors::pickChangePending() const {
@@ -176,7 +176,7 @@ bool Editors::commitOrStay() {
     if (!pickChangePending() && !nameChangePending())
         return true;
     f.entries.commitEntry();
-    if (f.board.entryRejected != 0) {
+    if (f.board.entryRejected) {
         f.board.GridData.setCurrent(f.board.editRow, f.board.editCol);
         return false;
     }
@@ -199,15 +199,15 @@ int Editors::pickKeyPress(int ch) {
     if (ch == key::Return) {
         if (f.TxtNumx.modified) {
             f.entries.commitEntry();
-            if (b.entryRejected == 0)
+            if (!b.entryRejected)
                 f.TxtNumx.modified = false;
         }
-        if (b.entryRejected != 0)
+        if (b.entryRejected)
             return 0;
         if (b.editCol == b.GridData.cols() - 1)
             keepPickEditorInPlace();
         else
-            arrow(0, key::Right, 0);
+            arrow(EditorKind::Pick, key::Right, 0);
         return 0;
     }
     if (f.TxtNumx.locked)
@@ -229,11 +229,11 @@ int Editors::nameKeyPress(int ch) {
         return ch;
     if (f.TxtPlayerx.modified) {
         f.entries.commitEntry();
-        if (b.entryRejected == 0)
+        if (!b.entryRejected)
             f.TxtPlayerx.modified = false;
     }
-    if (b.entryRejected == 0)
-        arrow(1, key::Right, 0);
+    if (!b.entryRejected)
+        arrow(EditorKind::Name, key::Right, 0);
     return 0;
 }
 
@@ -243,7 +243,7 @@ bool Editors::pickKeyDown(int keyCode, int shift) {
     case key::Right:
     case key::Up:
     case key::Down:
-        arrow(0, keyCode, shift);
+        arrow(EditorKind::Pick, keyCode, shift);
         return true;
     case key::Apps:
         f.keyboard.showLinePopup(LinePopupSource::PickEditor);
@@ -260,7 +260,7 @@ bool Editors::nameKeyDown(int keyCode, int shift) {
     case key::Right:
     case key::Up:
     case key::Down:
-        arrow(1, keyCode, shift);
+        arrow(EditorKind::Name, keyCode, shift);
         return true;
     case key::Apps:
         f.keyboard.showLinePopup(LinePopupSource::NameEditor);
@@ -276,8 +276,8 @@ void Editors::pickKeyUp(int keyCode, int shift) {
         f.entries.commitEntry();
 }
 
-void Editors::doubleClick(int kind) {
-    if (kind == 0) {
+void Editors::doubleClick(EditorKind kind) {
+    if (kind == EditorKind::Pick) {
         f.TxtNumx.selectAll();
         f.TxtNumf.selectAll();
     } else {
@@ -286,10 +286,10 @@ void Editors::doubleClick(int kind) {
     }
 }
 
-void Editors::mouseDown(int kind, int button) {
-    if (button == mouse::Right)
-        f.keyboard.showLinePopup(kind == 0 ? LinePopupSource::PickEditor
-                                           : LinePopupSource::NameEditor);
+void Editors::mouseDown(EditorKind kind, MouseButton button) {
+    if (button == MouseButton::Right)
+        f.keyboard.showLinePopup(kind == EditorKind::Pick ? LinePopupSource::PickEditor
+                                                          : LinePopupSource::NameEditor);
 }
 
 bool Editors::isLastVisible(int row) const {
@@ -297,7 +297,7 @@ bool Editors::isLastVisible(int row) const {
     return row >= VisibleLines - 1;
 }
 
-void Editors::arrow(int kind, int keyCode, int shift) {
+void Editors::arrow(EditorKind kind, int keyCode, int shift) {
     Board& b = f.board;
     Grid& g = b.GridData;
     const bool ctrl = shift == shiftstate::Ctrl;
@@ -309,22 +309,22 @@ void Editors::arrow(int kind, int keyCode, int shift) {
     case key::Left:
         g.setCol(g.col() - 1);
         if (g.col() == 1) {
-            showCellEditor(1);
+            showCellEditor(EditorKind::Name);
             move = Move::SkipChecks;
         } else {
-            showCellEditor(0);
+            showCellEditor(EditorKind::Pick);
         }
         break;
     case key::Right:
-        if (kind == 1) {
+        if (kind == EditorKind::Name) {
             g.setCol(2);
-            showCellEditor(0);
+            showCellEditor(EditorKind::Pick);
         } else if (g.col() == g.cols() - 1) {
             keepPickEditorInPlace();
             move = Move::SkipChecks;
         } else {
             g.setCol(g.col() + 1);
-            showCellEditor(0);
+            showCellEditor(EditorKind::Pick);
         }
         break;
     case key::Up:
@@ -346,11 +346,11 @@ void Editors::arrow(int kind, int keyCode, int shift) {
     }
     b.editRow = g.row();
     b.editCol = g.col();
-    if (kind == 0)
+    if (kind == EditorKind::Pick)
         lockPickEditor(g.textMatrix(b.editRow, 1).isEmpty());
 }
 
-Editors::Move Editors::arrowUp(int kind, bool ctrl) {
+Editors::Move Editors::arrowUp(EditorKind kind, bool ctrl) {
     Board& b = f.board;
     Grid& g = b.GridData;
     const int row = g.row();
@@ -374,7 +374,7 @@ Editors::Move Editors::arrowUp(int kind, bool ctrl) {
     return Move::Done;
 }
 
-Editors::Move Editors::arrowDown(int kind, bool ctrl) {
+Editors::Move Editors::arrowDown(EditorKind kind, bool ctrl) {
     Board& b = f.board;
     Grid& g = b.GridData;
     const int row = g.row();
@@ -413,11 +413,11 @@ Editors::Move Editors::arrowDown(int kind, bool ctrl) {
     return Move::Done;
 }
 
-void Editors::appendLineAtBottom(int kind) {
+void Editors::appendLineAtBottom(EditorKind kind) {
     Board& b = f.board;
     Grid& g = b.GridData;
     const int bottom = VisibleLines - 1;
-    f.gameShape.addRow(1);
+    f.gameShape.addRow(AddRowMode::AtEnd);
     markGameChanged();
     g.setRowPosition(0, g.rows() - 1);
     g.setRowPosition(g.rows() - 2, bottom);

@@ -1,27 +1,31 @@
 #pragma once
 
+#include "board/Keys.h"
+
 #include <QString>
 
 namespace tbx {
 
 class FrmTombolix;
 
-// The overlay editors over the player grid's current cell: the pick editor
-// (FrmTxtNum with TxtNumx/TxtNumf) and the name editor (FrmPlayer with
-// TxtPlayerx/TxtPlayerf). Kind 0 is the pick editor, kind 1 the name editor.
+// The pick editor (FrmTxtNum with TxtNumx/TxtNumf) and the name editor
+// (FrmPlayer with TxtPlayerx/TxtPlayerf).
+enum class EditorKind { Pick, Name };
+
+// The overlay editors over the player grid's current cell.
 class Editors {
 public:
     explicit Editors(FrmTombolix& form) : f(form) {}
 
     // Shows an editor over the grid's current cell and places the row outline.
-    void showCellEditor(int kind);
+    void showCellEditor(EditorKind kind);
     // Reloads the visible editor from the current cell without moving it.
     void refreshCellEditor();
     // Places and loads the name editor without showing it (used before the window is usable).
     void placeNameEditor();
     // Gives the visible editor (pick editor first) the focus with its whole text selected.
     void focusVisibleEditor();
-    // gameDirty = 1 and, for a saved game, Undo Changes becomes available.
+    // gameDirty set and, for a saved game, Undo Changes becomes available.
     void markGameChanged();
     // The end of a command that changed many lines: the current cell back under the
     // editor, the editor reloaded, pointer and redrawing back, game marked changed,
@@ -51,20 +55,20 @@ public:
     bool pickKeyDown(int keyCode, int shift);
     bool nameKeyDown(int keyCode, int shift);
     void pickKeyUp(int keyCode, int shift);
-    void doubleClick(int kind);
-    void mouseDown(int kind, int button);
+    void doubleClick(EditorKind kind);
+    void mouseDown(EditorKind kind, MouseButton button);
 
 private:
     enum class Move { Done, Stop, SkipChecks };
     // Arrow keys for either editor; kind decides which editor follows the move.
-    void arrow(int kind, int keyCode, int shift);
-    Move arrowUp(int kind, bool ctrl);
-    Move arrowDown(int kind, bool ctrl);
+    void arrow(EditorKind kind, int keyCode, int shift);
+    Move arrowUp(EditorKind kind, bool ctrl);
+    Move arrowDown(EditorKind kind, bool ctrl);
     // Appends a line below the last one and makes it the bottom visible line.
-    void appendLineAtBottom(int kind);
+    void appendLineAtBottom(EditorKind kind);
     void keepPickEditorInPlace();
     bool isLastVisible(int row) const;
-    void placeFrame(int kind);
+    void placeFrame(EditorKind kind);
     void placeRowOutline();
     void loadPickEditor();
     void loadNameEditor();

@@ -1,7 +1,7 @@
 #include "Keyboard.h"
 
-#include "Keys.h"
 #include "app/FrmTombolix.h"
+#include "board/Keys.h"
 
 namespace tbx {
 
@@ -78,7 +78,7 @@ bool Keyboard::keyUp(int keyCode, int shift) {
         f.entries.commitEntry();
         committed = true;
     }
-    if (committed && b.entryRejected != 0) {
+    if (committed && b.entryRejected) {
         b.GridData.setCurrent(b.editRow, b.editCol);
         return true;
     }
@@ -103,12 +103,14 @@ bool Keyboard::keyUp(int keyCode, int shift) {
     case key::F5:
     case key::F6:
         if (!b.playerCountText.isEmpty())
-            f.positioning.positionPlayers(keyCode == key::F5 ? 0 : 1);
+            f.positioning.positionPlayers(keyCode == key::F5 ? PlayerOrder::AtoZ
+                                                             : PlayerOrder::ZtoA);
         break;
     case key::F7:
     case key::F8:
         if (!b.LstNum.isEmpty() && !b.LstPlayer.isEmpty())
-            f.positioning.positionPlayers(keyCode == key::F7 ? 3 : 4);
+            f.positioning.positionPlayers(keyCode == key::F7 ? PlayerOrder::MostSelected
+                                                             : PlayerOrder::LeastSelected);
         break;
     case key::F9:
         if (f.FrmPlayer.visible)
@@ -141,30 +143,31 @@ void Keyboard::prepareLinePopup(bool players) {
     const Grid& g = b.GridData;
     Menus& m = f.menus;
     MenuArray& d = m.MnuData;
-    d[0].visible = g.rows() < MaxRows;
+    d[DataAddRow].visible = g.rows() < MaxRows;
 
     const GameShape::DeleteOffer offer = f.gameShape.deleteOffer();
-    d[1].visible = offer.visible;
+    d[DataDeleteRow].visible = offer.visible;
     if (offer.moveDown)
-        d[1].caption = QStringLiteral("&Move Down");
+        d[DataDeleteRow].caption = QStringLiteral("&Move Down");
     else if (!offer.name.isEmpty())
-        d[1].caption = QStringLiteral("&Delete ") + offer.name;
+        d[DataDeleteRow].caption = QStringLiteral("&Delete ") + offer.name;
     else
-        d[1].caption = QStringLiteral("&Delete Row");
+        d[DataDeleteRow].caption = QStringLiteral("&Delete Row");
 
     const QString name = g.cell(g.row(), 1).text.trimmed();
-    d[3].visible = !name.isEmpty();
+    d[DataPicks].visible = !name.isEmpty();
     if (!name.isEmpty()) {
         const bool plural = name.endsWith(QLatin1Char('s'), Qt::CaseInsensitive);
-        d[3].caption = name + (plural ? QStringLiteral(" Pic&ks") : QStringLiteral("'s Pic&ks"));
+        d[DataPicks].caption =
+            name + (plural ? QStringLiteral(" Pic&ks") : QStringLiteral("'s Pic&ks"));
     }
     bool picks = false;
     for (int c = 2; c < g.cols(); ++c)
         picks = picks || !g.cell(g.row(), c).text.isEmpty();
-    m.MnuNumx[0].visible = picks;
-    m.MnuNumx[2].visible = picks;
+    m.MnuNumx[NumxRemove].visible = picks;
+    m.MnuNumx[NumxSort].visible = picks;
 
-    d[4].visible = false;
+    d[DataPlayers].visible = false;
     if (players) {
         m.MnuMovex.resize(1);
         m.MnuMovex[0] = MenuItem{QString()};
@@ -181,9 +184,9 @@ void Keyboard::prepareLinePopup(bool players) {
                 first = false;
             }
         }
-        d[4].visible = !m.MnuMovex[0].caption.isEmpty() && m.MnuMovex.size() != 1;
+        d[DataPlayers].visible = !m.MnuMovex[0].caption.isEmpty() && m.MnuMovex.size() != 1;
     }
-    d[5].visible = d[3].visible || d[4].visible;
+    d[DataCloseSeparator].visible = d[DataPicks].visible || d[DataPlayers].visible;
 }
 
 void Keyboard::showLinePopup(LinePopupSource source) {
@@ -201,7 +204,8 @@ void Keyboard::showLinePopup(LinePopupSource source) {
     if (editor) {
         const int x = editor->rect.left + 20;
         const int y = g.rect.top + g.cellTop() + g.cellHeight() + 20;
-        f.popupMenu(QStringLiteral("MnuPopupx"), x, y, PopupChoice{QStringLiteral("MnuData"), 6});
+        f.popupMenu(QStringLiteral("MnuPopupx"), x, y,
+                    PopupChoice{QStringLiteral("MnuData"), DataClose});
     }
     if (fromEditor) {
         TextBox& box = f.FrmTxtNum.visible ? f.TxtNumf : f.TxtPlayerf;
@@ -222,7 +226,8 @@ void Keyboard::showRowLabelMenu(int index) {
     prepareLinePopup(true);
     const int x = g.rect.left + 40;
     const int y = g.rect.top + g.cellTop() + g.cellHeight() + 20;
-    f.popupMenu(QStringLiteral("MnuPopupx"), x, y, PopupChoice{QStringLiteral("MnuData"), 6});
+    f.popupMenu(QStringLiteral("MnuPopupx"), x, y,
+                PopupChoice{QStringLiteral("MnuData"), DataClose});
     label.foreColor = before;
 }
 

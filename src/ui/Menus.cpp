@@ -52,31 +52,24 @@ Menus::Menus() {
                        "&Least Selected     F8", "-", "&Close"});
     MnuOpt = items({"&Selected &Numbers", "&Highest Number", "&Player Columns", "-", "&Grid",
                     "&Sound", "&Auto Position", "-", "&Close"});
-    MnuOpt[6].checked = true;
     MnuOptNum = items({"&Highlight", "&Delete"});
-    MnuOptNum[0].checked = true;
     MnuHigh = items({"25"});
     MnuHighTool = items({"25"});
     MnuColx = items({"5"});
     MnuColxPop = items({"5"});
     MnuGrid = items({"3&D", "&Flat", "-", "Bold &Font", "&Divider Lines"});
-    MnuGrid[1].checked = true;
     MnuGridPops = items({"3&D", "&Flat", "-", "&Bold Font", "&Divider Lines", "-", "&Close"});
-    MnuGridPops[1].checked = true;
     MnuTools = items({"&Undo Changes", "-", "&Clear Selected    ", "Move Selected", "-",
                       "&Remove Picks   ", "&Quick Picks       ", "Sort Picks", "-", "&Close"});
     MnuMovWin = items({"&Left", "&Right"});
     MnuMovNum = items({"&Ascending", "&Descending", "&Player"});
-    MnuMovNum[2].visible = false;
+    MnuMovNum[MovNumPlayer].visible = false;
     MnuPrompt = items({"Prompt for Unsaved &Games", "Prompt for &Unsaved Changes",
                        "&Automatically Save Changes", "-", "&Close"});
-    MnuPrompt[0].checked = true;
-    MnuPrompt[1].checked = true;
-    MnuPrompt[2].visible = false;
+    MnuPrompt[PromptAutoSave].visible = false;
     MnuInfos = items({"&Players", "&Start Date", "&Weeks", "-", "&Close"});
-    MnuInfos[0].checked = true;
+    MnuInfos[InfosPlayers].checked = true;
     MnuHighLite = items({"&BackGround", "&Number", "-", "&Close"});
-    MnuHighLite[0].checked = true;
     MnuNumx = items({"&Remove", "&Quick Pick", "&Ascending"});
     MnuData = items({"&Add Row", "&Delete Row", "-", "Pic&ks", "&Players", "-", "&Close"});
     MnuMovex = items({""});

@@ -1,7 +1,7 @@
 #include "Paging.h"
 
-#include "Keys.h"
 #include "app/FrmTombolix.h"
+#include "board/Keys.h"
 
 namespace tbx {
 
@@ -55,7 +55,7 @@ void Paging::scrollBarGotFocus() {
     if (f.editors.pickChangePending() || f.editors.nameChangePending()) {
         f.entries.commitEntry();
         f.editors.focusVisibleEditor();
-        if (b.entryRejected != 0)
+        if (b.entryRejected)
             b.GridData.setCurrent(b.editRow, b.editCol);
         else
             f.LblLine.caption = b.GridData.textMatrix(b.editRow, 0);
@@ -65,7 +65,7 @@ void Paging::scrollBarGotFocus() {
     f.LblLine.caption = b.GridData.textMatrix(b.editRow, 0);
 }
 
-void Paging::gridMouseDown(int button, int shift) {
+void Paging::gridMouseDown(MouseButton button, int shift) {
     Q_UNUSED(shift);
     Board& b = f.board;
     Grid& g = b.GridData;
@@ -75,12 +75,12 @@ void Paging::gridMouseDown(int button, int shift) {
     if (f.editors.pickChangePending() || f.editors.nameChangePending()) {
         g.setCurrent(b.editRow, b.editCol);
         f.entries.commitEntry();
-        if (b.entryRejected != 0)
+        if (b.entryRejected)
             return;
     }
     g.setCurrent(r, c);
     f.autoPicture = AutoPicture::Normal;
-    if (button == mouse::Right)
+    if (button == MouseButton::Right)
         g.setCurrent(g.mouseRow, g.mouseCol);
     if (g.row() != b.editRow)
         f.pickTools.resetLineSortDirection();
@@ -93,16 +93,17 @@ void Paging::gridMouseDown(int button, int shift) {
     const int clickedCol = g.col();
     const bool nameColumn = clickedCol == 1;
     if (clickedCol != 0) {
-        f.editors.showCellEditor(nameColumn ? 1 : 0);
+        f.editors.showCellEditor(nameColumn ? EditorKind::Name : EditorKind::Pick);
     } else {
         if (f.FrmTxtNum.visible)
-            f.editors.showCellEditor(0);
+            f.editors.showCellEditor(EditorKind::Pick);
         else if (f.FrmPlayer.visible)
-            f.editors.showCellEditor(1);
-        if (button == mouse::Left)
+            f.editors.showCellEditor(EditorKind::Name);
+        if (button == MouseButton::Left)
             f.editors.showRowOutline(true);
     }
-    if (button == mouse::Right && clickedCol != 0 && (f.FrmTxtNum.visible || f.FrmPlayer.visible))
+    if (button == MouseButton::Right && clickedCol != 0 &&
+        (f.FrmTxtNum.visible || f.FrmPlayer.visible))
         f.keyboard.showLinePopup(nameColumn ? LinePopupSource::GridNameColumn
                                             : LinePopupSource::GridPickColumn);
 }
@@ -119,9 +120,9 @@ void Paging::rowLabelClick(int index) {
         b.editRow = index;
         g.setRow(index);
         if (f.FrmTxtNum.visible)
-            f.editors.showCellEditor(0);
+            f.editors.showCellEditor(EditorKind::Pick);
         else if (f.FrmPlayer.visible)
-            f.editors.showCellEditor(1);
+            f.editors.showCellEditor(EditorKind::Name);
     }
     f.editors.showRowOutline(true);
     f.keyboard.showRowLabelMenu(index);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "board/Keys.h"
+
 namespace tbx {
 
 class FrmTombolix;
@@ -20,7 +22,7 @@ public:
     void scrollBarGotFocus();
 
     // The grid has set MouseRow/MouseCol (and, for the left button, the current cell).
-    void gridMouseDown(int button, int shift);
+    void gridMouseDown(MouseButton button, int shift);
     void rowLabelClick(int index);
     void outlineClick(int index);
     void lineLabelMouseDown();

@@ -1,7 +1,7 @@
 #include "Toolbar.h"
 
-#include "Keys.h"
 #include "app/FrmTombolix.h"
+#include "board/Keys.h"
 #include "platform/Shell.h"
 
 namespace tbx {
@@ -16,48 +16,48 @@ void Toolbar::popupBelow(int index, const char* menuName, const char* defaultMen
 }
 
 void Toolbar::click(int index) {
-    if (index < 0 || index > 25)
+    if (index < 0 || index >= ToolCount)
         return;
     f.autoPicture = AutoPicture::Normal;
     if (!f.editors.commitOrStay())
         return;
-    if (index != 2 && index != 3 && !(index == 25 && !f.FrmDate.visible))
+    if (index != ToolOpen && index != ToolSave && !(index == ToolCalendar && !f.FrmDate.visible))
         f.editors.focusVisibleEditor();
 
     switch (index) {
-    case 6:
+    case ToolPlayerMenu:
         preparePlayerMenu();
-        popupBelow(6, "MnuPlayBtn", "MnuPlayers", 7);
+        popupBelow(ToolPlayerMenu, "MnuPlayBtn", "MnuPlayers", PlayersClose);
         break;
-    case 7: {
+    case ToolPositionPlayers: {
         const bool ranked = !f.board.LstNum.isEmpty() && !f.board.LstPlayer.isEmpty();
-        for (int i : {2, 3, 4})
-            f.menus.MnuPosPop[static_cast<size_t>(i)].visible = ranked;
-        popupBelow(7, "MnuPlayersPop", "MnuPosPop", 6);
+        for (int i : {PosSeparator, PosMostSelected, PosLeastSelected})
+            f.menus.MnuPosPop[i].visible = ranked;
+        popupBelow(ToolPositionPlayers, "MnuPlayersPop", "MnuPosPop", PosPopClose);
         break;
     }
-    case 8:
+    case ToolAddRow:
         f.gameShape.addRowCommand();
         break;
-    case 9:
+    case ToolDeleteRow:
         f.gameShape.deleteRow();
         break;
-    case 10:
+    case ToolOptionsMenu:
         f.marking.prepareOptionsMenu();
-        popupBelow(10, "MnuOptions", "MnuOpt", 8);
+        popupBelow(ToolOptionsMenu, "MnuOptions", "MnuOpt", OptClose);
         break;
-    case 11:
+    case ToolHighlight:
         f.marking.toggleMarkingMode();
         break;
-    case 14:
-        popupBelow(14, "MnuGridPop", "MnuGridPops", 6);
+    case ToolGridOptions:
+        popupBelow(ToolGridOptions, "MnuGridPop", "MnuGridPops", GridPopsClose);
         break;
-    case 22:
+    case ToolHelp:
         openHelp();
         break;
-    case 15:
+    case ToolToolsMenu:
         f.marking.prepareToolsMenu();
-        popupBelow(15, "MnuTool", "MnuTools", 9);
+        popupBelow(ToolToolsMenu, "MnuTool", "MnuTools", ToolsClose);
         break;
     default:
         break;
@@ -68,33 +68,33 @@ void Toolbar::preparePlayerMenu() {
     Board& b = f.board;
     Menus& m = f.menus;
     MenuArray& p = m.MnuPlayers;
-    p[2].visible = b.GridData.rows() < MaxRows;
+    p[PlayersAddRow].visible = b.GridData.rows() < MaxRows;
     const GameShape::DeleteOffer offer = f.gameShape.deleteOffer();
-    p[3].visible = offer.visible;
+    p[PlayersDeleteRow].visible = offer.visible;
     if (offer.moveDown)
-        p[3].caption = QStringLiteral("&Move Down");
+        p[PlayersDeleteRow].caption = QStringLiteral("&Move Down");
     else if (!offer.name.isEmpty())
-        p[3].caption = QStringLiteral("&Delete ") + offer.name + QLatin1Char(' ');
+        p[PlayersDeleteRow].caption = QStringLiteral("&Delete ") + offer.name + QLatin1Char(' ');
     else
-        p[3].caption = QStringLiteral("&Delete Row ");
+        p[PlayersDeleteRow].caption = QStringLiteral("&Delete Row ");
     const bool ranked = !b.LstNum.isEmpty() && !b.LstPlayer.isEmpty();
-    for (int i : {2, 3, 4})
-        m.MnuPos[static_cast<size_t>(i)].visible = ranked;
-    p[5].visible = !b.playerCountText.isEmpty();
-    p[6].visible = p[5].visible;
+    for (int i : {PosSeparator, PosMostSelected, PosLeastSelected})
+        m.MnuPos[i].visible = ranked;
+    p[PlayersRemovePlayers].visible = !b.playerCountText.isEmpty();
+    p[PlayersSeparator].visible = p[PlayersRemovePlayers].visible;
 }
 
 void Toolbar::openHelp() {
     f.platform.shell.openDocument(f.platform.programFolder + QStringLiteral("/help/index.html"));
 }
 
-void Toolbar::mouseDown(int index, int button, int shift) {
+void Toolbar::mouseDown(int index, MouseButton button, int shift) {
     Q_UNUSED(shift);
-    if (button == mouse::Left)
+    if (button == MouseButton::Left)
         return;
-    if (index == 3) {
+    if (index == ToolSave) {
         f.Timer1.enabled = false;
-        popupBelow(3, "MnuSave", "MnuPrompt", 4);
+        popupBelow(ToolSave, "MnuSave", "MnuPrompt", PromptClose);
     }
 }
 

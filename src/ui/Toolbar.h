@@ -1,16 +1,47 @@
 #pragma once
 
+#include "board/Keys.h"
+
 namespace tbx {
 
 class FrmTombolix;
 
-// The row of 26 toolbar buttons. Buttons whose commands are not built yet do nothing.
+// The toolbar buttons, CmdTool(0) to CmdTool(25).
+inline constexpr int ToolFileMenu = 0;
+inline constexpr int ToolNewGame = 1;
+inline constexpr int ToolOpen = 2;
+inline constexpr int ToolSave = 3;
+inline constexpr int ToolPrint = 4;
+inline constexpr int ToolSpreadsheet = 5;
+inline constexpr int ToolPlayerMenu = 6;
+inline constexpr int ToolPositionPlayers = 7;
+inline constexpr int ToolAddRow = 8;
+inline constexpr int ToolDeleteRow = 9;
+inline constexpr int ToolOptionsMenu = 10;
+inline constexpr int ToolHighlight = 11; // shows the last selected number
+inline constexpr int ToolHighestNumber = 12;
+inline constexpr int ToolPlayerColumns = 13;
+inline constexpr int ToolGridOptions = 14;
+inline constexpr int ToolToolsMenu = 15;
+inline constexpr int ToolUndoChanges = 16;
+inline constexpr int ToolClearSelected = 17;
+inline constexpr int ToolMoveLeft = 18;
+inline constexpr int ToolMoveRight = 19;
+inline constexpr int ToolRemovePicks = 20;
+inline constexpr int ToolQuickPicks = 21;
+inline constexpr int ToolHelp = 22;
+inline constexpr int ToolAbout = 23;
+inline constexpr int ToolInfoMenu = 24;
+inline constexpr int ToolCalendar = 25;
+inline constexpr int ToolCount = 26;
+
+// The row of toolbar buttons. Buttons whose commands come later do nothing yet.
 class Toolbar {
 public:
     explicit Toolbar(FrmTombolix& form) : f(form) {}
 
     void click(int index);
-    void mouseDown(int index, int button, int shift);
+    void mouseDown(int index, MouseButton button, int shift);
     // The player menu's items for the current line and game.
     void preparePlayerMenu();
     // Help: the program's help pages, opened by the desktop's Open action.

@@ -135,8 +135,7 @@ TEST(SettingsEmptyValue, EveryOptionFallsBackToItsDefaultWithoutWriting) {
         const auto before = tp.settings.values;
 
         FrmTombolix f(tp.platform());
-        f.menus.MnuGridPops[4].checked = true;
-        f.menus.MnuGrid[4].checked = true;
+        f.options.setDividerLines(true);
         f.settings.loadSettings();
 
         EXPECT_EQ(tp.settings.writes, 0);
@@ -150,8 +149,7 @@ TEST(SettingsEmptyValue, EveryOptionFallsBackToItsDefaultWithoutWriting) {
             EXPECT_TRUE((*grid)[1].checked);
             EXPECT_FALSE((*grid)[3].checked);
         }
-        EXPECT_TRUE(f.menus.MnuGridPops[4].checked)
-            << "the pop-up copy's divider item keeps its state";
+        expectGridMenusAgree(f);
     }
 }
 

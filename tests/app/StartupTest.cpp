@@ -141,7 +141,7 @@ TEST_F(StartupTest, CommandLineGameOnACdIsReportedAfterTheAnimation) {
     tp.files.driveTypes[QStringLiteral("/media/cdrom")] = DriveType::CdRom;
     FrmTombolix& f = load();
     EXPECT_TRUE(f.board.gameFilePath.isEmpty());
-    EXPECT_EQ(f.board.gameDirty, 24);
+    EXPECT_EQ(f.startup.openFailure(), StartupOpenFailure::OnCdRom);
     EXPECT_EQ(f.board.gameTitle, QStringLiteral("TOMBOLIX"));
     EXPECT_EQ(f.board.gameName, QStringLiteral("TOMBOLIX"));
     EXPECT_EQ(f.board.GridData.rows(), 24);
@@ -160,7 +160,7 @@ TEST_F(StartupTest, CommandLineGameOnACdIsReportedAfterTheAnimation) {
                                      "from a CD."));
     EXPECT_EQ(m.icon, MsgIcon::Warning);
     EXPECT_EQ(m.title, QStringLiteral("Tombolix"));
-    EXPECT_EQ(f.board.gameDirty, 0);
+    EXPECT_FALSE(f.board.gameDirty);
     EXPECT_TRUE(f.board.gameFilePath.isEmpty());
     EXPECT_FALSE(f.ended);
 }
@@ -190,7 +190,7 @@ TEST(StartupCommandLine, AGameThatCannotBeOpenedIsReportedOnce) {
         tp.commandLine = c.commandLine;
         FrmTombolix f(tp.platform());
         f.onLoad();
-        EXPECT_EQ(f.board.gameDirty, 23);
+        EXPECT_EQ(f.startup.openFailure(), StartupOpenFailure::NotOpened);
         EXPECT_TRUE(f.board.gameFilePath.isEmpty());
         EXPECT_EQ(f.board.gameTitle, QStringLiteral("TOMBOLIX"));
         EXPECT_TRUE(tp.dialogs.messages.empty());
@@ -205,7 +205,7 @@ TEST(StartupCommandLine, AGameThatCannotBeOpenedIsReportedOnce) {
         EXPECT_EQ(m.text, QStringLiteral("The file ") + c.reported +
                               QStringLiteral(" could not be opened."));
         EXPECT_EQ(m.icon, MsgIcon::Warning);
-        EXPECT_EQ(f.board.gameDirty, 0);
+        EXPECT_FALSE(f.board.gameDirty);
         EXPECT_TRUE(f.board.gameFilePath.isEmpty());
         EXPECT_FALSE(f.ended);
         EXPECT_NE(tp.settings.values[QStringLiteral("LST")], c.reported);
@@ -367,7 +367,7 @@ TEST_F(StartupTest, WithoutAGameTheBoardIsANewTombolixGame) {
     EXPECT_EQ(b.gameName, QStringLiteral("TOMBOLIX"));
     EXPECT_EQ(b.highestNumber, 54);
     EXPECT_EQ(b.startDate, QStringLiteral("Start Date"));
-    EXPECT_EQ(b.gameDirty, 0);
+    EXPECT_FALSE(b.gameDirty);
     EXPECT_FALSE(f.CmdTool[17].enabled);
     EXPECT_FALSE(f.CmdTool[18].enabled);
     EXPECT_FALSE(f.CmdTool[19].enabled);
@@ -444,7 +444,7 @@ TEST(Shutdown, AsksTheRightQuestionOrNone) {
     struct Case {
         const char* name;
         bool file;
-        int dirty;
+        bool dirty;
         bool player;
         bool selected;
         int highest;
@@ -517,9 +517,9 @@ TEST(Shutdown, AsksTheRightQuestionOrNone) {
         if (c.selected)
             b.LstNum << QStringLiteral("7");
         b.highestNumber = c.highest;
-        f.menus.MnuPrompt[0].checked = c.usg;
-        f.menus.MnuPrompt[1].checked = c.usc;
-        f.menus.MnuPrompt[2].checked = c.asc;
+        f.options.setPromptUnsavedGames(c.usg);
+        f.options.setPromptUnsavedChanges(c.usc);
+        f.options.setAutoSaveChanges(c.asc);
 
         tp.dialogs.answers = {MsgResult::No};
         const bool closed = f.onQueryUnload();
@@ -557,13 +557,13 @@ protected:
 TEST_F(ShutdownTest, CancelKeepsTheWindowAndTheGame) {
     FrmTombolix& f = form();
     openGame(tp.programFolder() + QStringLiteral("/Pool.tbx"), QStringLiteral("Pool"));
-    f.board.gameDirty = 1;
+    f.board.gameDirty = true;
     f.Timer1.enabled = true;
     tp.dialogs.answers = {MsgResult::Cancel};
     EXPECT_FALSE(f.onQueryUnload());
     EXPECT_FALSE(f.ended);
     EXPECT_FALSE(f.Timer1.enabled) << "closing stops the automatic selection";
-    EXPECT_EQ(f.board.gameDirty, 1);
+    EXPECT_TRUE(f.board.gameDirty);
     EXPECT_EQ(f.board.gameFilePath, tp.programFolder() + QStringLiteral("/Pool.tbx"));
     EXPECT_EQ(stored("LST"), QString());
     EXPECT_FALSE(QFileInfo::exists(tp.programFolder() + QStringLiteral("/Pool")));
@@ -579,7 +579,7 @@ TEST_F(ShutdownTest, YesKeepsTheWindowWhileTheGameCannotBeSaved) {
     struct Case {
         const char* name;
         bool file;
-        int dirty;
+        bool dirty;
     };
     for (const Case& c :
          {Case{"saved game", true, 1}, Case{"new game", false, 1}, Case{"new game", false, 0}}) {
@@ -611,7 +611,7 @@ TEST_F(ShutdownTest, RemembersTheOpenGameAndLeavesACopyInItsFolder) {
 
     FrmTombolix& f = form();
     openGame(path, QStringLiteral("Pool"));
-    f.board.gameDirty = 1;
+    f.board.gameDirty = true;
     QDir::setCurrent(games.path());
     tp.dialogs.answers = {MsgResult::No};
     EXPECT_TRUE(f.onQueryUnload());

@@ -17,7 +17,7 @@ TEST_F(GameFileRoundTrip, ABoardComesBackAsItWasSaved) {
     b.LstPlayer << QStringLiteral("7");
     f.editors.refreshCellEditor(); // the name editor shows the line it stands on
     const NumberCell seven = Board::numberCell(7);
-    f.onGridNumMouseDown(1, 0, seven.row, seven.col, QPoint());
+    f.onGridNumMouseDown(MouseButton::Left, 0, seven.row, seven.col, QPoint());
     b.startDate = QStringLiteral("05/05/03");
 
     b.gameFilePath = tp.programFolder() + QStringLiteral("/Pool.tbx");

@@ -14,18 +14,12 @@
 
 namespace tbx::test {
 
-// Parameters show by name in failure messages.
-static void PrintTo(MarkingMode mode, std::ostream* os) {
-    *os << markingModeName(mode);
-}
-
 namespace {
 
 const QString kGamePassword = QStringLiteral("741QRmoz86093");
 
 void setMarkingModeOf(FrmTombolix& f, MarkingMode mode) {
-    f.menus.MnuOptNum[0].checked = mode == MarkingMode::Highlight;
-    f.menus.MnuOptNum[1].checked = mode == MarkingMode::Delete;
+    f.options.setHighlightSelected(mode == MarkingMode::Highlight);
 }
 
 // Every line in game order.
@@ -151,7 +145,7 @@ void dropField(Database& db, const QString& table, const QString& field) {
 
 void growWindowTo(FrmTombolix& f, int rows) {
     while (f.board.GridData.rows() < rows)
-        f.gameShape.addRow(1);
+        f.gameShape.addRow(AddRowMode::AtEnd);
     f.gameShape.setScrollRange();
 }
 
@@ -442,7 +436,7 @@ TEST_F(GameFileTest, LoadingReplacesTheGameAlreadyOnTheBoard) {
     EXPECT_EQ(linesInGameOrder(*other), linesOfB);
     EXPECT_EQ(numberPicture(*other), numbersOfB);
     EXPECT_TRUE(other->board.LstNum.isEmpty());
-    EXPECT_EQ(other->board.gameDirty, 0);
+    EXPECT_FALSE(other->board.gameDirty);
     expectNumberTools(*other, false);
     expectSaneBoard(*other);
 }
@@ -802,7 +796,7 @@ TEST_F(GameFileTest, AFailedSaveLeavesTheFileAsItWasAndTheGameUnsaved) {
             EXPECT_EQ(e.number, fault.error);
         }
         EXPECT_EQ(contentsOf(db), stored);
-        EXPECT_EQ(board().gameDirty, 1);
+        EXPECT_TRUE(board().gameDirty);
         EXPECT_TRUE(grid().redraw());
         EXPECT_TRUE(board().GridNum.redraw());
         EXPECT_FALSE(form().hourglass);
@@ -912,7 +906,7 @@ protected:
 
 TEST_P(ClearBoardTest, SelectedNumbers) {
     const QStringList picked = board().LstPlayer;
-    form().fileCommands.clearBoard(0);
+    form().fileCommands.clearBoard(ClearMode::SelectedNumbers);
     EXPECT_EQ(numberPicture(form()), clearPicture());
     for (int n = 1; n <= 40; ++n) {
         const Cell& cell = board().GridNum.cell(Board::numberCell(n).row, Board::numberCell(n).col);
@@ -928,7 +922,7 @@ TEST_P(ClearBoardTest, SelectedNumbers) {
 TEST_P(ClearBoardTest, Picks) {
     const QStringList selected = board().LstNum;
     const QString players = board().playerCountText;
-    form().fileCommands.clearBoard(1);
+    form().fileCommands.clearBoard(ClearMode::PicksAndCounts);
     // A line without a name keeps its picks.
     EXPECT_EQ(lines(), (QStringList{"Ann |", "Bob |", "| 7* 9 = 1", "Cy |"}));
     for (int row : {0, 1, 3})
@@ -944,7 +938,7 @@ TEST_P(ClearBoardTest, PlayerNames) {
     editName(0);
     ASSERT_EQ(form().TxtPlayerf.text.trimmed(), QStringLiteral("Ann"));
     const QStringList picked = board().LstPlayer;
-    form().fileCommands.clearBoard(2);
+    form().fileCommands.clearBoard(ClearMode::Players);
     EXPECT_EQ(lines(), (QStringList{"| 3 8 12* 20 33 = 1", "| 1* 2* 4* 5* 6* = 5 complete",
                                     "| 7* 9 = 1", "|"}));
     EXPECT_EQ(board().playerCountText, QString());

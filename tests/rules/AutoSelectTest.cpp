@@ -12,7 +12,7 @@ protected:
     void SetUp() override {
         PlayerGridTest::SetUp();
         board().applyPlayerColumns(5);
-        form().menus.MnuOpt[6].checked = true; // Auto Position
+        form().options.setAutoPosition(true);
     }
 
     // A random value that draws `number` while the highest number is H.
@@ -61,7 +61,7 @@ TEST_F(AutoSelectTest, EachTickSelectsOneNumberThatWasFree) {
     // Each draw is marked exactly as a click marks it.
     EXPECT_EQ(line(0), QStringLiteral("Ann | 10* 1* 20* 33 = 3"));
     EXPECT_EQ(board().lastSelected, QStringLiteral("54"));
-    EXPECT_EQ(board().gameDirty, 1);
+    EXPECT_TRUE(board().gameDirty);
 }
 
 TEST_F(AutoSelectTest, TheDrawSpansOneToTheHighestNumber) {
@@ -78,7 +78,7 @@ TEST_F(AutoSelectTest, TheDrawSpansOneToTheHighestNumber) {
         SCOPED_TRACE(testing::Message() << "H " << c.highest << " r " << c.r);
         for (const QString& n : QStringList(board().LstNum)) {
             const NumberCell nc = Board::numberCell(n.toInt());
-            form().onGridNumMouseDown(mouse::Left, 0, nc.row, nc.col, QPoint());
+            form().onGridNumMouseDown(MouseButton::Left, 0, nc.row, nc.col, QPoint());
         }
         board().applyHighestNumber(c.highest);
         tp.random.values = {c.r};
@@ -202,7 +202,7 @@ TEST_F(AutoSelectTest, MinimisingStopsTheRun) {
 TEST_F(AutoSelectTest, ARefusedPendingPickKeepsTheRunFromStarting) {
     arrange({"Ann | 12 5"});
     editPick(0, 3);
-    type(0, QStringLiteral("77"));
+    type(Pick, QStringLiteral("77"));
     tp.dialogs.answers = {MsgResult::Retry};
 
     form().onCmdAutoClick();

@@ -20,12 +20,12 @@ protected:
     // Types `text` into the editor over (row, col) and commits it.
     void commitPick(int row, int col, const QString& text) {
         editPick(row, col);
-        type(0, text);
+        type(Pick, text);
         form().entries.commitEntry();
     }
     void commitName(int row, const QString& text) {
         editName(row);
-        type(1, text);
+        type(Name, text);
         form().entries.commitEntry();
     }
 };
@@ -56,15 +56,15 @@ TEST_F(EntriesTest, PicksAreStoredWithoutLeadingZeroAndWithinTheGame) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         arrange({"Ann | 3 8 . 20"});
-        board().gameDirty = 0;
-        board().entryRejected = 1;
+        board().gameDirty = false;
+        board().entryRejected = true;
         tp.dialogs.messages.clear();
         tp.dialogs.answers = {MsgResult::Cancel};
 
         commitPick(0, c.col, QString::fromUtf8(c.typed));
 
         EXPECT_EQ(line(0), QString::fromUtf8(c.after));
-        EXPECT_EQ(board().gameDirty, c.changed ? 1 : 0);
+        EXPECT_EQ(board().gameDirty, c.changed);
         if (c.message.isEmpty()) {
             EXPECT_TRUE(messages().empty());
         } else {
@@ -73,7 +73,7 @@ TEST_F(EntriesTest, PicksAreStoredWithoutLeadingZeroAndWithinTheGame) {
         }
         // A commit that finds nothing to do leaves the outcome of the last one.
         const bool decided = c.changed || !c.message.isEmpty();
-        EXPECT_EQ(board().entryRejected, decided ? 0 : 1);
+        EXPECT_EQ(board().entryRejected, !decided);
     }
 }
 
@@ -97,8 +97,8 @@ TEST_F(EntriesTest, RefusalsAreWarningsOfferingRetryAndCancel) {
 TEST_F(EntriesTest, CancelShowsTheOldPickAgain) {
     arrange({"Ann | 12"});
     editPick(0, 2);
-    type(0, QStringLiteral("50"));
-    board().entryRejected = 1; // left over from an earlier refusal
+    type(Pick, QStringLiteral("50"));
+    board().entryRejected = true; // left over from an earlier refusal
     tp.dialogs.answers = {MsgResult::Cancel};
 
     form().entries.commitEntry();
@@ -106,15 +106,15 @@ TEST_F(EntriesTest, CancelShowsTheOldPickAgain) {
     EXPECT_EQ(form().TxtNumx.text, QStringLiteral("12"));
     EXPECT_EQ(form().TxtNumf.text, QStringLiteral("12"));
     EXPECT_FALSE(form().editors.pickChangePending());
-    EXPECT_EQ(board().entryRejected, 0);
+    EXPECT_FALSE(board().entryRejected);
     EXPECT_EQ(line(0), QStringLiteral("Ann | 12"));
-    EXPECT_EQ(board().gameDirty, 0);
+    EXPECT_FALSE(board().gameDirty);
 }
 
 TEST_F(EntriesTest, RetryKeepsTheRefusedTextSelectedInTheEditor) {
     arrange({"Ann | 12"});
     editPick(0, 2);
-    type(0, QStringLiteral("50"));
+    type(Pick, QStringLiteral("50"));
     form().TxtNumx.enabled = false;
     form().TxtNumf.selLength = 0;
     form().setFocus(FocusTarget::GridNum);
@@ -122,14 +122,14 @@ TEST_F(EntriesTest, RetryKeepsTheRefusedTextSelectedInTheEditor) {
 
     form().entries.commitEntry();
 
-    EXPECT_EQ(board().entryRejected, 1);
+    EXPECT_TRUE(board().entryRejected);
     EXPECT_EQ(form().TxtNumf.text, QStringLiteral("50"));
     EXPECT_EQ(form().TxtNumf.selStart, 0);
     EXPECT_EQ(form().TxtNumf.selLength, 2);
     EXPECT_EQ(form().focus.target, FocusTarget::TxtNumf);
     EXPECT_TRUE(form().TxtNumx.enabled);
     EXPECT_EQ(line(0), QStringLiteral("Ann | 12"));
-    EXPECT_EQ(board().gameDirty, 0);
+    EXPECT_FALSE(board().gameDirty);
 }
 
 TEST_F(EntriesTest, TheSameNumberMayStandInTheLinesOfOtherPlayers) {
@@ -165,15 +165,15 @@ TEST_F(EntriesTest, NamesAreStoredTrimmedAfterOneSpaceAndCaseAloneChangesNothing
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         arrange({"Ann | 3", "|"});
-        board().gameDirty = 0;
-        board().entryRejected = 1;
+        board().gameDirty = false;
+        board().entryRejected = true;
 
         commitName(c.row, QString::fromUtf8(c.typed));
 
         EXPECT_EQ(grid().textMatrix(c.row, 1), QString::fromUtf8(c.stored));
         EXPECT_EQ(board().playerCountText, QString::fromUtf8(c.count));
-        EXPECT_EQ(board().gameDirty, c.changed ? 1 : 0);
-        EXPECT_EQ(board().entryRejected, c.changed ? 0 : 1);
+        EXPECT_EQ(board().gameDirty, c.changed);
+        EXPECT_EQ(board().entryRejected, !c.changed);
         EXPECT_TRUE(messages().empty()) << "a name is never refused";
     }
 }
@@ -259,12 +259,12 @@ TEST_F(EntriesTest, PastedTextThatIsNotANumberIsEmptiedBeforeItReachesTheGrid) {
     for (const char* pasted : {"ab", "5a", "-5", "+5", " 5", "5.", "1e", "\xd9\xa3"}) {
         SCOPED_TRACE(pasted);
         editPick(0, 3);
-        type(0, QString::fromUtf8(pasted));
+        type(Pick, QString::fromUtf8(pasted));
         EXPECT_EQ(form().TxtNumx.text, QString());
-        enter(0);
+        enter(Pick);
         EXPECT_EQ(line(0), QStringLiteral("Ann | 12"));
     }
-    EXPECT_EQ(board().gameDirty, 0);
+    EXPECT_FALSE(board().gameDirty);
 }
 
 TEST_F(EntriesTest, ALineWithoutAPlayerTakesNoPick) {
@@ -272,17 +272,17 @@ TEST_F(EntriesTest, ALineWithoutAPlayerTakesNoPick) {
     editPick(1, 2);
     ASSERT_TRUE(form().TxtNumx.locked);
 
-    press(0, '5');
+    press(Pick, '5');
     EXPECT_EQ(form().TxtNumx.text, QString());
     for (const char* pasted : {"5", "ab", "49"}) {
-        type(0, QString::fromUtf8(pasted));
+        type(Pick, QString::fromUtf8(pasted));
         EXPECT_EQ(form().TxtNumx.text, QString()) << pasted;
     }
-    enter(0);
+    enter(Pick);
 
     EXPECT_EQ(line(1), QStringLiteral("|"));
     EXPECT_EQ(board().LstPlayer.size(), 1);
-    EXPECT_EQ(board().gameDirty, 0);
+    EXPECT_FALSE(board().gameDirty);
 }
 
 class MatchedPickTest : public EntriesTest, public testing::WithParamInterface<MarkingMode> {
@@ -295,7 +295,7 @@ protected:
 
 TEST_P(MatchedPickTest, TypingTheLastMissingNumberCompletesTheLineQuietly) {
     tp.writeSound(5000);
-    form().menus.MnuOpt[5].checked = true; // sound on
+    form().options.setSound(true);
     ASSERT_TRUE(form().menus.MnuOpt[6].checked) << "Auto Position is on";
     arrange({"Bob | 1 2", "Ann | 3* 8* 20* 41*"});
     select(12);
@@ -312,7 +312,7 @@ TEST_P(MatchedPickTest, TypingTheLastMissingNumberCompletesTheLineQuietly) {
     EXPECT_EQ(form().LblLine.caption, QStringLiteral("5"));
     EXPECT_EQ(form().TxtNumx.backColor, board().colours.highlight)
         << "the editor shows a matched pick on the highlight colour";
-    EXPECT_EQ(board().gameDirty, 1);
+    EXPECT_TRUE(board().gameDirty);
 }
 
 TEST_P(MatchedPickTest, TheMatchCountFollowsEachPickCommitted) {

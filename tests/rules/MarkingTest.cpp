@@ -18,18 +18,18 @@ protected:
     void SetUp() override {
         PlayerGridTest::SetUp();
         board().applyPlayerColumns(5);
-        form().menus.MnuOpt[6].checked = true; // Auto Position
-        board().gameDirty = 0;
+        form().options.setAutoPosition(true);
+        board().gameDirty = false;
         tp.sound.played.clear();
     }
 
     void click(int number, int shift = 0) {
         const NumberCell nc = Board::numberCell(number);
-        form().onGridNumMouseDown(mouse::Left, shift, nc.row, nc.col, QPoint());
+        form().onGridNumMouseDown(MouseButton::Left, shift, nc.row, nc.col, QPoint());
     }
     void rightClick(int number, QPoint pointer) {
         const NumberCell nc = Board::numberCell(number);
-        form().onGridNumMouseDown(mouse::Right, 0, nc.row, nc.col, pointer);
+        form().onGridNumMouseDown(MouseButton::Right, 0, nc.row, nc.col, pointer);
     }
 
     // How a cell shows: "lit" (highlight colour), "blank" (text in its own
@@ -107,7 +107,7 @@ TEST_F(MarkingTest, TheFifthMatchCompletesTheLineAndPutsTheBestLinesOnTop) {
     EXPECT_EQ(grid().cell(0, 1).back, board().colours.highlight);
     EXPECT_FALSE(form().Timer1.enabled);
     EXPECT_EQ(form().autoPicture, AutoPicture::Winner);
-    EXPECT_EQ(board().gameDirty, 1);
+    EXPECT_TRUE(board().gameDirty);
     EXPECT_EQ(grid().row(), 1);
     EXPECT_EQ(grid().col(), 1);
 
@@ -138,7 +138,7 @@ TEST_F(MarkingTest, CtrlCompletesALineWhereItStands) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        form().menus.MnuOpt[6].checked = c.autoPosition;
+        form().options.setAutoPosition(c.autoPosition);
         arrange({"Bob | 1", "Cid | 3* 8*", "Ann | 3* 8* 12* 20* 41"});
 
         click(41, c.shift);
@@ -240,7 +240,7 @@ TEST_F(MarkingTest, NumbersOutOfTheGameIgnoreTheClick) {
     board().applyHighestNumber(25);
     arrange({"Ann | 30 3 25"});
     click(3);
-    board().gameDirty = 0;
+    board().gameDirty = false;
     board().gameFilePath = tp.programFolder() + QStringLiteral("/g.tbx");
     form().CmdTool[16].enabled = false; // Undo Changes
     form().autoPicture = AutoPicture::Winner;
@@ -251,7 +251,7 @@ TEST_F(MarkingTest, NumbersOutOfTheGameIgnoreTheClick) {
         EXPECT_TRUE(board().isNumberOutOfGame(n));
         EXPECT_EQ(board().LstNum, QStringList{"3"});
         EXPECT_EQ(board().lastSelected, QStringLiteral("3"));
-        EXPECT_EQ(board().gameDirty, 0);
+        EXPECT_FALSE(board().gameDirty);
         EXPECT_FALSE(form().CmdTool[16].enabled);
         EXPECT_EQ(form().autoPicture, AutoPicture::Winner);
         EXPECT_EQ(line(0), QStringLiteral("Ann | 30 3* 25 = 1"));
@@ -259,7 +259,7 @@ TEST_F(MarkingTest, NumbersOutOfTheGameIgnoreTheClick) {
 
     click(25); // the highest number itself is in the game
     EXPECT_EQ(line(0), QStringLiteral("Ann | 30 3* 25* = 2"));
-    EXPECT_EQ(board().gameDirty, 1);
+    EXPECT_TRUE(board().gameDirty);
     EXPECT_TRUE(form().CmdTool[16].enabled);
 }
 
@@ -288,7 +288,7 @@ TEST_F(MarkingTest, TheSelectedListToolbarAndLastNumberFollowEachClick) {
         EXPECT_EQ(form().CmdTool[18].enabled, any);
         EXPECT_EQ(form().CmdTool[19].enabled, any);
         EXPECT_EQ(form().CmdTool[21].enabled, !any);
-        EXPECT_EQ(board().gameDirty, 1);
+        EXPECT_TRUE(board().gameDirty);
     }
 }
 
@@ -307,7 +307,7 @@ TEST_F(MarkingTest, TheRightButtonPopsTheOptionsMenuUntilANumberIsSelected) {
     EXPECT_EQ(defaults(tp.dialogs.menus[0].menu), QStringList{"MnuOpt(8) &Close"});
     EXPECT_TRUE(board().LstNum.isEmpty());
     EXPECT_EQ(numberLook(7), QStringLiteral("plain"));
-    EXPECT_EQ(board().gameDirty, 0);
+    EXPECT_FALSE(board().gameDirty);
 
     click(3);
     tp.dialogs.menuChoices = {PopupChoice{QStringLiteral("MnuTools"), 9}};
@@ -356,7 +356,7 @@ TEST_F(MarkingTest, TheOptionsMenuShowsOnlyWhatCanBeChangedNow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         setSoundFile(c.soundBytes);
-        form().menus.MnuOpt[5].checked = true;
+        form().options.setSound(true);
         board().LstNum = c.selected ? QStringList{"7"} : QStringList{};
         board().LstPlayer = c.picks ? QStringList{"1"} : QStringList{};
         board().gameFilePath = c.saved ? tp.programFolder() + QStringLiteral("/g.tbx") : QString();
@@ -372,17 +372,17 @@ TEST_F(MarkingTest, TheOptionsMenuShowsOnlyWhatCanBeChangedNow) {
         EXPECT_EQ(form().menus.MnuOpt[5].checked, soundUsable);
     }
 
-    form().menus.MnuOptNum[0].checked = false;
-    form().menus.MnuOptNum[1].checked = false;
+    // The marking-mode items show the option.
+    form().options.setHighlightSelected(false);
     form().onCmdToolClick(10);
-    EXPECT_TRUE(form().menus.MnuOptNum[0].checked);
-    EXPECT_FALSE(form().menus.MnuOptNum[1].checked);
+    EXPECT_FALSE(form().menus.MnuOptNum[0].checked);
+    EXPECT_TRUE(form().menus.MnuOptNum[1].checked);
 }
 
 TEST_F(MarkingTest, TheToolsMenuShowsItsItemsAndSeparatorsByTheGameState) {
     struct Case {
         bool saved;
-        int dirty;
+        bool dirty;
         bool selected;
         bool picks;
         const char* shown; // indexes of MnuTools
@@ -429,7 +429,7 @@ TEST_F(MarkingTest, TheToolsMenuShowsItsItemsAndSeparatorsByTheGameState) {
 TEST_F(MarkingTest, ARefusedPendingPickCancelsTheClickBeforeAnythingChanges) {
     arrange({"Ann | 12 5"});
     editPick(0, 3);
-    type(0, QStringLiteral("77"));
+    type(Pick, QStringLiteral("77"));
     form().autoPicture = AutoPicture::Winner;
     tp.dialogs.answers = {MsgResult::Retry, MsgResult::Retry};
 
@@ -441,7 +441,7 @@ TEST_F(MarkingTest, ARefusedPendingPickCancelsTheClickBeforeAnythingChanges) {
     EXPECT_TRUE(board().LstNum.isEmpty());
     EXPECT_EQ(numberLook(12), QStringLiteral("plain"));
     EXPECT_EQ(line(0), QStringLiteral("Ann | 12 5"));
-    EXPECT_EQ(board().gameDirty, 0);
+    EXPECT_FALSE(board().gameDirty);
     EXPECT_EQ(form().autoPicture, AutoPicture::Winner);
     EXPECT_EQ(form().TxtNumf.text, QStringLiteral("77"));
     EXPECT_EQ(form().focus.target, FocusTarget::TxtNumf);
@@ -475,7 +475,7 @@ TEST_P(MarkingSoundTest, PlaysAtMostOncePerClickThatSelectsAHeldNumber) {
     const SoundCase& c = GetParam();
     arrange(QString::fromUtf8(c.picture).split(QLatin1Char(',')));
     setSoundFile(c.soundBytes);
-    form().menus.MnuOpt[5].checked = c.option;
+    form().options.setSound(c.option);
     tp.sound.played.clear();
 
     click(c.number);

@@ -8,11 +8,6 @@
 
 namespace tbx::test {
 
-// Parameters show by name in failure messages.
-static void PrintTo(MarkingMode mode, std::ostream* os) {
-    *os << markingModeName(mode);
-}
-
 namespace {
 
 // Five picks a line.
@@ -22,7 +17,7 @@ protected:
         PlayerGridTest::SetUp();
         runMenu("MnuColx", 0);
         ASSERT_EQ(board().playerColumns, 5);
-        board().gameDirty = 0;
+        board().gameDirty = false;
     }
 
     // Makes the generator return exactly these draws, in turn, for the game's H.
@@ -55,7 +50,7 @@ TEST_P(MarkedPickTest, QuickPickDrawsDistinctNumbersAndMarksTheSelectedOnes) {
     runMenu("MnuHigh", 5); // H = 30: a draw is floor(31 r)
     arrange({"Bob | 1 2", "Ann | 7* 9 . 4*", "Cid | 25*"});
     editPick(1, 3);
-    board().gameDirty = 0;
+    board().gameDirty = false;
     const qsizetype picked = board().LstPlayer.size();
     // 0 is never a pick and 12 comes twice: both are drawn again for the same column.
     scriptDraws({0, 12, 12, 25, 9, 4, 30});
@@ -69,7 +64,7 @@ TEST_P(MarkedPickTest, QuickPickDrawsDistinctNumbersAndMarksTheSelectedOnes) {
     EXPECT_EQ(line(0), QStringLiteral("Bob | 1 2"));
     EXPECT_EQ(line(2), QStringLiteral("Cid | 25* = 1"));
     EXPECT_EQ(board().LstPlayer.size(), picked);
-    EXPECT_EQ(board().gameDirty, 1);
+    EXPECT_TRUE(board().gameDirty);
     EXPECT_EQ(form().LblLine.caption, QStringLiteral("2"));
     EXPECT_EQ(form().TxtNumx.text, QStringLiteral("25"));
     EXPECT_EQ(form().TxtNumx.backColor, board().colours.highlight);
@@ -78,8 +73,8 @@ TEST_P(MarkedPickTest, QuickPickDrawsDistinctNumbersAndMarksTheSelectedOnes) {
 
 TEST_P(MarkedPickTest, AQuickPickThatCompletesTheLineIsHighlightedQuietlyWhereItStands) {
     tp.writeSound(5000);
-    menus().MnuOpt[5].checked = true; // sound on
-    menus().MnuOpt[6].checked = true; // Auto Position
+    form().options.setSound(true);
+    form().options.setAutoPosition(true);
     arrange({"Cid | 9", "Dan | 2", "Ann |"});
     for (int n : {3, 8, 12, 20, 41})
         select(n);
@@ -140,7 +135,7 @@ TEST_F(PickToolsTest, QuickPicksForAllLinesOverwriteEveryNamedLineAndNothingElse
     runMenu("MnuHigh", 0); // H = 25
     arrange({"Ann | 1 2 3", "|", "Bob |", "|", "Cid | 25 24 23 22 21"});
     editName(1);
-    board().gameDirty = 0;
+    board().gameDirty = false;
     // Each line draws from a fresh pool, so Bob may have 9 again.
     scriptDraws({0, 5, 5, 6, 7, 8, 9, /* Bob */ 9, 10, 11, 12, 25, /* Cid */ 25, 1, 2, 3, 4});
 
@@ -156,7 +151,7 @@ TEST_F(PickToolsTest, QuickPicksForAllLinesOverwriteEveryNamedLineAndNothingElse
     EXPECT_TRUE(tp.random.values.empty());
     EXPECT_EQ(tp.random.seeds, 1);
     EXPECT_EQ(board().LstPlayer.size(), 3);
-    EXPECT_EQ(board().gameDirty, 1);
+    EXPECT_TRUE(board().gameDirty);
     EXPECT_EQ(form().focus.target, FocusTarget::TxtPlayerf);
 }
 
@@ -178,7 +173,7 @@ TEST_P(MarkedPickTest, SortingALineAscendsFirstThenFlipsEachTime) {
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.after);
-        board().gameDirty = 0;
+        board().gameDirty = false;
 
         runMenu(s.item, 2);
 
@@ -186,7 +181,7 @@ TEST_P(MarkedPickTest, SortingALineAscendsFirstThenFlipsEachTime) {
         EXPECT_EQ(menus().MnuMovNum[2].checked, s.checked);
         EXPECT_EQ(menus().MnuNumx[2].caption, QString::fromUtf8(s.caption));
         EXPECT_EQ(line(1), QStringLiteral("Bob | 41 5"));
-        EXPECT_EQ(board().gameDirty, 1);
+        EXPECT_TRUE(board().gameDirty);
         EXPECT_EQ(form().TxtNumx.text, QStringLiteral("12")) << "the editor shows its cell anew";
     }
 }
@@ -197,7 +192,7 @@ TEST_F(PickToolsTest, AnotherLineIsSortedAscendingFirstAgain) {
     runMenu("MnuNumx", 2);
     ASSERT_EQ(line(0), QStringLiteral("Ann | 7 12"));
 
-    keyDown(0, key::Down);
+    keyDown(Pick, key::Down);
     ASSERT_EQ(board().editRow, 1);
     EXPECT_FALSE(menus().MnuMovNum[2].checked);
     EXPECT_EQ(menus().MnuNumx[2].caption, QStringLiteral("&Ascending"));
@@ -223,7 +218,7 @@ TEST_P(MarkedPickTest, SortingAllLinesLeavesThePerLineDirectionAlone) {
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.direction);
-        board().gameDirty = 0;
+        board().gameDirty = false;
 
         runMenu("MnuMovNum", s.direction);
 
@@ -233,7 +228,7 @@ TEST_P(MarkedPickTest, SortingAllLinesLeavesThePerLineDirectionAlone) {
         EXPECT_EQ(line(3), QStringLiteral("Cid |"));
         EXPECT_TRUE(menus().MnuMovNum[2].checked);
         EXPECT_EQ(menus().MnuNumx[2].caption, QStringLiteral("&Descending"));
-        EXPECT_EQ(board().gameDirty, 1);
+        EXPECT_TRUE(board().gameDirty);
         EXPECT_FALSE(form().hourglass);
     }
 }
@@ -266,7 +261,7 @@ TEST_P(MarkedPickTest, RemovePicksForAllLinesKeepsNamesAndSelectedNumbers) {
     EXPECT_TRUE(board().LstPlayer.isEmpty());
     EXPECT_EQ(form().autoPicture, AutoPicture::Normal);
     EXPECT_EQ(board().playerCountText, QStringLiteral("3  Players"));
-    EXPECT_EQ(board().gameDirty, 1);
+    EXPECT_TRUE(board().gameDirty);
     EXPECT_EQ(form().TxtNumx.text, QString());
 }
 
@@ -287,7 +282,7 @@ TEST_P(MarkedPickTest, RemoveOnTheCurrentLineEmptiesItAndPutsItToRest) {
         SCOPED_TRACE(c.line);
         arrange({"Bob | 1 2", c.line});
         editPick(1, 3);
-        board().gameDirty = 0;
+        board().gameDirty = false;
         const qsizetype picked = board().LstPlayer.size();
 
         runMenu("MnuNumx", 0);
@@ -301,7 +296,7 @@ TEST_P(MarkedPickTest, RemoveOnTheCurrentLineEmptiesItAndPutsItToRest) {
         }
         EXPECT_EQ(line(0), QStringLiteral("Bob | 1 2"));
         EXPECT_EQ(board().LstPlayer.size(), picked - c.removed);
-        EXPECT_EQ(board().gameDirty, c.changed ? 1 : 0);
+        EXPECT_EQ(board().gameDirty, c.changed);
         EXPECT_EQ(form().LblLine.caption, QString());
         EXPECT_EQ(form().TxtNumx.text, QString());
     }
@@ -331,7 +326,7 @@ TEST_F(PickToolsTest, ACommandWithNothingToWorkOnChangesNothing) {
         arrange(c.picture);
         editPick(c.row, 2);
         form().setFocus(FocusTarget::GridNum);
-        board().gameDirty = 0;
+        board().gameDirty = false;
         form().autoPicture = AutoPicture::Winner;
         const QStringList before = cellStates(grid());
         const QStringList picked = board().LstPlayer;
@@ -341,7 +336,7 @@ TEST_F(PickToolsTest, ACommandWithNothingToWorkOnChangesNothing) {
 
         EXPECT_EQ(cellStates(grid()), before);
         EXPECT_EQ(board().LstPlayer, picked);
-        EXPECT_EQ(board().gameDirty, 0);
+        EXPECT_FALSE(board().gameDirty);
         EXPECT_EQ(tp.random.seeds, seeds);
         EXPECT_FALSE(menus().MnuMovNum[2].checked);
         EXPECT_EQ(menus().MnuNumx[2].caption, QStringLiteral("&Ascending"));

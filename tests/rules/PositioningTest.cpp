@@ -24,7 +24,7 @@ protected:
         while (picture.size() < grid().rows())
             picture << QStringLiteral("|");
         arrange(picture);
-        board().gameDirty = 0;
+        board().gameDirty = false;
     }
 
     void position(int index, const char* menu = "MnuPos") {
@@ -65,7 +65,7 @@ TEST_F(PositioningTest, EachOrderPutsTheNamedLinesOnTopAndMovesWholeLines) {
 
             namedOnTop(3);
             EXPECT_EQ((QStringList{line(0), line(1), line(2)}), c.lines);
-            EXPECT_EQ(board().gameDirty, 1);
+            EXPECT_TRUE(board().gameDirty);
             EXPECT_EQ(rowLabels(), numbers(1, 24));
         }
     }
@@ -101,27 +101,27 @@ TEST_F(PositioningTest, NothingHappensWithoutWhatTheOrderNeeds) {
         for (int n = 1; n <= 54; ++n) {
             if (board().isNumberSelected(n)) {
                 const NumberCell nc = Board::numberCell(n);
-                form().onGridNumMouseDown(mouse::Left, 0, nc.row, nc.col, QPoint());
+                form().onGridNumMouseDown(MouseButton::Left, 0, nc.row, nc.col, QPoint());
             }
         }
         if (c.selectedNumber != 0)
             select(c.selectedNumber);
         arrangeAll(c.picture);
         form().onScrollHgtChange(24 * 24);
-        board().gameDirty = 0;
+        board().gameDirty = false;
         const QStringList before = names();
 
         position(c.index);
 
         if (c.runs) {
             EXPECT_EQ(board().ScrollHgt.value, 0);
-            EXPECT_EQ(board().gameDirty, 1);
+            EXPECT_TRUE(board().gameDirty);
         } else {
             EXPECT_EQ(names(), before);
             EXPECT_EQ(board().ScrollHgt.value, 24 * 24);
             EXPECT_EQ(board().ScrollPage.value, 24 * 24);
             EXPECT_EQ(rowLabels(), numbers(25, 24));
-            EXPECT_EQ(board().gameDirty, 0);
+            EXPECT_FALSE(board().gameDirty);
         }
     }
 }
@@ -147,7 +147,7 @@ TEST_F(PositioningTest, PositioningFromTheThirdPageShowsTheFirstPageInTheNewOrde
     EXPECT_EQ(names(), sorted);
     EXPECT_EQ(namesInGameOrder(), sorted);
     EXPECT_EQ(form().TxtPlayerf.text.trimmed(), QStringLiteral("P01"));
-    EXPECT_EQ(board().gameDirty, 1);
+    EXPECT_TRUE(board().gameDirty);
 
     // Scrolling afterwards walks the new order.
     form().onScrollHgtChange(24);
@@ -250,12 +250,12 @@ TEST_F(MovePlayerHereTest, TheChosenLineTakesTheCurrentLinesPlace) {
         arrangeAll(c.picture);
         fillPlayersMenu();
         editName(c.current);
-        board().gameDirty = 0;
+        board().gameDirty = false;
 
         form().runMenuItem({QStringLiteral("MnuMovex"), c.chosen});
 
         EXPECT_EQ(names().mid(0, 4), c.names);
-        EXPECT_EQ(board().gameDirty, 1);
+        EXPECT_TRUE(board().gameDirty);
         EXPECT_EQ(form().TxtPlayerf.text.trimmed(), c.names[c.current]);
     }
 }

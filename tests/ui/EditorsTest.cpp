@@ -25,23 +25,26 @@ protected:
     }
 
     QString editorText() {
-        return visibleEditor() == 1 ? form().TxtPlayerx.text : form().TxtNumx.text;
+        return visibleEditor() == Name ? form().TxtPlayerx.text : form().TxtNumx.text;
     }
 };
 
 TEST_F(EditorsTest, LeftAndRightWalkAlongTheLine) {
     struct Step {
-        int kind; // the editor that has the key
+        EditorKind kind; // the editor that has the key
         int key;
-        int editor; // the editor visible afterwards
+        EditorKind editor; // the editor visible afterwards
         int col;
         const char* text;
     };
     const std::vector<Step> steps = {
-        {0, key::Left, 0, 2, "3"},    {0, key::Left, 1, 1, " Ann"}, // into the name editor
-        {1, key::Left, 1, 1, " Ann"},                               // nothing left of the name
-        {1, key::Right, 0, 2, "3"},                                 // back to the first pick
-        {0, key::Right, 0, 3, "8"},   {0, key::Right, 0, 4, "12"},  {0, key::Left, 0, 3, "8"},
+        {Pick, key::Left, Pick, 2, "3"},
+        {Pick, key::Left, Name, 1, " Ann"}, // into the name editor
+        {Name, key::Left, Name, 1, " Ann"}, // nothing left of the name
+        {Name, key::Right, Pick, 2, "3"},   // back to the first pick
+        {Pick, key::Right, Pick, 3, "8"},
+        {Pick, key::Right, Pick, 4, "12"},
+        {Pick, key::Left, Pick, 3, "8"},
     };
     arrange({"Ann | 3 8 12 20 41"});
     editPick(0, 3);
@@ -55,9 +58,9 @@ TEST_F(EditorsTest, LeftAndRightWalkAlongTheLine) {
         EXPECT_EQ(grid().col(), s.col);
         EXPECT_EQ(editorText(), QString::fromUtf8(s.text));
         EXPECT_EQ(form().focus.target,
-                  s.editor == 0 ? FocusTarget::TxtNumf : FocusTarget::TxtPlayerf);
+                  s.editor == Pick ? FocusTarget::TxtNumf : FocusTarget::TxtPlayerf);
     }
-    EXPECT_EQ(board().gameDirty, 0);
+    EXPECT_FALSE(board().gameDirty);
 }
 
 TEST_F(EditorsTest, RightAndEnterInTheLastColumnKeepThePickEditorInPlace) {
@@ -66,20 +69,20 @@ TEST_F(EditorsTest, RightAndEnterInTheLastColumnKeepThePickEditorInPlace) {
     const Rect where = form().FrmTxtNum.rect;
     form().TxtNumf.selLength = 0;
 
-    keyDown(0, key::Right);
+    keyDown(Pick, key::Right);
 
-    EXPECT_EQ(visibleEditor(), 0);
+    EXPECT_EQ(visibleEditor(), Pick);
     EXPECT_EQ(board().editCol, 6);
     EXPECT_EQ(form().FrmTxtNum.rect.left, where.left);
     EXPECT_EQ(form().TxtNumf.selStart, 0);
     EXPECT_EQ(form().TxtNumf.selLength, 2) << "41 is selected";
 
-    press(0, '9');
+    press(Pick, '9');
     ASSERT_EQ(form().TxtNumf.text, QStringLiteral("9"));
-    EXPECT_EQ(enter(0), 0);
+    EXPECT_EQ(enter(Pick), 0);
 
     EXPECT_EQ(line(0), QStringLiteral("Ann | 3 8 12 20 9"));
-    EXPECT_EQ(visibleEditor(), 0);
+    EXPECT_EQ(visibleEditor(), Pick);
     EXPECT_EQ(board().editCol, 6);
     EXPECT_EQ(form().FrmTxtNum.rect.left, where.left);
     EXPECT_EQ(form().TxtNumf.selLength, 1) << "9 is selected";
@@ -90,34 +93,34 @@ TEST_F(EditorsTest, RightAndEnterInTheLastColumnKeepThePickEditorInPlace) {
 TEST_F(EditorsTest, EnterOnAnUnchangedEditorCommitsNothingAndMovesRight) {
     arrange({"Ann | 3 8 12"});
     editPick(0, 3);
-    EXPECT_EQ(enter(0), 0);
+    EXPECT_EQ(enter(Pick), 0);
     EXPECT_EQ(board().editCol, 4);
     EXPECT_EQ(form().TxtNumx.text, QStringLiteral("12"));
 
     editName(0);
-    EXPECT_EQ(enter(1), 0);
-    EXPECT_EQ(visibleEditor(), 0);
+    EXPECT_EQ(enter(Name), 0);
+    EXPECT_EQ(visibleEditor(), Pick);
     EXPECT_EQ(board().editCol, 2);
     EXPECT_EQ(form().TxtNumx.text, QStringLiteral("3"));
 
-    EXPECT_EQ(board().gameDirty, 0);
+    EXPECT_FALSE(board().gameDirty);
     EXPECT_EQ(line(0), QStringLiteral("Ann | 3 8 12"));
 }
 
 TEST_F(EditorsTest, EnterAfterANewNameOpensThePicksOfTheLine) {
     arrange({"Ann | 3"});
     editName(1);
-    type(1, QStringLiteral("Bob"));
+    type(Name, QStringLiteral("Bob"));
 
-    enter(1);
+    enter(Name);
 
     EXPECT_EQ(line(1), QStringLiteral("Bob |"));
-    EXPECT_EQ(visibleEditor(), 0);
+    EXPECT_EQ(visibleEditor(), Pick);
     EXPECT_EQ(board().editRow, 1);
     EXPECT_EQ(board().editCol, 2);
     EXPECT_FALSE(form().TxtNumx.locked);
-    press(0, '7');
-    enter(0);
+    press(Pick, '7');
+    enter(Pick);
     EXPECT_EQ(line(1), QStringLiteral("Bob | 7"));
 }
 
@@ -125,14 +128,14 @@ TEST_F(EditorsTest, UpOnTheTopLineMovesNothingButCtrlStillMarksTheGameChanged) {
     arrange({"Ann | 3", "Bob | 4"});
     editPick(0, 2);
 
-    keyDown(0, key::Up);
+    keyDown(Pick, key::Up);
     EXPECT_EQ(board().editRow, 0);
     EXPECT_EQ(form().TxtNumx.text, QStringLiteral("3"));
-    EXPECT_EQ(board().gameDirty, 0);
+    EXPECT_FALSE(board().gameDirty);
 
-    keyDown(0, key::Up, Ctrl);
+    keyDown(Pick, key::Up, Ctrl);
     EXPECT_EQ(board().editRow, 0);
-    EXPECT_EQ(board().gameDirty, 1);
+    EXPECT_TRUE(board().gameDirty);
     EXPECT_EQ(line(0), QStringLiteral("Ann | 3"));
     EXPECT_EQ(line(1), QStringLiteral("Bob | 4"));
     EXPECT_EQ(board().ScrollHgt.value, 0);
@@ -142,19 +145,19 @@ TEST_F(EditorsTest, CtrlUpAndCtrlDownMoveTheLineAndTheEditorTravelsWithIt) {
     arrange({"Ann | 1", "Bob | 2", "Cid | 3"});
     editPick(1, 2);
 
-    keyDown(0, key::Up, Ctrl);
+    keyDown(Pick, key::Up, Ctrl);
     EXPECT_EQ(names().mid(0, 3), QStringList({"Bob", "Ann", "Cid"}));
     EXPECT_EQ(board().editRow, 0);
     EXPECT_EQ(form().TxtNumx.text, QStringLiteral("2"));
-    EXPECT_EQ(board().gameDirty, 1);
+    EXPECT_TRUE(board().gameDirty);
 
-    keyDown(0, key::Down, Ctrl);
-    keyDown(0, key::Down, Ctrl);
+    keyDown(Pick, key::Down, Ctrl);
+    keyDown(Pick, key::Down, Ctrl);
     EXPECT_EQ(names().mid(0, 3), QStringList({"Ann", "Cid", "Bob"}));
     EXPECT_EQ(board().editRow, 2);
     EXPECT_EQ(form().TxtNumx.text, QStringLiteral("2"));
 
-    keyDown(0, key::Up);
+    keyDown(Pick, key::Up);
     EXPECT_EQ(names().mid(0, 3), QStringList({"Ann", "Cid", "Bob"})) << "no Ctrl, no move";
     EXPECT_EQ(board().editRow, 1);
     EXPECT_EQ(form().TxtNumx.text, QStringLiteral("3"));
@@ -167,7 +170,7 @@ TEST_F(EditorsTest, ThePickEditorIsLockedExactlyOnLinesWithoutAPlayer) {
     const std::vector<std::pair<int, bool>> steps = {
         {key::Down, true}, {key::Down, false}, {key::Up, true}, {key::Up, false}};
     for (const auto& [code, locked] : steps) {
-        keyDown(0, code);
+        keyDown(Pick, code);
         SCOPED_TRACE(board().editRow);
         EXPECT_EQ(form().TxtNumx.locked, locked);
         EXPECT_EQ(form().TxtNumf.locked, locked);
@@ -181,21 +184,21 @@ TEST_F(EditorsTest, MovingToAnotherLineWithoutCtrlResetsThePerLineSortDirection)
     m.MnuMovNum[2].checked = true;
     m.MnuNumx[2].caption = QStringLiteral("&Descending");
 
-    keyDown(0, key::Right);
-    keyDown(0, key::Down, Ctrl);
+    keyDown(Pick, key::Right);
+    keyDown(Pick, key::Down, Ctrl);
     EXPECT_TRUE(m.MnuMovNum[2].checked) << "the same line, still under the editor";
 
-    keyDown(0, key::Down);
+    keyDown(Pick, key::Down);
     EXPECT_FALSE(m.MnuMovNum[2].checked);
     EXPECT_EQ(m.MnuNumx[2].caption, QStringLiteral("&Ascending"));
 }
 
-class BottomLineTest : public EditorsTest, public testing::WithParamInterface<int> {};
+class BottomLineTest : public EditorsTest, public testing::WithParamInterface<EditorKind> {};
 
 TEST_P(BottomLineTest, DownOnTheLastNamedLineAppendsALineAndScrollsOne) {
-    const int kind = GetParam();
+    const EditorKind kind = GetParam();
     arrange(namedLines(24));
-    kind == 0 ? editPick(23, 2) : editName(23);
+    kind == Pick ? editPick(23, 2) : editName(23);
 
     keyDown(kind, key::Down);
 
@@ -213,9 +216,9 @@ TEST_P(BottomLineTest, DownOnTheLastNamedLineAppendsALineAndScrollsOne) {
     EXPECT_EQ(line(23), QStringLiteral("|")) << "the editor stands on the new line";
     EXPECT_EQ(line(22), QStringLiteral("L24 | 25"));
     EXPECT_EQ(visibleEditor(), kind);
-    const Frame& frame = kind == 0 ? form().FrmTxtNum : form().FrmPlayer;
+    const Frame& frame = kind == Pick ? form().FrmTxtNum : form().FrmPlayer;
     EXPECT_EQ(frame.rect.top, editorTopFor(23));
-    if (kind == 0) {
+    if (kind == Pick) {
         EXPECT_TRUE(form().TxtNumx.locked);
     }
 
@@ -224,12 +227,13 @@ TEST_P(BottomLineTest, DownOnTheLastNamedLineAppendsALineAndScrollsOne) {
         expected << QStringLiteral("L%1").arg(i);
     expected << QString();
     EXPECT_EQ(namesInGameOrder(), expected);
-    EXPECT_EQ(b.gameDirty, 1);
+    EXPECT_TRUE(b.gameDirty);
 }
 
-INSTANTIATE_TEST_SUITE_P(PickAndNameEditor, BottomLineTest, testing::Values(0, 1),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return info.param == 0 ? "PickEditor" : "NameEditor";
+INSTANTIATE_TEST_SUITE_P(PickAndNameEditor, BottomLineTest,
+                         testing::Values(EditorKind::Pick, EditorKind::Name),
+                         [](const testing::TestParamInfo<EditorKind>& info) {
+                             return info.param == EditorKind::Pick ? "PickEditor" : "NameEditor";
                          });
 
 TEST_F(EditorsTest, DownOnTheBottomLineAddsNothingWithoutANameOrWithCtrl) {
@@ -246,29 +250,29 @@ TEST_F(EditorsTest, DownOnTheBottomLineAddsNothingWithoutANameOrWithCtrl) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         arrange(namedLines(c.named));
-        board().gameDirty = 0;
+        board().gameDirty = false;
         editPick(23, 2);
 
-        keyDown(0, key::Down, c.shift);
+        keyDown(Pick, key::Down, c.shift);
 
         EXPECT_EQ(grid().rows(), 24);
         EXPECT_EQ(board().editRow, 23);
         EXPECT_EQ(board().ScrollHgt.value, 0);
         EXPECT_EQ(rowLabels(), numbers(1, 24));
-        EXPECT_EQ(board().gameDirty, 0);
+        EXPECT_FALSE(board().gameDirty);
     }
 }
 
 TEST_F(EditorsTest, AThirdDigitStartsANewNumber) {
     arrange({"Ann | . 12"});
     editPick(0, 2);
-    press(0, '1');
-    press(0, '2');
-    press(0, '3');
+    press(Pick, '1');
+    press(Pick, '2');
+    press(Pick, '3');
     EXPECT_EQ(form().TxtNumx.text, QStringLiteral("3"));
 
     editPick(0, 3);
-    press(0, '5');
+    press(Pick, '5');
     EXPECT_EQ(form().TxtNumx.text, QStringLiteral("5"));
 }
 
@@ -280,24 +284,24 @@ TEST_F(EditorsTest, ThePickEditorLetsThroughDigitsClipboardKeysAndBackspaceOnly)
     for (int ch : letThrough) {
         SCOPED_TRACE(ch);
         editPick(0, 3);
-        EXPECT_EQ(form().onEditorKeyPress(0, ch), ch);
+        EXPECT_EQ(form().onEditorKeyPress(Pick, ch), ch);
         editPick(1, 3);
-        EXPECT_EQ(form().onEditorKeyPress(0, ch), ch == key::Back ? ch : 0)
+        EXPECT_EQ(form().onEditorKeyPress(Pick, ch), ch == key::Back ? ch : 0)
             << "a line without a player takes only Backspace";
     }
     for (int ch : swallowed) {
         SCOPED_TRACE(ch);
         editPick(0, 3);
-        EXPECT_EQ(form().onEditorKeyPress(0, ch), 0);
+        EXPECT_EQ(form().onEditorKeyPress(Pick, ch), 0);
         editPick(1, 3);
-        EXPECT_EQ(form().onEditorKeyPress(0, ch), 0);
+        EXPECT_EQ(form().onEditorKeyPress(Pick, ch), 0);
     }
 }
 
 TEST_F(EditorsTest, EnterStillMovesOnALockedLine) {
     arrange({"Ann | 3", "|"});
     editPick(1, 3);
-    EXPECT_EQ(enter(0), 0);
+    EXPECT_EQ(enter(Pick), 0);
     EXPECT_EQ(board().editCol, 4);
     EXPECT_EQ(line(1), QStringLiteral("|"));
 }
@@ -319,9 +323,9 @@ TEST_F(EditorsTest, ReleasingDeleteOnAnEmptyPickEditorRemovesThePickAtOnce) {
         SCOPED_TRACE(c.name);
         arrange({"Ann | 3 8"});
         editPick(0, 2);
-        type(0, QString::fromUtf8(c.typed));
+        type(Pick, QString::fromUtf8(c.typed));
 
-        form().onEditorKeyUp(0, c.key, 0);
+        form().onEditorKeyUp(Pick, c.key, 0);
 
         EXPECT_EQ(line(0), QString::fromUtf8(c.after));
         EXPECT_EQ(board().editCol, 2);
@@ -329,8 +333,8 @@ TEST_F(EditorsTest, ReleasingDeleteOnAnEmptyPickEditorRemovesThePickAtOnce) {
 
     arrange({"Ann | 3 8"});
     editName(0);
-    type(1, QString());
-    form().onEditorKeyUp(1, key::Delete, 0);
+    type(Name, QString());
+    form().onEditorKeyUp(Name, key::Delete, 0);
     EXPECT_EQ(line(0), QStringLiteral("Ann | 3 8")) << "the name editor commits only on Enter";
 }
 
@@ -339,14 +343,14 @@ TEST_F(EditorsTest, DoubleClickSelectsTheWholeText) {
     editPick(0, 2);
     form().TxtNumx.selStart = 1;
     form().TxtNumx.selLength = 0;
-    form().onEditorDblClick(0);
+    form().onEditorDblClick(Pick);
     EXPECT_EQ(form().TxtNumx.selStart, 0);
     EXPECT_EQ(form().TxtNumx.selLength, 2);
 
     editName(0);
     form().TxtPlayerx.selStart = 2;
     form().TxtPlayerx.selLength = 1;
-    form().onEditorDblClick(1);
+    form().onEditorDblClick(Name);
     EXPECT_EQ(form().TxtPlayerx.selStart, 0);
     EXPECT_EQ(form().TxtPlayerx.selLength, 4);
 }
@@ -366,20 +370,20 @@ TEST_F(EditorsTest, ARefusedEntryHoldsTheEditorAgainstEveryMove) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         arrange({"Ann | 1 2 3", "Bob | 4 5 6", "Cid | 7"});
-        board().gameDirty = 0;
+        board().gameDirty = false;
         editPick(1, 3);
-        type(0, QStringLiteral("77"));
+        type(Pick, QStringLiteral("77"));
         tp.dialogs.messages.clear();
         tp.dialogs.answers = {MsgResult::Retry};
 
         if (c.key == key::Return)
-            enter(0);
+            enter(Pick);
         else
-            keyDown(0, c.key, c.shift);
+            keyDown(Pick, c.key, c.shift);
 
         EXPECT_EQ(messages().size(), 1u);
-        EXPECT_EQ(board().entryRejected, 1);
-        EXPECT_EQ(visibleEditor(), 0);
+        EXPECT_TRUE(board().entryRejected);
+        EXPECT_EQ(visibleEditor(), Pick);
         EXPECT_EQ(board().editRow, 1);
         EXPECT_EQ(board().editCol, 3);
         EXPECT_EQ(grid().row(), 1);
@@ -389,7 +393,7 @@ TEST_F(EditorsTest, ARefusedEntryHoldsTheEditorAgainstEveryMove) {
         EXPECT_EQ(form().focus.target, FocusTarget::TxtNumf);
         EXPECT_EQ(names().mid(0, 3), QStringList({"Ann", "Bob", "Cid"}));
         EXPECT_EQ(line(1), QStringLiteral("Bob | 4 5 6"));
-        EXPECT_EQ(board().gameDirty, 0);
+        EXPECT_FALSE(board().gameDirty);
     }
 }
 

@@ -70,7 +70,7 @@ protected:
         board().applyPlayerColumns(5);
         growTo(kLines);
         arrange({"Cid | 12 . 7* 30", "Ann | 5", "Bob | 3 9* 4* 11"});
-        board().gameDirty = 0;
+        board().gameDirty = false;
         editPick(0, 2);
     }
 
@@ -210,10 +210,10 @@ TEST_P(KeyMapTest, TheKeyDoesWhatTheMapSays) {
     EXPECT_EQ(form().LblPc.front().caption, QString::number(c.scrollAfter / 24 + 1));
     EXPECT_EQ(tp.shell.opened, c.effect == "help" ? QStringList{helpPage()} : QStringList());
     EXPECT_EQ(tp.dialogs.menus.size(), c.effect == "menu" ? 1u : 0u);
-    EXPECT_EQ(board().gameDirty, c.effect == "changed" ? 1 : 0);
+    EXPECT_EQ(board().gameDirty, c.effect == "changed");
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(board().LstPlayer.size(), linesHoldingPicks());
-    EXPECT_EQ(visibleEditor(), 0);
+    EXPECT_EQ(visibleEditor(), Pick);
     EXPECT_EQ(form().focus.target, FocusTarget::TxtNumf);
 }
 
@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyMapTest, testing::ValuesIn(keyMap()),
 TEST_F(KeyboardTest, F3AndF4DropATypedPickInsteadOfCommittingIt) {
     // 77 is above the highest number: a commit would refuse it and stop the key.
     editPick(0, 3); // the empty cell between 12 and 7
-    type(0, QStringLiteral("77"));
+    type(Pick, QStringLiteral("77"));
     stroke(F3);
     EXPECT_EQ(line(0), QStringLiteral("Cid |"));
     EXPECT_EQ(form().TxtNumx.text, QString());
@@ -233,7 +233,7 @@ TEST_F(KeyboardTest, F3AndF4DropATypedPickInsteadOfCommittingIt) {
 
     arrange({"Cid | 12 . 7* 30"});
     editPick(0, 3);
-    type(0, QStringLiteral("77"));
+    type(Pick, QStringLiteral("77"));
     tp.random.values = {drawing(30), drawing(7), drawing(1), drawing(2), drawing(3)};
     stroke(F4);
     EXPECT_EQ(line(0), QStringLiteral("Cid | 30 7* 1 2 3 = 1"));
@@ -241,14 +241,14 @@ TEST_F(KeyboardTest, F3AndF4DropATypedPickInsteadOfCommittingIt) {
     EXPECT_EQ(board().LstPlayer.size(), linesHoldingPicks());
 
     EXPECT_TRUE(messages().empty());
-    EXPECT_EQ(board().entryRejected, 0);
+    EXPECT_FALSE(board().entryRejected);
 }
 
 TEST_F(KeyboardTest, F3OnALineWhoseOnlyPickIsStillTypedEmptiesTheEditorAndNothingElse) {
     arrange({"Dee |"}, 3);
     editPick(3, 2);
-    type(0, QStringLiteral("44"));
-    board().gameDirty = 0;
+    type(Pick, QStringLiteral("44"));
+    board().gameDirty = false;
     const int picked = static_cast<int>(board().LstPlayer.size());
 
     stroke(F3);
@@ -256,7 +256,7 @@ TEST_F(KeyboardTest, F3OnALineWhoseOnlyPickIsStillTypedEmptiesTheEditorAndNothin
     EXPECT_EQ(line(3), QStringLiteral("Dee |"));
     EXPECT_EQ(form().TxtNumx.text, QString());
     EXPECT_EQ(board().LstPlayer.size(), picked);
-    EXPECT_EQ(board().gameDirty, 0);
+    EXPECT_FALSE(board().gameDirty);
 }
 
 // A typed pick is committed by every window key but F3 and F4 (which drop it) and F11
@@ -265,14 +265,14 @@ class CommittingKeyTest : public KeyboardTest, public testing::WithParamInterfac
 
 TEST_P(CommittingKeyTest, ATypedPickIsCommittedBeforeTheKeyActs) {
     editPick(0, 3);
-    type(0, QStringLiteral("44"));
+    type(Pick, QStringLiteral("44"));
 
     stroke(GetParam());
 
     const QString cid = lineOf(QStringLiteral("Cid"));
     EXPECT_TRUE(cid.contains(QStringLiteral(" 44"))) << cid.toStdString();
     EXPECT_EQ(board().LstPlayer.size(), linesHoldingPicks());
-    EXPECT_EQ(board().gameDirty, 1);
+    EXPECT_TRUE(board().gameDirty);
     EXPECT_TRUE(messages().empty());
 }
 
@@ -285,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, CommittingKeyTest,
 
 TEST_F(KeyboardTest, F5CommitsTheTypedPickAndThenSortsByName) {
     editPick(0, 3);
-    type(0, QStringLiteral("44"));
+    type(Pick, QStringLiteral("44"));
 
     stroke(F5);
 
@@ -295,7 +295,7 @@ TEST_F(KeyboardTest, F5CommitsTheTypedPickAndThenSortsByName) {
 TEST_F(KeyboardTest, ATypedNameIsCommittedEvenByF3AndF4) {
     tp.random.values = {drawing(1), drawing(2), drawing(3), drawing(5), drawing(6)};
     editName(3);
-    type(1, QStringLiteral("Dee"));
+    type(Name, QStringLiteral("Dee"));
 
     stroke(F4);
 
@@ -303,7 +303,7 @@ TEST_F(KeyboardTest, ATypedNameIsCommittedEvenByF3AndF4) {
     EXPECT_EQ(board().playerCountText, QStringLiteral("4  Players"));
 
     editName(4);
-    type(1, QStringLiteral("Eve"));
+    type(Name, QStringLiteral("Eve"));
     stroke(F3);
     EXPECT_EQ(line(4), QStringLiteral("Eve |"));
     EXPECT_EQ(board().playerCountText, QStringLiteral("5  Players"));
@@ -314,10 +314,10 @@ TEST_F(KeyboardTest, F10AndEscCommitATypedName) {
         SCOPED_TRACE(keyName(code));
         const QString name = code == F10 ? QStringLiteral("Bea") : QStringLiteral("Bert");
         editName(2);
-        type(1, name);
+        type(Name, name);
         stroke(code);
         EXPECT_EQ(line(2), name + QStringLiteral(" | 3 9* 4* 11 = 2"));
-        EXPECT_EQ(visibleEditor(), 1);
+        EXPECT_EQ(visibleEditor(), Name);
         EXPECT_EQ(board().editRow, 2);
         EXPECT_EQ(tp.dialogs.menus.size(), 0u);
     }
@@ -325,7 +325,7 @@ TEST_F(KeyboardTest, F10AndEscCommitATypedName) {
 
 TEST_F(KeyboardTest, ARefusedPickOnKeyUpPutsTheCellBackAndDoesNothingElse) {
     editPick(0, 3);
-    type(0, QStringLiteral("77")); // above the highest number
+    type(Pick, QStringLiteral("77")); // above the highest number
     for (int code : {F1, F5, F6, F7, F8, F9, F10, Esc, PgDn, End}) {
         SCOPED_TRACE(keyName(code));
         grid().setCurrent(5, 4); // somewhere else, as a click on the grid leaves it
@@ -338,19 +338,19 @@ TEST_F(KeyboardTest, ARefusedPickOnKeyUpPutsTheCellBackAndDoesNothingElse) {
         ASSERT_EQ(messages().size(), shown + 1);
         EXPECT_EQ(messages().back().buttons, MsgButtons::RetryCancel);
         EXPECT_EQ(changedSince(before), QStringList());
-        EXPECT_EQ(board().entryRejected, 1);
+        EXPECT_TRUE(board().entryRejected);
         EXPECT_EQ(grid().row(), 0);
         EXPECT_EQ(grid().col(), 3);
         EXPECT_EQ(board().editRow, 0);
         EXPECT_EQ(board().editCol, 3);
-        EXPECT_EQ(visibleEditor(), 0);
+        EXPECT_EQ(visibleEditor(), Pick);
         EXPECT_EQ(form().TxtNumx.text, QStringLiteral("77"));
     }
 }
 
 TEST_F(KeyboardTest, ARefusedPickStopsF2AndF12OnKeyDown) {
     editPick(0, 3);
-    type(0, QStringLiteral("77"));
+    type(Pick, QStringLiteral("77"));
     for (int code : {F2, F12}) {
         SCOPED_TRACE(keyName(code));
         const QStringList before = state();
@@ -360,7 +360,7 @@ TEST_F(KeyboardTest, ARefusedPickStopsF2AndF12OnKeyDown) {
 
         EXPECT_GT(messages().size(), shown);
         EXPECT_EQ(changedSince(before), QStringList());
-        EXPECT_EQ(board().entryRejected, 1);
+        EXPECT_TRUE(board().entryRejected);
         EXPECT_EQ(grid().row(), 0);
         EXPECT_EQ(grid().col(), 3);
     }
@@ -373,7 +373,7 @@ protected:
         form().setFocus(FocusTarget::CmdAuto);
         form().onCmdAutoClick();
         ASSERT_TRUE(form().Timer1.enabled);
-        board().gameDirty = 0;
+        board().gameDirty = false;
         form().TxtNumf.selStart = 1;
         form().TxtNumf.selLength = 0;
     }
@@ -418,7 +418,7 @@ TEST_F(AutoDrawKeyTest, AWholeKeyStrokeOnlyStopsTheDraw) {
 
 TEST_F(KeyboardTest, ADisabledWindowSwallowsEveryKeyAndDoesNothing) {
     editPick(0, 3);
-    type(0, QStringLiteral("44"));
+    type(Pick, QStringLiteral("44"));
     form().Timer1.enabled = true;
     form().enabled = false;
     const QStringList before = state();
@@ -481,7 +481,7 @@ TEST_F(KeyboardTest, PositioningKeysWithoutTheirPreconditionDoNothing) {
         // From the second page: positioning would bring the view back to the first.
         form().onScrollHgtChange(576);
         editPick(0, 2);
-        board().gameDirty = 0;
+        board().gameDirty = false;
         const QStringList before = state();
 
         stroke(c.code);
@@ -497,7 +497,7 @@ protected:
         board().applyPlayerColumns(5);
         ASSERT_EQ(grid().rows(), MinRows);
         arrange({"Ann | 3 4*", "Bob | 5 6", "Cid | 7"});
-        board().gameDirty = 0;
+        board().gameDirty = false;
     }
 };
 
@@ -514,14 +514,14 @@ TEST_F(MinimumRowsKeyTest, F11ClearsTheLineAndMovesItToTheBottom) {
     EXPECT_EQ(line(23), QStringLiteral("|"));
     EXPECT_EQ(board().playerCountText, QStringLiteral("2  Players"));
     EXPECT_EQ(board().LstPlayer.size(), linesHoldingPicks());
-    EXPECT_EQ(board().gameDirty, 1);
+    EXPECT_TRUE(board().gameDirty);
     EXPECT_TRUE(messages().empty());
 }
 
 TEST_F(MinimumRowsKeyTest, F11BelowEveryPlayerSaysTheMinimumEvenWithANameTyped) {
     // The typed name is not committed first, so the line is still empty when it is deleted.
     editName(6);
-    type(1, QStringLiteral("Dee"));
+    type(Name, QStringLiteral("Dee"));
     const QStringList before = names();
 
     form().onFormKeyDown(F11, 0);

@@ -39,18 +39,18 @@ protected:
         growTo(rows);
         ASSERT_EQ(grid().rows(), rows);
         arrange(picture);
-        board().gameDirty = 0;
+        board().gameDirty = false;
     }
 
     void open(From from, int row) {
         switch (from) {
         case From::NameEditor:
             editName(row);
-            form().onEditorMouseDown(1, mouse::Right);
+            form().onEditorMouseDown(Name, MouseButton::Right);
             break;
         case From::PickEditor:
             editPick(row, 3);
-            form().onEditorMouseDown(0, mouse::Right);
+            form().onEditorMouseDown(Pick, MouseButton::Right);
             break;
         case From::NameF9:
             editName(row);
@@ -62,13 +62,13 @@ protected:
             break;
         case From::NameMenuKey:
             editName(row);
-            EXPECT_TRUE(keyDown(1, key::Apps));
+            EXPECT_TRUE(keyDown(Name, key::Apps));
             break;
         case From::GridName:
-            form().onGridDataMouseDown(mouse::Right, 0, row, 1);
+            form().onGridDataMouseDown(MouseButton::Right, 0, row, 1);
             break;
         case From::GridPick:
-            form().onGridDataMouseDown(mouse::Right, 0, row, 4);
+            form().onGridDataMouseDown(MouseButton::Right, 0, row, 4);
             break;
         case From::RowLabel:
             form().onLblPcClick(row);
@@ -203,7 +203,7 @@ TEST_P(LinePopupItemsTest, TheMenuShowsTheItemsOfTheLine) {
 
     EXPECT_EQ(shownMenu(), c.menu);
     EXPECT_EQ(grid().rows(), c.rows) << "nothing was chosen";
-    EXPECT_EQ(board().gameDirty, 0);
+    EXPECT_FALSE(board().gameDirty);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, LinePopupItemsTest, testing::ValuesIn(menuCases()),
@@ -239,7 +239,7 @@ TEST_F(LinePopupTest, TheMenuOpensBelowTheCurrentCell) {
         EXPECT_EQ(call.x, c.x);
         EXPECT_EQ(call.y, below(c.row));
         if (c.from != From::RowLabel) {
-            const Frame& frame = visibleEditor() == 0 ? form().FrmTxtNum : form().FrmPlayer;
+            const Frame& frame = visibleEditor() == Pick ? form().FrmTxtNum : form().FrmPlayer;
             EXPECT_EQ(call.x, frame.rect.left + 20);
         }
     }
@@ -249,7 +249,7 @@ TEST_F(LinePopupTest, NoMenuFromTheGridWhileNoEditorIsVisible) {
     setUpGame(30, kPool);
     editName(2);
 
-    form().onGridDataMouseDown(mouse::Right, 0, 2, 0);
+    form().onGridDataMouseDown(MouseButton::Right, 0, 2, 0);
     EXPECT_TRUE(tp.dialogs.menus.empty()) << "the count column opens no menu";
 
     form().FrmPlayer.visible = false;
@@ -311,12 +311,12 @@ TEST_P(LinePopupChoiceTest, TheChosenItemRunsItsCommand) {
     EXPECT_EQ(tp.dialogs.menus.size(), 1u);
     EXPECT_EQ(firstLines(6), c.lines);
     EXPECT_EQ(grid().rows(), c.rows);
-    EXPECT_EQ(board().gameDirty, c.changed ? 1 : 0);
+    EXPECT_EQ(board().gameDirty, c.changed);
     EXPECT_EQ(board().LstPlayer.size(), linesHoldingPicks());
     EXPECT_TRUE(messages().empty());
-    const int editor = visibleEditor();
-    ASSERT_NE(editor, -1);
-    EXPECT_EQ(form().focus.target, editor == 0 ? FocusTarget::TxtNumf : FocusTarget::TxtPlayerf);
+    const std::optional<EditorKind> editor = visibleEditor();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(form().focus.target, editor == Pick ? FocusTarget::TxtNumf : FocusTarget::TxtPlayerf);
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, LinePopupChoiceTest, testing::ValuesIn(choiceCases()),
@@ -359,7 +359,7 @@ TEST_F(LinePopupTest, ThePlayersFollowTheGridRowsTopVisibleLineFirst) {
     setUpGame(30, {"Ann | 3"});
     arrange({"Bob |"}, 5);
     arrange({"Cid | 4"}, 25);
-    board().gameDirty = 0;
+    board().gameDirty = false;
     const auto players = [&] {
         const QStringList items = shown(tp.dialogs.menus.back().menu);
         return items.filter(QStringLiteral("&Players"));
@@ -375,15 +375,15 @@ TEST_F(LinePopupTest, ThePlayersFollowTheGridRowsTopVisibleLineFirst) {
 
     EXPECT_EQ(names().mid(0, 5), QStringList({"Ann", "", "", "", "Bob"}));
     EXPECT_EQ(form().TxtPlayerx.text, QStringLiteral(" Ann"));
-    EXPECT_EQ(board().gameDirty, 1);
+    EXPECT_TRUE(board().gameDirty);
 }
 
 TEST_F(LinePopupTest, ATypedNameIsCommittedBeforeTheMenuIsMade) {
     setUpGame(30, kPool);
     editName(3);
-    type(1, QStringLiteral("Dee"));
+    type(Name, QStringLiteral("Dee"));
 
-    form().onEditorMouseDown(1, mouse::Right);
+    form().onEditorMouseDown(Name, MouseButton::Right);
 
     EXPECT_EQ(line(3), QStringLiteral("Dee |"));
     EXPECT_EQ(shownMenu(),
@@ -396,17 +396,17 @@ TEST_F(LinePopupTest, ARefusedPickOpensNoMenu) {
     for (From from : {From::PickEditor, From::PickF9}) {
         SCOPED_TRACE(from == From::PickEditor ? "right button" : "F9");
         editPick(2, 3);
-        type(0, QStringLiteral("77"));
+        type(Pick, QStringLiteral("77"));
         tp.dialogs.answers = {MsgResult::Retry};
         grid().setCurrent(8, 5);
 
         if (from == From::PickEditor)
-            form().onEditorMouseDown(0, mouse::Right);
+            form().onEditorMouseDown(Pick, MouseButton::Right);
         else
             pressF9();
 
         EXPECT_TRUE(tp.dialogs.menus.empty());
-        EXPECT_EQ(board().entryRejected, 1);
+        EXPECT_TRUE(board().entryRejected);
         EXPECT_EQ(grid().row(), 2);
         EXPECT_EQ(grid().col(), 3);
         EXPECT_EQ(form().TxtNumx.text, QStringLiteral("77"));
@@ -416,19 +416,20 @@ TEST_F(LinePopupTest, ARefusedPickOpensNoMenu) {
 
 TEST_F(LinePopupTest, TheEditorKeepsTheFocusWithItsWholeTextSelected) {
     setUpGame(30, kPool);
-    for (int kind : {0, 1}) {
-        SCOPED_TRACE(kind);
-        if (kind == 0)
+    for (EditorKind kind : {Pick, Name}) {
+        SCOPED_TRACE(kind == Pick ? "pick editor" : "name editor");
+        if (kind == Pick)
             editPick(2, 2);
         else
             editName(2);
-        TextBox& box = kind == 0 ? form().TxtNumf : form().TxtPlayerf;
+        TextBox& box = kind == Pick ? form().TxtNumf : form().TxtPlayerf;
         box.selStart = 1; // the user clicked into the text
         box.selLength = 0;
 
-        form().onEditorMouseDown(kind, mouse::Right); // and the menu is dismissed
+        form().onEditorMouseDown(kind, MouseButton::Right); // and the menu is dismissed
 
-        EXPECT_EQ(form().focus.target, kind == 0 ? FocusTarget::TxtNumf : FocusTarget::TxtPlayerf);
+        EXPECT_EQ(form().focus.target,
+                  kind == Pick ? FocusTarget::TxtNumf : FocusTarget::TxtPlayerf);
         EXPECT_EQ(box.selStart, 0);
         EXPECT_EQ(box.selLength, box.text.size());
         EXPECT_FALSE(box.text.isEmpty());

@@ -22,7 +22,7 @@ protected:
             picture << QStringLiteral("L%1").arg(i);
         arrange(picture);
         arrange({"L3 | 4 5", "L4 | 6"}, 2);
-        board().gameDirty = 0;
+        board().gameDirty = false;
     }
 
     // The names the grid rows hold when the view is scrolled down by k lines.
@@ -35,17 +35,17 @@ protected:
 
     void refuseNextEntry(int row, int col) {
         editPick(row, col);
-        type(0, QStringLiteral("77"));
+        type(Pick, QStringLiteral("77"));
         tp.dialogs.answers = {MsgResult::Retry};
     }
 
     void expectEditorHeldOn(int row, int col) {
-        EXPECT_EQ(board().entryRejected, 1);
+        EXPECT_TRUE(board().entryRejected);
         EXPECT_EQ(board().editRow, row);
         EXPECT_EQ(board().editCol, col);
         EXPECT_EQ(grid().row(), row);
         EXPECT_EQ(grid().col(), col);
-        EXPECT_EQ(visibleEditor(), 0);
+        EXPECT_EQ(visibleEditor(), Pick);
         EXPECT_EQ(form().FrmTxtNum.rect.top, editorTopFor(row));
         EXPECT_EQ(form().TxtNumx.text, QStringLiteral("77"));
     }
@@ -127,19 +127,19 @@ TEST_F(PagingTest, NothingScrollsWhileTheProgramSetsTheBars) {
 
 TEST_F(PagingTest, ScrollingReloadsTheEditorAndLosesTextNotCommitted) {
     editName(2);
-    type(1, QStringLiteral("Zed"));
+    type(Name, QStringLiteral("Zed"));
 
     form().onScrollHgtChange(24);
 
-    EXPECT_EQ(visibleEditor(), 1);
+    EXPECT_EQ(visibleEditor(), Name);
     EXPECT_EQ(board().editRow, 2);
     EXPECT_EQ(form().TxtPlayerx.text, QStringLiteral(" L4"));
     EXPECT_EQ(namesInGameOrder(), scrolledBy(0)) << "Zed was not committed";
-    EXPECT_EQ(board().gameDirty, 0);
+    EXPECT_FALSE(board().gameDirty);
     EXPECT_EQ(form().focus.target, FocusTarget::TxtPlayerf);
 
     editPick(1, 2); // L3's first pick
-    type(0, QStringLiteral("9"));
+    type(Pick, QStringLiteral("9"));
     form().onScrollHgtChange(48);
     EXPECT_EQ(form().TxtNumx.text, QStringLiteral("6")) << "L4's first pick is under the editor";
     EXPECT_EQ(line(0), QStringLiteral("L3 | 4 5"));
@@ -151,12 +151,12 @@ TEST_F(PagingTest, AScrollBarTakingTheFocusCommitsFirstAndHandsTheFocusBack) {
     form().FrmDate.visible = true;
     board().typedNumber = 4;
     editName(2);
-    type(1, QStringLiteral("Zed"));
+    type(Name, QStringLiteral("Zed"));
 
     form().setFocus(FocusTarget::ScrollHgt);
 
     EXPECT_EQ(line(2), QStringLiteral("Zed | 4 5"));
-    EXPECT_EQ(board().gameDirty, 1);
+    EXPECT_TRUE(board().gameDirty);
     EXPECT_EQ(form().focus.target, FocusTarget::TxtPlayerf);
     EXPECT_FALSE(form().Timer1.enabled);
     EXPECT_FALSE(form().FrmDate.visible);
@@ -177,28 +177,28 @@ TEST_F(PagingTest, AScrollBarTakingTheFocusAfterARefusalGivesItBackToTheEditor) 
 }
 
 TEST_F(PagingTest, ALeftClickInTheCountColumnShowsTheRowOutline) {
-    form().onGridDataMouseDown(mouse::Left, 0, 5, 0);
+    form().onGridDataMouseDown(MouseButton::Left, 0, 5, 0);
     EXPECT_TRUE(form().FrmLine[0].visible);
     EXPECT_EQ(board().editRow, 5);
-    EXPECT_EQ(visibleEditor(), 1) << "the name editor follows to the new row";
+    EXPECT_EQ(visibleEditor(), Name) << "the name editor follows to the new row";
     EXPECT_EQ(grid().col(), 1);
     EXPECT_EQ(form().FrmPlayer.rect.top, editorTopFor(5));
 
-    form().onGridDataMouseDown(mouse::Left, 0, 5, 3);
+    form().onGridDataMouseDown(MouseButton::Left, 0, 5, 3);
     EXPECT_TRUE(form().FrmLine[0].visible) << "the same row";
-    EXPECT_EQ(visibleEditor(), 0);
+    EXPECT_EQ(visibleEditor(), Pick);
 
-    form().onGridDataMouseDown(mouse::Left, 0, 8, 3);
+    form().onGridDataMouseDown(MouseButton::Left, 0, 8, 3);
     for (const Frame& f : form().FrmLine)
         EXPECT_FALSE(f.visible);
     EXPECT_EQ(board().editRow, 8);
 
-    form().onGridDataMouseDown(mouse::Right, 0, 9, 0);
+    form().onGridDataMouseDown(MouseButton::Right, 0, 9, 0);
     EXPECT_FALSE(form().FrmLine[0].visible) << "the right button shows no outline";
 }
 
 TEST_F(PagingTest, TheOutlineShowsAllFourEdgesAndOnlyItsLeftBoxHidesIt) {
-    form().onGridDataMouseDown(mouse::Left, 0, 3, 0);
+    form().onGridDataMouseDown(MouseButton::Left, 0, 3, 0);
     for (const Frame& f : form().FrmLine)
         EXPECT_TRUE(f.visible);
 
@@ -210,35 +210,35 @@ TEST_F(PagingTest, TheOutlineShowsAllFourEdgesAndOnlyItsLeftBoxHidesIt) {
     for (const Frame& f : form().FrmLine)
         EXPECT_FALSE(f.visible);
 
-    form().onGridDataMouseDown(mouse::Left, 0, 3, 0);
+    form().onGridDataMouseDown(MouseButton::Left, 0, 3, 0);
     form().onLblLineMouseDown();
     EXPECT_FALSE(form().FrmLine[2].visible);
 }
 
 TEST_F(PagingTest, ARightClickOnAPickCellMovesThePickEditorOntoIt) {
-    ASSERT_EQ(visibleEditor(), 1);
+    ASSERT_EQ(visibleEditor(), Name);
 
-    form().onGridDataMouseDown(mouse::Right, 0, 3, 2);
+    form().onGridDataMouseDown(MouseButton::Right, 0, 3, 2);
 
     EXPECT_EQ(grid().row(), 3);
     EXPECT_EQ(grid().col(), 2);
     EXPECT_EQ(board().editRow, 3);
     EXPECT_EQ(board().editCol, 2);
-    EXPECT_EQ(visibleEditor(), 0);
+    EXPECT_EQ(visibleEditor(), Pick);
     EXPECT_EQ(form().FrmTxtNum.rect.top, editorTopFor(3));
     EXPECT_EQ(form().FrmTxtNum.rect.left, grid().rect.left + 300 + 1500 - 20);
     EXPECT_EQ(form().TxtNumx.text, QStringLiteral("6"));
 }
 
 TEST_F(PagingTest, ARefusedEntryCancelsAGridClick) {
-    for (int button : {mouse::Left, mouse::Right}) {
-        SCOPED_TRACE(button);
+    for (MouseButton button : {MouseButton::Left, MouseButton::Right}) {
+        SCOPED_TRACE(button == MouseButton::Left ? "left" : "right");
         refuseNextEntry(2, 3);
         form().onGridDataMouseDown(button, 0, 7, 4);
         expectEditorHeldOn(2, 3);
     }
     refuseNextEntry(2, 3);
-    form().onGridDataMouseDown(mouse::Left, 0, 7, 0);
+    form().onGridDataMouseDown(MouseButton::Left, 0, 7, 0);
     expectEditorHeldOn(2, 3);
     EXPECT_FALSE(form().FrmLine[0].visible);
 }
@@ -256,13 +256,13 @@ TEST_F(PagingTest, ARowLabelClickMovesTheEditorToItsRowAndShowsTheOutline) {
     EXPECT_EQ(board().editRow, 6);
     EXPECT_EQ(grid().row(), 6);
     EXPECT_EQ(board().editCol, 3);
-    EXPECT_EQ(visibleEditor(), 0);
+    EXPECT_EQ(visibleEditor(), Pick);
     EXPECT_EQ(form().FrmTxtNum.rect.top, editorTopFor(6));
     EXPECT_TRUE(form().FrmLine[0].visible);
 
     editName(0);
     form().onLblPcClick(11);
-    EXPECT_EQ(visibleEditor(), 1);
+    EXPECT_EQ(visibleEditor(), Name);
     EXPECT_EQ(form().FrmPlayer.rect.top, editorTopFor(11));
     EXPECT_EQ(form().TxtPlayerx.text, QStringLiteral(" L12"));
     EXPECT_TRUE(form().FrmLine[0].visible);
@@ -275,14 +275,14 @@ TEST_F(PagingTest, TheRowCountToolTipNamesTheRows) {
 
 TEST_F(PagingTest, ArrowKeysAtTheEdgesOfTheViewScrollByOneLine) {
     editName(23);
-    keyDown(1, key::Down);
+    keyDown(Name, key::Down);
     EXPECT_EQ(board().ScrollHgt.value, 24);
     EXPECT_EQ(rowLabels(), numbers(2, 24));
     EXPECT_EQ(board().editRow, 23);
     EXPECT_EQ(form().TxtPlayerx.text, QStringLiteral(" L25"));
 
     editName(0);
-    keyDown(1, key::Up);
+    keyDown(Name, key::Up);
     EXPECT_EQ(board().ScrollHgt.value, 0);
     EXPECT_EQ(form().TxtPlayerx.text, QStringLiteral(" L1"));
     EXPECT_EQ(names(), scrolledBy(0));
@@ -291,20 +291,20 @@ TEST_F(PagingTest, ArrowKeysAtTheEdgesOfTheViewScrollByOneLine) {
 
 TEST_F(PagingTest, CtrlDownOnTheBottomVisibleLineScrollsWithTheLine) {
     editPick(23, 2);
-    keyDown(0, key::Down, Ctrl);
+    keyDown(Pick, key::Down, Ctrl);
 
     EXPECT_EQ(board().ScrollHgt.value, 24);
     EXPECT_EQ(board().editRow, 23);
     EXPECT_EQ(grid().textMatrix(22, 1), QStringLiteral(" L25"));
     EXPECT_EQ(grid().textMatrix(23, 1), QStringLiteral(" L24"));
-    EXPECT_EQ(board().gameDirty, 1);
+    EXPECT_TRUE(board().gameDirty);
 }
 
 TEST_F(PagingTest, CtrlUpOnTheTopLineScrollsAndTheLinePassesTheOneAboveIt) {
     form().onScrollHgtChange(5 * 24);
     editPick(0, 2); // L6
 
-    keyDown(0, key::Up, Ctrl);
+    keyDown(Pick, key::Up, Ctrl);
 
     EXPECT_EQ(board().ScrollHgt.value, 4 * 24);
     EXPECT_EQ(rowLabels(), numbers(5, 24));
@@ -312,14 +312,14 @@ TEST_F(PagingTest, CtrlUpOnTheTopLineScrollsAndTheLinePassesTheOneAboveIt) {
     EXPECT_EQ(grid().textMatrix(0, 1), QStringLiteral(" L6"));
     EXPECT_EQ(grid().textMatrix(1, 1), QStringLiteral(" L5"));
     EXPECT_EQ(namesInGameOrder().mid(3, 4), QStringList({"L4", "L6", "L5", "L7"}));
-    EXPECT_EQ(board().gameDirty, 1);
+    EXPECT_TRUE(board().gameDirty);
 }
 
 TEST_F(PagingTest, DownOnTheLastLineOfTheLastPageAppendsALine) {
     form().onScrollHgtChange(864);
     editName(23); // L60
 
-    keyDown(1, key::Down);
+    keyDown(Name, key::Down);
 
     EXPECT_EQ(grid().rows(), kLines + 1);
     EXPECT_EQ(board().ScrollHgt.max, 888);
@@ -371,7 +371,7 @@ TEST_F(PagingTest, AddRowInsertsAnEmptyLineBeforeTheCurrentLine) {
     editPick(3, 4); // L14
     const Rect where = form().FrmTxtNum.rect;
 
-    form().gameShape.addRow(0);
+    form().gameShape.addRow(AddRowMode::AtCurrentLine);
 
     EXPECT_EQ(grid().rows(), kLines + 1);
     EXPECT_EQ(board().ScrollHgt.max, 864 + 24);
@@ -379,7 +379,7 @@ TEST_F(PagingTest, AddRowInsertsAnEmptyLineBeforeTheCurrentLine) {
     EXPECT_EQ(line(3), QStringLiteral("|"));
     EXPECT_EQ(grid().textMatrix(4, 1), QStringLiteral(" L14"));
     EXPECT_EQ(board().editRow, 3);
-    EXPECT_EQ(visibleEditor(), 0);
+    EXPECT_EQ(visibleEditor(), Pick);
     EXPECT_EQ(form().FrmTxtNum.rect.top, where.top);
     EXPECT_EQ(form().FrmTxtNum.rect.left, where.left);
     EXPECT_TRUE(form().TxtNumx.locked);
@@ -408,13 +408,13 @@ TEST_F(AddRowTest, OnlyASavedGameWithPlayersIsMarkedChanged) {
         SCOPED_TRACE(testing::Message() << "saved " << c.saved << ", players " << c.players);
         board().gameFilePath = c.saved ? tp.programFolder() + QStringLiteral("/Pool.tbx") : "";
         arrange({c.players ? "Ann | 3" : "|", "|", "|"});
-        board().gameDirty = 0;
+        board().gameDirty = false;
         form().CmdTool[16].enabled = false;
         editPick(0, 2);
 
-        form().gameShape.addRow(0);
+        form().gameShape.addRow(AddRowMode::AtCurrentLine);
 
-        EXPECT_EQ(board().gameDirty, c.changed ? 1 : 0);
+        EXPECT_EQ(board().gameDirty, c.changed);
         EXPECT_EQ(form().CmdTool[16].enabled, c.changed);
     }
 }
@@ -422,18 +422,18 @@ TEST_F(AddRowTest, OnlyASavedGameWithPlayersIsMarkedChanged) {
 TEST_F(AddRowTest, NothingIsAddedAt264Rows) {
     growTo(MaxRows);
     arrange({"Ann | 3", "Bob | 4"});
-    board().gameDirty = 0;
+    board().gameDirty = false;
     editPick(1, 2);
     const QStringList before = names();
     const int maxBefore = board().ScrollHgt.max;
 
-    form().gameShape.addRow(0);
-    form().gameShape.addRow(1);
+    form().gameShape.addRow(AddRowMode::AtCurrentLine);
+    form().gameShape.addRow(AddRowMode::AtEnd);
 
     EXPECT_EQ(grid().rows(), MaxRows);
     EXPECT_EQ(names(), before);
     EXPECT_EQ(board().ScrollHgt.max, maxBefore);
-    EXPECT_EQ(board().gameDirty, 0);
+    EXPECT_FALSE(board().gameDirty);
     EXPECT_FALSE(form().TxtNumx.locked);
 }
 

@@ -1,20 +1,27 @@
 #pragma once
 
 #include "app/FormFixture.h"
-#include "ui/Keys.h"
+#include "board/Keys.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-namespace tbx::test {
-
-enum class MarkingMode { Highlight, Delete };
+namespace tbx {
 
 inline const char* markingModeName(MarkingMode m) {
     return m == MarkingMode::Highlight ? "Highlight" : "Delete";
 }
+
+// Parameters show by name in failure messages.
+inline void PrintTo(MarkingMode mode, std::ostream* os) {
+    *os << markingModeName(mode);
+}
+
+} // namespace tbx
+
+namespace tbx::test {
 
 // A player line in picture form, for any window: "Ann | 3 8 12* 20 41 = 1", with
 // " complete" when the count and name cells are lit (" half-lit" when only one is).
@@ -72,10 +79,9 @@ protected:
     Grid& grid() { return form().board.GridData; }
 
     void setMarkingMode(MarkingMode mode) {
-        form().menus.MnuOptNum[0].checked = mode == MarkingMode::Highlight;
-        form().menus.MnuOptNum[1].checked = mode == MarkingMode::Delete;
+        form().options.setHighlightSelected(mode == MarkingMode::Highlight);
     }
-    bool deleteMode() { return form().menus.MnuOptNum[1].checked; }
+    bool deleteMode() { return form().options.markingMode() == MarkingMode::Delete; }
 
     // Selects a number the way the marking command leaves it.
     void select(int number) {
@@ -199,7 +205,7 @@ protected:
     // Grows the game to `rows` lines as the loader does.
     void growTo(int rows) {
         while (grid().rows() < rows)
-            form().gameShape.addRow(1);
+            form().gameShape.addRow(AddRowMode::AtEnd);
         form().gameShape.setScrollRange();
         grid().setRedraw(true);
     }
@@ -209,33 +215,40 @@ protected:
         grid().setCurrent(row, col);
         board().editRow = row;
         board().editCol = col;
-        form().editors.showCellEditor(0);
+        form().editors.showCellEditor(EditorKind::Pick);
     }
     void editName(int row) {
         grid().setCurrent(row, 1);
         board().editRow = row;
         board().editCol = 1;
-        form().editors.showCellEditor(1);
+        form().editors.showCellEditor(EditorKind::Name);
     }
 
-    // 0 the pick editor, 1 the name editor, -1 none; both at once is a failure.
-    int visibleEditor() {
+    static constexpr EditorKind Pick = EditorKind::Pick;
+    static constexpr EditorKind Name = EditorKind::Name;
+
+    // The visible editor, if any; both at once is a failure.
+    std::optional<EditorKind> visibleEditor() {
         const bool pick = form().FrmTxtNum.visible;
         const bool name = form().FrmPlayer.visible;
         EXPECT_FALSE(pick && name) << "both editors are visible";
-        return pick ? 0 : (name ? 1 : -1);
+        if (pick)
+            return Pick;
+        if (name)
+            return Name;
+        return std::nullopt;
     }
 
     // Where an editor frame stands over grid row `row`.
     int editorTopFor(int row) { return grid().rect.top + row * 250 - 30; }
 
     // Text arriving in an editor (typing, pasting): its change handler runs.
-    void type(int kind, const QString& text) { form().onEditorChange(kind, text); }
+    void type(EditorKind kind, const QString& text) { form().onEditorChange(kind, text); }
 
     // One character key as the text box handles it: unless the handler swallows
     // it, it replaces the selection and the change handler runs.
-    void press(int kind, char ch) {
-        TextBox& box = kind == 0 ? form().TxtNumf : form().TxtPlayerf;
+    void press(EditorKind kind, char ch) {
+        TextBox& box = kind == Pick ? form().TxtNumf : form().TxtPlayerf;
         const int let = form().onEditorKeyPress(kind, ch);
         if (let < ' ')
             return;
@@ -248,8 +261,8 @@ protected:
         type(kind, text);
     }
 
-    int enter(int kind) { return form().onEditorKeyPress(kind, key::Return); }
-    bool keyDown(int kind, int code, int shift = 0) {
+    int enter(EditorKind kind) { return form().onEditorKeyPress(kind, key::Return); }
+    bool keyDown(EditorKind kind, int code, int shift = 0) {
         return form().onEditorKeyDown(kind, code, shift);
     }
 

@@ -39,11 +39,6 @@ inline constexpr int Ctrl = 2;
 inline constexpr int Alt = 4;
 } // namespace shiftstate
 
-// Mouse buttons.
-namespace mouse {
-inline constexpr int Left = 1;
-inline constexpr int Right = 2;
-inline constexpr int Middle = 4;
-} // namespace mouse
+enum class MouseButton { Left, Right, Middle };
 
 } // namespace tbx

@@ -1,0 +1,104 @@
+#include "platform/FileSystem.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace tbx {
+namespace {
+
+bool isMountPoint(const QString& path) {
+    const QStorageInfo storage(path);
+    return storage.isValid() && storage.rootPath() == path;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// What the drive checks make of the places a game file or the program can be.
+TEST(FileSystemTest, DriveChecksDescribeEachKindOfPlace) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.path();
+    const QString missing = folder + QStringLiteral("/no/such/Game.tbx");
+    for (const char* special : {"/proc", "/sys"}) {
+        if (!isMountPoint(QString::fromLatin1(special)))
+            GTEST_SKIP() << special << " is not mounted here";
+    }
+
+    struct Case {
+        QString path;
+        DriveType type;
+        bool root;
+        bool ready;
+    };
+    const Case cases[] = {
+        {folder, DriveType::Fixed, false, true},
+        // A file still to be created is judged by the folder that will hold it.
+        {missing, DriveType::Fixed, false, true},
+        {QStringLiteral("/"), DriveType::Fixed, true, true},
+        {QStringLiteral("/proc"), DriveType::Fixed, true, true},
+        {QStringLiteral("/proc/self/status"), DriveType::Fixed, false, true},
+        {QStringLiteral("/sys"), DriveType::Fixed, true, true},
+    };
+    LocalFileSystem fs;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        EXPECT_EQ(fs.driveType(c.path), c.type);
+        EXPECT_EQ(fs.isFileSystemRoot(c.path), c.root);
+        EXPECT_EQ(fs.volumeReady(c.path), c.ready);
+    }
+    EXPECT_TRUE(fs.sameVolume(folder, missing));
+    EXPECT_FALSE(fs.sameVolume(folder, QStringLiteral("/proc/self")));
+    EXPECT_FALSE(fs.sameVolume(QStringLiteral("/proc"), QStringLiteral("/sys")));
+}
+
+TEST(FileSystemTest, FilesFoldersAndHiddenNamesAreSeenAsTheyAre) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString game = dir.filePath(QStringLiteral("Game.tbx"));
+    const QString hidden = dir.filePath(QStringLiteral(".Hidden.tbx"));
+    ASSERT_TRUE(writeFile(game, "12345"));
+    ASSERT_TRUE(writeFile(hidden, ""));
+    LocalFileSystem fs;
+
+    EXPECT_TRUE(fs.exists(hidden));
+    EXPECT_EQ(fs.list(dir.path(), QStringLiteral("*.tbx")),
+              QStringList({QStringLiteral(".Hidden.tbx"), QStringLiteral("Game.tbx")}));
+    EXPECT_EQ(fs.fileSize(game), std::optional<std::int64_t>(5));
+    EXPECT_EQ(fs.fileSize(dir.path()), std::nullopt) << "a folder has no file size";
+    EXPECT_EQ(fs.fileSize(dir.filePath(QStringLiteral("none"))), std::nullopt);
+    EXPECT_EQ(fs.canonicalPath(dir.filePath(QStringLiteral("none"))), std::nullopt);
+    EXPECT_EQ(fs.canonicalPath(dir.path() + QStringLiteral("/./Game.tbx")),
+              std::optional<QString>(QFileInfo(game).canonicalFilePath()));
+
+    const QString copy = dir.filePath(QStringLiteral("sub/Game"));
+    EXPECT_FALSE(fs.copyFile(game, copy)) << "copying needs the folder";
+    ASSERT_TRUE(fs.makeDir(dir.filePath(QStringLiteral("sub"))));
+    EXPECT_TRUE(fs.isDir(dir.filePath(QStringLiteral("sub"))));
+    EXPECT_TRUE(fs.copyFile(game, copy));
+    EXPECT_TRUE(fs.removeFile(copy));
+    EXPECT_FALSE(fs.exists(copy));
+}
+
+TEST(FileSystemTest, ClearingAttributesMakesAReadOnlyFileWritable) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString game = dir.filePath(QStringLiteral("Game.tbx"));
+    ASSERT_TRUE(writeFile(game, "x"));
+    ASSERT_TRUE(QFile::setPermissions(game, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    LocalFileSystem fs;
+
+    EXPECT_TRUE(fs.isReadOnly(game));
+    EXPECT_TRUE(fs.clearAttributes(game));
+    EXPECT_FALSE(fs.isReadOnly(game));
+    EXPECT_FALSE(fs.isReadOnly(dir.filePath(QStringLiteral("none"))));
+    EXPECT_FALSE(fs.clearAttributes(dir.filePath(QStringLiteral("none"))));
+}
+
+} // namespace
+} // namespace tbx
