@@ -164,10 +164,10 @@ void FrmTombolix::layoutControls() {
 
     // Information bar at the right end of the toolbar.
     const int barLeft = FrmTool.rect.width - 1060 - 20;
-    LblPlayers[1].rect = {barLeft, 0, 1060, 315};
-    LblPlayers[1].border = true;
-    LblPlayers[0].rect = {barLeft + 50, 60, 960, 210};
-    LblPlayers[2].rect = LblPlayers[0].rect;
+    LblPlayers[InfoFrame].rect = {barLeft, 0, 1060, 315};
+    LblPlayers[InfoFrame].border = true;
+    LblPlayers[InfoPlayers].rect = {barLeft + 50, 60, 960, 210};
+    LblPlayers[InfoWeeks].rect = LblPlayers[InfoPlayers].rect;
     for (Label& l : LblPlayers) {
         l.backColor = c.normalBackground;
         l.foreColor = c.text;
@@ -201,10 +201,10 @@ void FrmTombolix::layoutControls() {
         t->maxLength = 16;
 
     constexpr Colour kOutline = 0x00FFFF00;
-    FrmLine[0] = Frame{{0, 0, 10740, 50}, false, kOutline};
-    FrmLine[1] = Frame{{0, 0, 10740, 50}, false, kOutline};
-    FrmLine[2] = Frame{{0, 0, 280, 225}, false, kOutline};
-    FrmLine[3] = Frame{{0, 0, 50, 270}, false, kOutline};
+    FrmLine[OutlineTop] = Frame{{0, 0, 10740, 50}, false, kOutline};
+    FrmLine[OutlineBottom] = Frame{{0, 0, 10740, 50}, false, kOutline};
+    FrmLine[OutlineLeft] = Frame{{0, 0, 280, 225}, false, kOutline};
+    FrmLine[OutlineRight] = Frame{{0, 0, 50, 270}, false, kOutline};
     LblLine.bold = true;
 
     FrmDate = Frame{{0, 0, 2150, 2370}, false, c.normalBackground};

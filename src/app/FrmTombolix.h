@@ -34,6 +34,17 @@ namespace tbx {
 
 enum class AutoPicture { Normal, Winner };
 
+// The four sides of the row outline FrmLine.
+inline constexpr int OutlineTop = 0;
+inline constexpr int OutlineBottom = 1;
+inline constexpr int OutlineLeft = 2;
+inline constexpr int OutlineRight = 3;
+
+// The information bar LblPlayers: the player count, the bar's frame, the weeks.
+inline constexpr int InfoPlayers = 0;
+inline constexpr int InfoFrame = 1;
+inline constexpr int InfoWeeks = 2;
+
 // The bounding box of the ellipse the auto-select button is clipped to, in pixels.
 struct EllipseBox {
     int x1 = 52;

@@ -118,6 +118,14 @@ void Board::restMarkedCells(int row) {
     }
 }
 
+void Board::clearLinePicks(int row) {
+    for (int c = 0; c < GridData.cols(); ++c) {
+        if (c != 1)
+            GridData.setTextMatrix(row, c, QString());
+    }
+    restMarkedCells(row);
+}
+
 void Board::setScrollValue(int value) {
     scrollGuard = ScrollGuardBusy;
     ScrollHgt.value = value;

@@ -116,6 +116,8 @@ public:
     void formatPlayerCell(int row, int col);
     // Every marked or highlighted cell of a line goes back to its resting colours.
     void restMarkedCells(int row);
+    // Empties a line's match count and picks and rests its marks; the name stays.
+    void clearLinePicks(int row);
 };
 
 } // namespace tbx

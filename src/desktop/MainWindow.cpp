@@ -335,9 +335,9 @@ void MainWindow::render() {
             w->setAutoFillBackground(true);
         }
     }
-    syncLabel(m_players[0], f.LblPlayers[0], b.playerCountText);
-    syncLabel(m_players[1], f.LblPlayers[1], QString());
-    syncLabel(m_players[2], f.LblPlayers[2], b.weeksText);
+    syncLabel(m_players[InfoPlayers], f.LblPlayers[InfoPlayers], b.playerCountText);
+    syncLabel(m_players[InfoFrame], f.LblPlayers[InfoFrame], QString());
+    syncLabel(m_players[InfoWeeks], f.LblPlayers[InfoWeeks], b.weeksText);
     m_players[2]->lower();
     m_players[1]->lower();
     syncLabel(m_startDate, f.CmbStart, b.startDate);

@@ -41,17 +41,8 @@ void FileCommands::clearBoard(ClearMode mode) {
         b.LstPlayer.clear();
         Grid& g = b.GridData;
         for (int r = 0; r < g.rows(); ++r) {
-            if (!b.isPlayer(r))
-                continue;
-            for (int c = 0; c < g.cols(); ++c) {
-                if (c != 1)
-                    g.setTextMatrix(r, c, QString());
-                if (b.isMarked(g, r, c)) {
-                    g.setCurrent(r, c);
-                    g.setCellForeColor(colours.text);
-                    g.setCellBackColor(c <= 1 ? colours.nameBackground : colours.normalBackground);
-                }
-            }
+            if (b.isPlayer(r))
+                b.clearLinePicks(r);
         }
         return;
     }

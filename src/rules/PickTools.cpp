@@ -248,13 +248,8 @@ void PickTools::removeAllPicks() {
     b.GridNum.setRedraw(false);
     g.setRedraw(false);
     for (int r = 0; r < g.rows(); ++r) {
-        if (!b.isPlayer(r))
-            continue;
-        for (int c = 0; c < g.cols(); ++c) {
-            if (c != 1)
-                g.setTextMatrix(r, c, QString());
-        }
-        b.restMarkedCells(r);
+        if (b.isPlayer(r))
+            b.clearLinePicks(r);
     }
     b.GridNum.setCurrent(0, 1);
     b.GridNum.setRedraw(true);

@@ -14,14 +14,14 @@ void Editors::placeFrame(EditorKind kind) {
 
 void Editors::placeRowOutline() {
     const Grid& g = f.board.GridData;
-    f.FrmLine[0].rect.left = g.rect.left + 50;
-    f.FrmLine[0].rect.top = g.rect.top + g.cellTop() - 20;
-    f.FrmLine[1].rect.left = g.rect.left + 50;
-    f.FrmLine[1].rect.top = f.FrmLine[0].rect.top + g.cellHeight() - 10;
-    f.FrmLine[2].rect.left = g.rect.left + 50;
-    f.FrmLine[2].rect.top = f.FrmLine[0].rect.top;
-    f.FrmLine[3].rect.left = f.FrmLine[0].rect.right();
-    f.FrmLine[3].rect.top = f.FrmLine[0].rect.top;
+    f.FrmLine[OutlineTop].rect.left = g.rect.left + 50;
+    f.FrmLine[OutlineTop].rect.top = g.rect.top + g.cellTop() - 20;
+    f.FrmLine[OutlineBottom].rect.left = g.rect.left + 50;
+    f.FrmLine[OutlineBottom].rect.top = f.FrmLine[OutlineTop].rect.top + g.cellHeight() - 10;
+    f.FrmLine[OutlineLeft].rect.left = g.rect.left + 50;
+    f.FrmLine[OutlineLeft].rect.top = f.FrmLine[OutlineTop].rect.top;
+    f.FrmLine[OutlineRight].rect.left = f.FrmLine[OutlineTop].rect.right();
+    f.FrmLine[OutlineRight].rect.top = f.FrmLine[OutlineTop].rect.top;
     f.LblLine.caption = g.textMatrix(g.row(), 0);
 }
 

@@ -1,5 +1,7 @@
 #include "Menus.h"
 
+#include "board/Board.h"
+
 #include <map>
 
 namespace tbx {
@@ -114,12 +116,12 @@ void Menus::fillOptionMenus() {
         MnuHigh.push_back(MenuItem{QString::number(25 + i)});
         MnuHighTool.push_back(MenuItem{QString::number(25 + i)});
     }
-    MnuHigh[29].checked = true;
-    MnuHighTool[29].checked = true;
+    MnuHigh[highIndex(HighestNumberMax)].checked = true;
+    MnuHighTool[highIndex(HighestNumberMax)].checked = true;
 
     for (MenuArray* a : {&MnuColx, &MnuColxPop}) {
         *a = items({"5", "10", "15", "20", "-", "6"});
-        (*a)[1].checked = true;
+        (*a)[ColxTen].checked = true;
     }
 }
 

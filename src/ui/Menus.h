@@ -89,6 +89,9 @@ inline constexpr int HighLiteBackground = 0;
 inline constexpr int HighLiteNumber = 1;
 inline constexpr int HighLiteClose = 3;
 
+// MnuColx and MnuColxPop: "5", "10", "15", "20", "-", "6".
+inline constexpr int ColxTen = 1;
+
 inline constexpr int NumxRemove = 0;
 inline constexpr int NumxQuickPick = 1;
 inline constexpr int NumxSort = 2;

@@ -84,7 +84,7 @@ void Paging::gridMouseDown(MouseButton button, int shift) {
         g.setCurrent(g.mouseRow, g.mouseCol);
     if (g.row() != b.editRow)
         f.pickTools.resetLineSortDirection();
-    if (f.FrmLine[0].visible && g.row() != b.editRow)
+    if (f.FrmLine[OutlineTop].visible && g.row() != b.editRow)
         f.editors.showRowOutline(false);
     b.editRow = g.row();
     if (g.col() != 0)
