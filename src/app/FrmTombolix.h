@@ -169,8 +169,7 @@ public:
         return kind == EditorKind::Pick ? editors.pickKeyPress(ch) : editors.nameKeyPress(ch);
     }
     bool onEditorKeyDown(EditorKind kind, int keyCode, int shift) {
-        return kind == EditorKind::Pick ? editors.pickKeyDown(keyCode, shift)
-                                        : editors.nameKeyDown(keyCode, shift);
+        return editors.keyDown(kind, keyCode, shift);
     }
     void onEditorKeyUp(EditorKind kind, int keyCode, int shift) {
         if (kind == EditorKind::Pick)

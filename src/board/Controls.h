@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -79,6 +80,16 @@ struct ScrollBar {
     int largeChange = 1;
     Rect rect;
     bool visible = true;
+
+    // Moves the thumb as the widget does, kept within min..max; true when the
+    // value changed (and a Change event is due).
+    bool moveTo(int target) {
+        target = std::clamp(target, min, max);
+        if (target == value)
+            return false;
+        value = target;
+        return true;
+    }
 };
 
 struct Frame {

@@ -10,7 +10,7 @@ public:
     explicit Recall(FrmTombolix& form) : f(form) {}
 
     // Repairs the .tbx association when it does not point at this program.
-    // Not built yet: nothing is checked or written.
+    // For now a placeholder that checks and writes nothing.
     void checkFileAssociation();
     // Fills the recall item from the last game (setting LST).
     void fillRecallItem();

@@ -15,7 +15,8 @@ public:
     // The weeks text for the start date: "1  Week", "N  Weeks", "0  Weeks" for a
     // date in the future beyond this week, empty without a date.
     QString countWeeks() const;
-    // Makes the calendar's day cells. Not built yet: the calendar has no days.
+    // Makes the calendar's day cells. For now a placeholder that makes none: the
+    // calendar frame arrives with the toolbar.
     void createDayLabels();
 
 private:

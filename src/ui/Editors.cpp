@@ -237,33 +237,21 @@ int Editors::nameKeyPress(int ch) {
     return 0;
 }
 
-bool Editors::pickKeyDown(int keyCode, int shift) {
+bool Editors::keyDown(EditorKind kind, int keyCode, int shift) {
     switch (keyCode) {
     case key::Left:
+        // The name editor ignores Left: there is no cell to its left to move to.
+        if (kind == EditorKind::Name)
+            return true;
+        [[fallthrough]];
     case key::Right:
     case key::Up:
     case key::Down:
-        arrow(EditorKind::Pick, keyCode, shift);
+        arrow(kind, keyCode, shift);
         return true;
     case key::Apps:
-        f.keyboard.showLinePopup(LinePopupSource::PickEditor);
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool Editors::nameKeyDown(int keyCode, int shift) {
-    switch (keyCode) {
-    case key::Left:
-        return true;
-    case key::Right:
-    case key::Up:
-    case key::Down:
-        arrow(EditorKind::Name, keyCode, shift);
-        return true;
-    case key::Apps:
-        f.keyboard.showLinePopup(LinePopupSource::NameEditor);
+        f.keyboard.showLinePopup(kind == EditorKind::Pick ? LinePopupSource::PickEditor
+                                                          : LinePopupSource::NameEditor);
         return true;
     default:
         return false;

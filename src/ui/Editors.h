@@ -52,8 +52,7 @@ public:
     int pickKeyPress(int ch);
     int nameKeyPress(int ch);
     // Navigation keys: true when the key was swallowed.
-    bool pickKeyDown(int keyCode, int shift);
-    bool nameKeyDown(int keyCode, int shift);
+    bool keyDown(EditorKind kind, int keyCode, int shift);
     void pickKeyUp(int keyCode, int shift);
     void doubleClick(EditorKind kind);
     void mouseDown(EditorKind kind, MouseButton button);

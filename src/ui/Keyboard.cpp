@@ -47,12 +47,8 @@ bool Keyboard::keyDown(int keyCode, int shift) {
 }
 
 void Keyboard::scrollPageTo(int value) {
-    Board& b = f.board;
-    value = std::clamp(value, b.ScrollPage.min, b.ScrollPage.max);
-    if (value == b.ScrollPage.value)
-        return;
-    b.ScrollPage.value = value;
-    f.paging.scrollPageChanged();
+    if (f.board.ScrollPage.moveTo(value))
+        f.paging.scrollPageChanged();
 }
 
 bool Keyboard::keyUp(int keyCode, int shift) {

@@ -12,12 +12,8 @@ void Paging::relabel(int target) {
 }
 
 void Paging::setScrollHgt(int value) {
-    Board& b = f.board;
-    value = std::clamp(value, b.ScrollHgt.min, b.ScrollHgt.max);
-    if (value == b.ScrollHgt.value)
-        return;
-    b.ScrollHgt.value = value;
-    scrollHgtChanged();
+    if (f.board.ScrollHgt.moveTo(value))
+        scrollHgtChanged();
 }
 
 void Paging::scrollHgtChanged() {
