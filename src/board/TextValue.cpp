@@ -2,6 +2,16 @@
 
 namespace tbx {
 
+bool isNumberText(const QString& text) {
+    if (text.isEmpty())
+        return false;
+    for (const QChar ch : text) {
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
 double numericValue(const QString& text) {
     qsizetype i = 0;
     const qsizetype n = text.size();

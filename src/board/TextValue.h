@@ -9,4 +9,8 @@ namespace tbx {
 // text holds no number ("", "abc"). "12abc" reads as 12.
 double numericValue(const QString& text);
 
+// One or more ASCII digits and nothing else: what a pick, a count or a stored
+// number is made of.
+bool isNumberText(const QString& text);
+
 } // namespace tbx

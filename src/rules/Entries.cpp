@@ -13,16 +13,6 @@ int countFromCaption(const QString& caption) {
 }
 } // namespace
 
-bool Entries::isNumberText(const QString& text) {
-    if (text.isEmpty())
-        return false;
-    for (const QChar ch : text) {
-        if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
-            return false;
-    }
-    return true;
-}
-
 QString Entries::nameForStorage(const QString& typed) {
     QString name = typed.trimmed();
     if (name.size() > kStoredNameLength) {

@@ -19,8 +19,6 @@ public:
     void addOnePlayer();
     void removeOnePlayer();
 
-    // Digits only: what a pick may be made of.
-    static bool isNumberText(const QString& text);
     // The stored form of a typed name: trimmed, at most 15 characters.
     static QString nameForStorage(const QString& typed);
 

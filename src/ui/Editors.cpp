@@ -2,6 +2,7 @@
 
 #include "app/FrmTombolix.h"
 #include "board/Keys.h"
+#include "board/TextValue.h"
 
 namespace tbx {
 
@@ -38,7 +39,7 @@ void Editors::lockPickEditor(bool locked) {
 void Editors::pickTextChanged(const QString& typed) {
     const Grid& g = f.board.GridData;
     QString text = typed.left(f.TxtNumx.maxLength);
-    if (!text.isEmpty() && !Entries::isNumberText(text))
+    if (!text.isEmpty() && !isNumberText(text))
         text.clear();
     if (g.textMatrix(g.row(), 1).isEmpty())
         text.clear();
