@@ -76,7 +76,7 @@ public:
         place(this, frame.rect);
         m_shape = shape;
         setBackground(this, toQColor(frame.backColor));
-        const QRect inner = QRect(px(45), px(45), px(shape.rect.width - 60), px(200));
+        const QRect inner = toPixels(box.rect);
         if (edit->geometry() != inner)
             edit->setGeometry(inner);
         QPalette pal = edit->palette();
