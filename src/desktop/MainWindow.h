@@ -51,6 +51,9 @@ private:
     void syncFocus();
     // Keys and mouse on an overlay editor; true when consumed.
     bool editorEvent(EditorKind kind, QEvent* event);
+    // The window's key preview, ahead of whichever control has the focus; true when the
+    // window swallowed the key.
+    bool previewKey(QObject* watched, QEvent* event);
     // A key on the selection grid; true when the model took it.
     bool numberGridKey(QEvent* event);
     // The model's name for a focusable widget; None for any other.

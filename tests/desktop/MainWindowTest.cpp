@@ -1,3 +1,4 @@
+#include "ShownWindow.h"
 #include "support/Doubles.h"
 
 #include "app/FrmTombolix.h"
@@ -54,23 +55,6 @@ TEST(MainWindowTest, OpensWithBothGridsShowingTheirNumbers) {
 
 namespace tbx::test {
 namespace {
-
-// The window as the user first gets it: loaded, shown and past its opening.
-struct ShownWindow {
-    explicit ShownWindow(TestPlatform& tp) : form(tp.platform()), window(form) {
-        form.onLoad();
-        window.render();
-        window.show();
-        window.activateWindow();
-        form.onActivate();
-        while (form.Timer2.enabled)
-            form.onTimer2Tick();
-        window.render();
-        QApplication::processEvents();
-    }
-    FrmTombolix form;
-    desktop::MainWindow window;
-};
 
 TEST(MainWindowTest, TypedNameAndPicksReachTheGrid) {
     TestPlatform tp;
