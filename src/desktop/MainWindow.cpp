@@ -346,8 +346,19 @@ void MainWindow::render() {
     syncLabel(m_notice, f.LblCr, f.LblCr.caption);
     Label rowLabel = f.LblRow;
     syncLabel(m_rowCount, rowLabel, QString::number(b.GridData.rows()));
-    for (size_t i = 0; i < m_rowLabels.size() && i < f.LblPc.size(); ++i)
-        syncLabel(m_rowLabels[i], f.LblPc[i], f.LblPc[i].caption);
+    // A row-number label's text lines up with the text of the row beside it: the label is
+    // centred on that row, a little above the place the model keeps for it.
+    const Grid& lines = b.GridData;
+    int rowTop = lines.rect.top;
+    for (size_t i = 0; i < m_rowLabels.size() && i < f.LblPc.size(); ++i) {
+        Label shown = f.LblPc[i];
+        const int row = static_cast<int>(i);
+        const int rowHeight = row < lines.rows() ? lines.rowHeight(row) : 0;
+        if (rowHeight > 0)
+            shown.rect.top = rowTop + (rowHeight - shown.rect.height) / 2;
+        rowTop += rowHeight;
+        syncLabel(m_rowLabels[i], shown, shown.caption);
+    }
 
     for (size_t i = 0; i < m_dividers.size() && i < f.FrmDivide.size(); ++i) {
         place(m_dividers[i], f.FrmDivide[i].rect);

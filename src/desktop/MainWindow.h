@@ -36,6 +36,8 @@ public:
     QLineEdit* pickEdit() const;
     QLineEdit* nameEdit() const;
     QScrollBar* lineScrollBar() const { return m_scrollHgt; }
+    // The row-number label beside visible line `index` (0 to 23).
+    QLabel* rowLabel(int index) const { return m_rowLabels[static_cast<size_t>(index)]; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
