@@ -195,10 +195,14 @@ void FrmTombolix::layoutControls() {
     FrmPlayer = Frame{{0, 0, 1515, 290}, false, c.nameBackground};
     ShpNum = Shape{{15, 15, 885, 255}, 0x000040C0, 3};
     ShpPlayer = Shape{{15, 15, 1485, 255}, 0x000040C0, 3};
-    for (TextBox* t : {&TxtNumx, &TxtNumf})
+    for (TextBox* t : {&TxtNumx, &TxtNumf}) {
+        t->rect = {45, 45, 820, 200};
         t->maxLength = 2;
-    for (TextBox* t : {&TxtPlayerx, &TxtPlayerf})
+    }
+    for (TextBox* t : {&TxtPlayerx, &TxtPlayerf}) {
+        t->rect = {45, 45, 1425, 200};
         t->maxLength = 16;
+    }
 
     constexpr Colour kOutline = 0x00FFFF00;
     FrmLine[OutlineTop] = Frame{{0, 0, 10740, 50}, false, kOutline};

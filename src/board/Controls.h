@@ -35,6 +35,7 @@ struct Label {
 
 struct TextBox {
     QString text;
+    Rect rect; // inside its frame
     int selStart = 0;
     int selLength = 0;
     bool locked = false;

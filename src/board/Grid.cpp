@@ -56,6 +56,7 @@ void Grid::setRows(int rows) {
         auto row = std::make_unique<RowData>();
         row->cells.assign(m_colWidths.size(), newCell());
         row->height = kDefaultRowHeight;
+        row->line = ++m_lastLine;
         m_rows[static_cast<size_t>(r)] = std::move(row);
     }
     m_row = std::clamp(m_row, 0, std::max(0, rows - 1));
@@ -163,6 +164,11 @@ void Grid::setColWidth(int col, int width) {
 int Grid::rowHeight(int row) const {
     checkRow(row);
     return m_rows[static_cast<size_t>(row)]->height;
+}
+
+std::uint64_t Grid::lineId(int row) const {
+    checkRow(row);
+    return m_rows[static_cast<size_t>(row)]->line;
 }
 
 void Grid::setRowHeight(int row, int height) {

@@ -71,6 +71,9 @@ public:
     void setColWidth(int col, int width);
     int rowHeight(int row) const;
     void setRowHeight(int row, int height);
+    // Names the line a row holds: the name travels with the row when rows move, and no
+    // two rows ever made by this grid share one.
+    std::uint64_t lineId(int row) const;
 
     // Moves a whole row (texts, colours, height) to `position`, shifting the rows between.
     void setRowPosition(int row, int position);
@@ -110,6 +113,7 @@ private:
     struct RowData {
         std::vector<Cell> cells;
         int height = 240;
+        std::uint64_t line = 0;
     };
 
     Cell& at(int row, int col);
@@ -131,6 +135,7 @@ private:
     Colour m_defaultBack;
     Colour m_defaultFore;
     std::uint64_t m_changes = 0;
+    std::uint64_t m_lastLine = 0;
 };
 
 } // namespace tbx

@@ -76,7 +76,7 @@ public:
         place(this, frame.rect);
         m_shape = shape;
         setBackground(this, toQColor(frame.backColor));
-        const QRect inner = QRect(px(45), px(45), px(shape.rect.width - 60), px(200));
+        const QRect inner = toPixels(box.rect);
         if (edit->geometry() != inner)
             edit->setGeometry(inner);
         QPalette pal = edit->palette();
@@ -346,8 +346,19 @@ void MainWindow::render() {
     syncLabel(m_notice, f.LblCr, f.LblCr.caption);
     Label rowLabel = f.LblRow;
     syncLabel(m_rowCount, rowLabel, QString::number(b.GridData.rows()));
-    for (size_t i = 0; i < m_rowLabels.size() && i < f.LblPc.size(); ++i)
-        syncLabel(m_rowLabels[i], f.LblPc[i], f.LblPc[i].caption);
+    // A row-number label's text lines up with the text of the row beside it: the label is
+    // centred on that row, a little above the place the model keeps for it.
+    const Grid& lines = b.GridData;
+    int rowTop = lines.rect.top;
+    for (size_t i = 0; i < m_rowLabels.size() && i < f.LblPc.size(); ++i) {
+        Label shown = f.LblPc[i];
+        const int row = static_cast<int>(i);
+        const int rowHeight = row < lines.rows() ? lines.rowHeight(row) : 0;
+        if (rowHeight > 0)
+            shown.rect.top = rowTop + (rowHeight - shown.rect.height) / 2;
+        rowTop += rowHeight;
+        syncLabel(m_rowLabels[i], shown, shown.caption);
+    }
 
     for (size_t i = 0; i < m_dividers.size() && i < f.FrmDivide.size(); ++i) {
         place(m_dividers[i], f.FrmDivide[i].rect);
@@ -480,6 +491,29 @@ void MainWindow::syncFocus() {
     }
 }
 
+bool MainWindow::previewKey(QObject* watched, QEvent* event) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || w->window() != this)
+        return false;
+    // A key goes to the control with the focus and, while ignored, on to its parents: the
+    // window previews it at the first of these only.
+    const QWidget* focused = focusWidget();
+    if (w != focused && w->isAncestorOf(focused))
+        return false;
+    const auto* ke = static_cast<QKeyEvent*>(event);
+    const int code = modelKeyCode(ke);
+    if (code == 0)
+        return false;
+    const int shift = modelShift(ke->modifiers());
+    bool swallowed = false;
+    if (event->type() == QEvent::KeyPress) {
+        forward([&] { swallowed = m_form.onFormKeyDown(code, shift); });
+    } else if (!ke->isAutoRepeat()) {
+        forward([&] { swallowed = m_form.onFormKeyUp(code, shift); });
+    }
+    return swallowed;
+}
+
 bool MainWindow::numberGridKey(QEvent* event) {
     const auto* ke = static_cast<QKeyEvent*>(event);
     const int code = modelKeyCode(ke);
@@ -487,10 +521,6 @@ bool MainWindow::numberGridKey(QEvent* event) {
     const int ch = modelChar(ke);
     bool handled = false;
     forward([&] {
-        if (code != 0 && m_form.onFormKeyDown(code, shift)) {
-            handled = true;
-            return;
-        }
         if (code != 0 && m_form.onGridNumKeyDown(code, shift)) {
             handled = true;
             return;
@@ -513,8 +543,7 @@ bool MainWindow::editorEvent(EditorKind kind, QEvent* event) {
         const int shift = modelShift(ke->modifiers());
         bool swallowed = false;
         forward([&] {
-            swallowed = (code != 0 && m_form.onFormKeyDown(code, shift)) ||
-                        (code != 0 && m_form.onEditorKeyDown(kind, code, shift));
+            swallowed = code != 0 && m_form.onEditorKeyDown(kind, code, shift);
             int ch = swallowed ? 0 : modelChar(ke);
             if (ch != 0) {
                 ch = m_form.onFormKeyPress(ch);
@@ -534,10 +563,7 @@ bool MainWindow::editorEvent(EditorKind kind, QEvent* event) {
         const int code = modelKeyCode(ke);
         const int shift = modelShift(ke->modifiers());
         if (code != 0)
-            forward([&] {
-                if (!m_form.onFormKeyUp(code, shift))
-                    m_form.onEditorKeyUp(kind, code, shift);
-            });
+            forward([&] { m_form.onEditorKeyUp(kind, code, shift); });
         return false;
     }
     case QEvent::MouseButtonPress: {
@@ -602,27 +628,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         if (w && (w == this || isAncestorOf(w)))
             return true;
     }
+    // The window sees every key first, whichever control has the focus.
+    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && previewKey(watched, event))
+        return true;
     if (watched == m_gridNum && type == QEvent::KeyPress && numberGridKey(event))
         return true;
-    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && watched != m_gridNum &&
-        watched != m_pickEditor->edit && watched != m_nameEditor->edit) {
-        // The window sees every key first, whichever control has the focus.
-        auto* w = qobject_cast<QWidget*>(watched);
-        const auto* ke = static_cast<QKeyEvent*>(event);
-        if (w && w->window() == this && w->window()->focusWidget() == w && !ke->isAutoRepeat()) {
-            const int code = modelKeyCode(ke);
-            const int shift = modelShift(ke->modifiers());
-            bool swallowed = false;
-            if (code != 0) {
-                forward([&] {
-                    swallowed = type == QEvent::KeyPress ? m_form.onFormKeyDown(code, shift)
-                                                         : m_form.onFormKeyUp(code, shift);
-                });
-            }
-            if (swallowed)
-                return true;
-        }
-    }
     if (watched == m_pickEditor->edit || watched == m_nameEditor->edit) {
         const EditorKind kind = watched == m_pickEditor->edit ? EditorKind::Pick : EditorKind::Name;
         if (editorEvent(kind, event))

@@ -36,6 +36,8 @@ public:
     QLineEdit* pickEdit() const;
     QLineEdit* nameEdit() const;
     QScrollBar* lineScrollBar() const { return m_scrollHgt; }
+    // The row-number label beside visible line `index` (0 to 23).
+    QLabel* rowLabel(int index) const { return m_rowLabels[static_cast<size_t>(index)]; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -51,6 +53,9 @@ private:
     void syncFocus();
     // Keys and mouse on an overlay editor; true when consumed.
     bool editorEvent(EditorKind kind, QEvent* event);
+    // The window's key preview, ahead of whichever control has the focus; true when the
+    // window swallowed the key.
+    bool previewKey(QObject* watched, QEvent* event);
     // A key on the selection grid; true when the model took it.
     bool numberGridKey(QEvent* event);
     // The model's name for a focusable widget; None for any other.

@@ -48,6 +48,8 @@ void GameShape::setPlayerColumns(int index, bool loading) {
 
     const int width = g.colWidth(2);
     f.FrmTxtNum.rect.width = width + 15;
+    f.TxtNumx.rect.width = width - 80;
+    f.TxtNumf.rect.width = width - 80;
     f.ShpNum.rect.width = width - 15;
     if (b.editCol > g.cols() - 1)
         b.editCol = g.cols() - 1;
@@ -169,7 +171,6 @@ void GameShape::deleteRow() {
         return;
     }
 
-    f.pickTools.resetLineSortDirection();
     if (named)
         f.entries.removeOnePlayer();
     bool picks = false;

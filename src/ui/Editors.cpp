@@ -63,7 +63,22 @@ void Editors::setNameText(const QString& text) {
     nameTextChanged(text);
 }
 
+// Every command that puts another line under the editor ends by loading the editor from
+// its cell, so this is where a change of the current line is noticed: the sort direction
+// belonged to the old line. Loading also replaces any refused text, so nothing is left
+// refused and the next Enter moves on again.
+void Editors::followCurrentCell() {
+    Board& b = f.board;
+    b.entryRejected = false;
+    const std::uint64_t line = b.GridData.lineId(b.GridData.row());
+    if (line != m_shownLine) {
+        m_shownLine = line;
+        f.pickTools.resetLineSortDirection();
+    }
+}
+
 void Editors::loadPickEditor() {
+    followCurrentCell();
     const Board& b = f.board;
     const Grid& g = b.GridData;
     lockPickEditor(g.textMatrix(b.editRow, 1).isEmpty());
@@ -76,6 +91,7 @@ void Editors::loadPickEditor() {
 }
 
 void Editors::loadNameEditor() {
+    followCurrentCell();
     const Grid& g = f.board.GridData;
     const Cell& c = g.cell(g.row(), g.col());
     setNameText(c.text);
@@ -327,12 +343,8 @@ void Editors::arrow(EditorKind kind, int keyCode, int shift) {
     }
     if (move == Move::Stop)
         return;
-    if (move == Move::Done) {
-        if (ctrl)
-            markGameChanged();
-        if (g.row() != b.editRow && !ctrl)
-            f.pickTools.resetLineSortDirection();
-    }
+    if (move == Move::Done && ctrl)
+        markGameChanged();
     b.editRow = g.row();
     b.editCol = g.col();
     if (kind == EditorKind::Pick)

@@ -3,6 +3,7 @@
 #include "board/Keys.h"
 
 #include <QString>
+#include <cstdint>
 
 namespace tbx {
 
@@ -71,7 +72,10 @@ private:
     void placeRowOutline();
     void loadPickEditor();
     void loadNameEditor();
+    void followCurrentCell();
     FrmTombolix& f;
+    // The line the editor was last loaded from.
+    std::uint64_t m_shownLine = 0;
 };
 
 } // namespace tbx

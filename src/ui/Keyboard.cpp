@@ -5,6 +5,10 @@
 
 namespace tbx {
 
+namespace {
+constexpr Colour kBlack = 0x00000000;
+} // namespace
+
 bool Keyboard::isWindowKey(int keyCode) {
     return (keyCode >= key::F1 && keyCode <= key::F12) || keyCode == key::PageUp ||
            keyCode == key::PageDown || keyCode == key::Home || keyCode == key::End ||
@@ -217,14 +221,14 @@ void Keyboard::showRowLabelMenu(int index) {
     if (index < 0 || index >= static_cast<int>(f.LblPc.size()))
         return;
     Label& label = f.LblPc[static_cast<size_t>(index)];
-    const Colour before = label.foreColor;
     label.foreColor = b.colours.highlight;
     prepareLinePopup(true);
     const int x = g.rect.left + 40;
     const int y = g.rect.top + g.cellTop() + g.cellHeight() + 20;
     f.popupMenu(QStringLiteral("MnuPopupx"), x, y,
                 PopupChoice{QStringLiteral("MnuData"), DataClose});
-    label.foreColor = before;
+    // Black, not the text colour the labels start in: a label once used stays black.
+    label.foreColor = kBlack;
 }
 
 } // namespace tbx

@@ -21,8 +21,6 @@ void Paging::scrollHgtChanged() {
     if (b.scrollGuard == ScrollGuardBusy)
         return;
     const int target = b.ScrollHgt.value / ScrollUnitsPerLine * ScrollUnitsPerLine;
-    if (target != b.scrollGuard)
-        f.pickTools.resetLineSortDirection();
     // Scrolling down moves grid row 0 to the end, once per line.
     b.GridData.rotateRows((target - b.scrollGuard) / ScrollUnitsPerLine);
     b.scrollGuard = target;
@@ -78,8 +76,6 @@ void Paging::gridMouseDown(MouseButton button, int shift) {
     f.autoPicture = AutoPicture::Normal;
     if (button == MouseButton::Right)
         g.setCurrent(g.mouseRow, g.mouseCol);
-    if (g.row() != b.editRow)
-        f.pickTools.resetLineSortDirection();
     if (f.FrmLine[OutlineTop].visible && g.row() != b.editRow)
         f.editors.showRowOutline(false);
     b.editRow = g.row();
@@ -111,8 +107,6 @@ void Paging::rowLabelClick(int index) {
     if (!f.editors.commitOrStay())
         return;
     if (b.editRow != index) {
-        if (g.row() != index)
-            f.pickTools.resetLineSortDirection();
         b.editRow = index;
         g.setRow(index);
         if (f.FrmTxtNum.visible)

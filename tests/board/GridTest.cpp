@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -85,6 +86,36 @@ TEST(GridRowMoves, RemoveItemDeletesTheRowAndMovesTheRowsBelowUp) {
 
 // Rows 1..4 are sorted by column 1; rows 0 and 5 lie outside the range and
 // must not move. The expected orders list row tags.
+TEST(GridRowMoves, EachLineKeepsItsIdThroughMovesAndNoNewRowReusesOne) {
+    Grid g = taggedGrid(6);
+    const auto idOfTag = [&](int tag) {
+        for (int r = 0; r < g.rows(); ++r) {
+            if (g.textMatrix(r, 0) == QStringLiteral("r%1").arg(tag))
+                return g.lineId(r);
+        }
+        return std::uint64_t{0};
+    };
+    std::vector<std::uint64_t> ids;
+    for (int r = 0; r < 6; ++r)
+        ids.push_back(g.lineId(r));
+
+    g.setRowPosition(0, 4);
+    g.rotateRows(-3);
+    g.setCurrent(0, 0);
+    g.setRowSel(5);
+    g.sort(SortTextDescending);
+    g.removeItem(g.rows() - 1); // r0, last after the sort
+    for (int tag = 1; tag < 6; ++tag)
+        EXPECT_EQ(idOfTag(tag), ids[static_cast<size_t>(tag)]) << tag;
+
+    g.setRows(7);
+    for (int r = 5; r < 7; ++r) {
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), g.lineId(r)), 0) << r;
+        ids.push_back(g.lineId(r));
+    }
+    EXPECT_NE(g.lineId(5), g.lineId(6));
+}
+
 TEST(GridSort, SortsTheSelectedRowsByTheCurrentColumnKeepingEqualKeysInOrder) {
     struct Case {
         const char* name;

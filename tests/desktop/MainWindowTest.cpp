@@ -1,3 +1,4 @@
+#include "ShownWindow.h"
 #include "support/Doubles.h"
 
 #include "app/FrmTombolix.h"
@@ -55,23 +56,6 @@ TEST(MainWindowTest, OpensWithBothGridsShowingTheirNumbers) {
 namespace tbx::test {
 namespace {
 
-// The window as the user first gets it: loaded, shown and past its opening.
-struct ShownWindow {
-    explicit ShownWindow(TestPlatform& tp) : form(tp.platform()), window(form) {
-        form.onLoad();
-        window.render();
-        window.show();
-        window.activateWindow();
-        form.onActivate();
-        while (form.Timer2.enabled)
-            form.onTimer2Tick();
-        window.render();
-        QApplication::processEvents();
-    }
-    FrmTombolix form;
-    desktop::MainWindow window;
-};
-
 TEST(MainWindowTest, TypedNameAndPicksReachTheGrid) {
     TestPlatform tp;
     ShownWindow w(tp);
@@ -105,6 +89,41 @@ TEST(MainWindowTest, TypedNameAndPicksReachTheGrid) {
     EXPECT_EQ(w.window.nameEdit()->text(), QStringLiteral(" Ann"));
     EXPECT_TRUE(w.window.nameEdit()->hasFocus());
     EXPECT_EQ(w.window.nameEdit()->selectedText(), QStringLiteral(" Ann"));
+}
+
+TEST(MainWindowTest, EnterMovesOnAfterAScrollBarClickReplacedARefusedPick) {
+    TestPlatform tp;
+    ShownWindow w(tp);
+    FrmTombolix& f = w.form;
+    while (f.board.GridData.rows() < 30)
+        f.gameShape.addRow(AddRowMode::AtEnd);
+    f.gameShape.setScrollRange();
+    f.board.GridData.setCurrent(0, 1);
+    f.board.GridData.setRedraw(true);
+    w.window.render();
+    QTest::keyClicks(w.window.nameEdit(), QStringLiteral("Ann"));
+    QTest::keyClick(w.window.nameEdit(), Qt::Key_Return);
+
+    // 99 is above the highest number: refused, and Retry keeps it in the editor.
+    tp.dialogs.answers = {MsgResult::Retry, MsgResult::Retry};
+    QTest::keyClicks(w.window.pickEdit(), QStringLiteral("99"));
+    QTest::keyClick(w.window.pickEdit(), Qt::Key_Return);
+    ASSERT_EQ(tp.dialogs.messages.size(), 1u);
+    ASSERT_EQ(w.window.pickEdit()->text(), QStringLiteral("99"));
+
+    // The down arrow of the line scroll bar: its focus commits (refused again), then it
+    // scrolls one line and the editor shows the cell now under it.
+    QScrollBar* bar = w.window.lineScrollBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 4));
+    ASSERT_EQ(f.board.ScrollHgt.value, 24);
+    ASSERT_EQ(w.window.pickEdit()->text(), QString());
+    ASSERT_TRUE(w.window.pickEdit()->hasFocus());
+
+    QTest::keyClick(w.window.pickEdit(), Qt::Key_Return);
+
+    EXPECT_EQ(f.board.editCol, 3) << "Enter on the unchanged editor moves right";
+    EXPECT_EQ(f.board.GridData.textMatrix(29, 1), QStringLiteral(" Ann")) << "scrolled out";
+    EXPECT_EQ(f.board.GridData.textMatrix(29, 2), QString());
 }
 
 TEST(MainWindowTest, AClickOnAPickCellMovesThePickEditorThere) {

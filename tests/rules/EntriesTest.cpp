@@ -18,14 +18,17 @@ protected:
     }
 
     // Types `text` into the editor over (row, col) and commits it.
-    void commitPick(int row, int col, const QString& text) {
+    // `earlier` stands for the outcome of a commit before this one.
+    void commitPick(int row, int col, const QString& text, bool earlier = false) {
         editPick(row, col);
         type(Pick, text);
+        board().entryRejected = earlier;
         form().entries.commitEntry();
     }
-    void commitName(int row, const QString& text) {
+    void commitName(int row, const QString& text, bool earlier = false) {
         editName(row);
         type(Name, text);
+        board().entryRejected = earlier;
         form().entries.commitEntry();
     }
 };
@@ -57,11 +60,10 @@ TEST_F(EntriesTest, PicksAreStoredWithoutLeadingZeroAndWithinTheGame) {
         SCOPED_TRACE(c.name);
         arrange({"Ann | 3 8 . 20"});
         board().gameDirty = false;
-        board().entryRejected = true;
         tp.dialogs.messages.clear();
         tp.dialogs.answers = {MsgResult::Cancel};
 
-        commitPick(0, c.col, QString::fromUtf8(c.typed));
+        commitPick(0, c.col, QString::fromUtf8(c.typed), true);
 
         EXPECT_EQ(line(0), QString::fromUtf8(c.after));
         EXPECT_EQ(board().gameDirty, c.changed);
@@ -166,9 +168,8 @@ TEST_F(EntriesTest, NamesAreStoredTrimmedAfterOneSpaceAndCaseAloneChangesNothing
         SCOPED_TRACE(c.name);
         arrange({"Ann | 3", "|"});
         board().gameDirty = false;
-        board().entryRejected = true;
 
-        commitName(c.row, QString::fromUtf8(c.typed));
+        commitName(c.row, QString::fromUtf8(c.typed), true);
 
         EXPECT_EQ(grid().textMatrix(c.row, 1), QString::fromUtf8(c.stored));
         EXPECT_EQ(board().playerCountText, QString::fromUtf8(c.count));

@@ -380,6 +380,8 @@ TEST_F(PlayerColumnsTest, FewerColumnsKeepTheFirstPicksAndWidenTheColumns) {
     EXPECT_EQ(grid().col(), 6);
     EXPECT_EQ(form().FrmTxtNum.rect.width, 1815);
     EXPECT_EQ(form().ShpNum.rect.width, 1785);
+    EXPECT_EQ(form().TxtNumx.rect.width, 1720);
+    EXPECT_EQ(form().TxtNumf.rect.width, 1720);
     EXPECT_EQ(form().FrmTxtNum.rect.left, grid().rect.left + 300 + 1500 + 4 * 1800 - 20);
     EXPECT_EQ(form().TxtNumx.text, QStringLiteral("5"));
     EXPECT_EQ(checkedItems(form().menus.MnuColx), QStringLiteral("0"));
@@ -390,6 +392,11 @@ TEST_F(PlayerColumnsTest, FewerColumnsKeepTheFirstPicksAndWidenTheColumns) {
 TEST_F(PlayerColumnsTest, MoreColumnsAndBackKeepEveryPick) {
     arrangeAll({"Ann | 1 2 3 4 5 6 7 8 9 10", "Bob | . . . 11", "Cid |"});
     editPick(1, 5);
+    // The pick editor as the game starts: its text box is 80 twips narrower than a column.
+    EXPECT_EQ(form().FrmTxtNum.rect.width, 915);
+    EXPECT_EQ(form().ShpNum.rect.width, 885);
+    EXPECT_EQ(form().TxtNumx.rect.width, 820);
+    EXPECT_EQ(form().TxtNumf.rect.width, 820);
     struct Step {
         int item;
         int columns;
@@ -408,6 +415,9 @@ TEST_F(PlayerColumnsTest, MoreColumnsAndBackKeepEveryPick) {
         EXPECT_EQ(board().LstPlayer.size(), 2);
         EXPECT_EQ(board().editCol, 5);
         EXPECT_EQ(form().FrmTxtNum.rect.width, s.width + 15);
+        EXPECT_EQ(form().ShpNum.rect.width, s.width - 15);
+        EXPECT_EQ(form().TxtNumx.rect.width, s.width - 80);
+        EXPECT_EQ(form().TxtNumf.rect.width, s.width - 80);
         EXPECT_EQ(form().FrmTxtNum.rect.left, grid().rect.left + 300 + 1500 + 3 * s.width - 20);
         EXPECT_EQ(form().TxtNumx.text, QStringLiteral("11"));
     }

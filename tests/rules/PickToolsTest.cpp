@@ -203,6 +203,70 @@ TEST_F(PickToolsTest, AnotherLineIsSortedAscendingFirstAgain) {
     EXPECT_EQ(line(0), QStringLiteral("Ann | 7 12"));
 }
 
+// A command run after Ann's picks were sorted ascending; `sameLine` when Ann is still the
+// current line afterwards, so that her next sort descends.
+struct LineChange {
+    const char* name;
+    void (*run)(FrmTombolix& f);
+    bool sameLine;
+};
+
+void PrintTo(const LineChange& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SortDirectionTest : public PickToolsTest, public testing::WithParamInterface<LineChange> {};
+
+TEST_P(SortDirectionTest, BelongsToTheCurrentLineWhicheverCommandChangesIt) {
+    arrange({"Cid | 12 7", "Ann | 30 4", "Bob | 9 2"});
+    editPick(1, 2);
+    runMenu("MnuNumx", NumxSort);
+    ASSERT_EQ(line(1), QStringLiteral("Ann | 4 30"));
+    ASSERT_TRUE(menus().MnuMovNum[MovNumPlayer].checked);
+
+    GetParam().run(form());
+
+    EXPECT_EQ(menus().MnuMovNum[MovNumPlayer].checked, GetParam().sameLine);
+    EXPECT_EQ(menus().MnuNumx[NumxSort].caption,
+              GetParam().sameLine ? QStringLiteral("&Descending") : QStringLiteral("&Ascending"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, SortDirectionTest,
+    testing::Values(LineChange{"AddRow",
+                               [](FrmTombolix& f) {
+                                   f.runMenuItem({QStringLiteral("MnuPlayers"), PlayersAddRow});
+                               },
+                               false},
+                    LineChange{"PositionAtoZ",
+                               [](FrmTombolix& f) {
+                                   f.runMenuItem({QStringLiteral("MnuPos"), PosAtoZ});
+                               },
+                               false},
+                    LineChange{"MovePlayerHere_Cid",
+                               [](FrmTombolix& f) {
+                                   f.keyboard.prepareLinePopup(true);
+                                   f.runMenuItem({QStringLiteral("MnuMovex"), 0});
+                               },
+                               false},
+                    LineChange{"MovePlayerHere_AnnHerself",
+                               [](FrmTombolix& f) {
+                                   f.keyboard.prepareLinePopup(true);
+                                   f.runMenuItem({QStringLiteral("MnuMovex"), 1});
+                               },
+                               true},
+                    LineChange{"CtrlDown_TakesTheLineAlong",
+                               [](FrmTombolix& f) {
+                                   f.onEditorKeyDown(EditorKind::Pick, key::Down, shiftstate::Ctrl);
+                               },
+                               true},
+                    LineChange{"QuickPickOnTheLine",
+                               [](FrmTombolix& f) {
+                                   f.runMenuItem({QStringLiteral("MnuNumx"), NumxQuickPick});
+                               },
+                               true}),
+    [](const testing::TestParamInfo<LineChange>& info) { return std::string(info.param.name); });
+
 TEST_P(MarkedPickTest, SortingAllLinesLeavesThePerLineDirectionAlone) {
     arrange({"Ann | 12 . 7* 30", "|", "Bob | 41 5* . 20", "Cid |"});
     editPick(0, 2);

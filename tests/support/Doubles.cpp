@@ -31,6 +31,8 @@ MsgResult ScriptedDialogs::messageBox(const QString& text, const QString& title,
 
 std::optional<PopupChoice> ScriptedDialogs::popupMenu(const PopupMenu& menu, int x, int y) {
     menus.push_back({menu, x, y});
+    if (whileMenuOpen)
+        whileMenuOpen(menu);
     std::optional<PopupChoice> c;
     if (!menuChoices.empty()) {
         c = std::move(menuChoices.front());

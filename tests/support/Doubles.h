@@ -51,6 +51,8 @@ public:
     std::deque<std::optional<QString>> fileChoices;
     std::vector<MessageCall> messages;
     std::vector<MenuCall> menus;
+    // Runs while a pop-up menu is open, to look at the window meanwhile.
+    std::function<void(const PopupMenu&)> whileMenuOpen;
 };
 
 class FakeClock final : public Clock {

@@ -268,6 +268,17 @@ TEST_F(PagingTest, ARowLabelClickMovesTheEditorToItsRowAndShowsTheOutline) {
     EXPECT_TRUE(form().FrmLine[0].visible);
 }
 
+TEST_F(PagingTest, ARowLabelIsLitWhileItsMenuIsOpenAndBlackAfterwards) {
+    std::optional<Colour> whileOpen;
+    tp.dialogs.whileMenuOpen = [&](const PopupMenu&) { whileOpen = form().LblPc[6].foreColor; };
+
+    form().onLblPcClick(6);
+
+    EXPECT_EQ(whileOpen, Colour{0x00E1FFFF});
+    EXPECT_EQ(form().LblPc[6].foreColor, Colour{0x00000000}) << "black, not the text colour";
+    EXPECT_EQ(form().LblPc[5].foreColor, board().colours.text) << "the other labels are untouched";
+}
+
 TEST_F(PagingTest, TheRowCountToolTipNamesTheRows) {
     form().onLblRowMouseMove();
     EXPECT_EQ(form().LblRow.toolTip, QStringLiteral(" Rows 60 "));
@@ -348,6 +359,21 @@ TEST_F(PagingTest, ScrollingToOtherLinesResetsThePerLineSortDirection) {
     form().onScrollHgtChange(130);
     EXPECT_FALSE(m.MnuMovNum[2].checked);
     EXPECT_EQ(m.MnuNumx[2].caption, QStringLiteral("&Ascending"));
+}
+
+TEST_F(PagingTest, EnterMovesOnAgainOnceScrollingReplacedARefusedPick) {
+    refuseNextEntry(2, 3);
+    // A click on a scroll-bar arrow: the bar's focus commits (refused, Retry), then it scrolls.
+    form().setFocus(FocusTarget::ScrollHgt);
+    ASSERT_TRUE(board().entryRejected);
+    form().onScrollHgtChange(24);
+    ASSERT_EQ(form().TxtNumx.text, QString()) << "L4's second pick cell, empty";
+
+    EXPECT_EQ(enter(Pick), 0);
+
+    EXPECT_EQ(board().editRow, 2);
+    EXPECT_EQ(board().editCol, 4) << "the unchanged editor moves right";
+    EXPECT_EQ(messages().size(), 1u) << "nothing was committed again";
 }
 
 TEST_F(PagingTest, TheWheelScrollsByWholeLines) {
