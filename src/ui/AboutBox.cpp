@@ -73,12 +73,13 @@ void AboutBox::creditGame() {
     for (int i = 0; i < 8 && i < b.GridData.rows(); ++i)
         b.GridData.setTextMatrix(i, 1, QLatin1Char(' ') + QString::fromUtf8(kCredits[i]));
     b.playerCountText = QStringLiteral("8  Players");
+    // The editor shows the credit line it stands on, so the clicks below find nothing to enter.
+    f.editors.refreshCellEditor();
     for (int number : kCreditNumbers) {
         const NumberCell cell = Board::numberCell(number);
         b.GridNum.setCurrent(cell.row, cell.col);
         f.marking.toggleNumber(MouseButton::Left, 0);
     }
-    f.editors.refreshCellEditor();
 }
 
 } // namespace tbx

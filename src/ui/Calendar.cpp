@@ -39,11 +39,6 @@ void Calendar::layoutFrame() {
     Label& header = f.LblDate[DateHeader];
     header.rect = {120, 490, 1905, 195};
     header.bold = true;
-    QStringList names;
-    for (int day : {7, 1, 2, 3, 4, 5, 6})
-        names << locale.standaloneDayName(day, QLocale::NarrowFormat);
-    header.caption =
-        QStringLiteral("   ") + names.join(QStringLiteral("   ")) + QStringLiteral("   ");
     Label& hint = f.LblDate[DateHint];
     hint.rect = {165, 540, 1815, 220};
     hint.caption = QStringLiteral("Click on a day to select");
@@ -75,11 +70,7 @@ void Calendar::close() {
     f.FrmDate.visible = false;
 }
 
-void Calendar::toggle() {
-    if (isOpen()) {
-        close();
-        return;
-    }
+void Calendar::open() {
     Board& b = f.board;
     if (!GameFile::parseDate(b.startDate).isValid())
         emptyDateLabels();
@@ -161,6 +152,12 @@ void Calendar::drawMonth() {
     }
     setTitle(firstOfMonth(month));
     f.ImgCal = month.month();
+    // Day names, Sunday first.
+    QStringList names;
+    for (int day : {7, 1, 2, 3, 4, 5, 6})
+        names << locale.standaloneDayName(day, QLocale::NarrowFormat);
+    f.LblDate[DateHeader].caption =
+        QStringLiteral("   ") + names.join(QStringLiteral("   ")) + QStringLiteral("   ");
 
     const QDate start = GameFile::parseDate(f.board.startDateLong);
     const QDate marked = start.isValid() ? start : f.platform.clock.today();

@@ -51,10 +51,10 @@ public:
     void createDayLabels();
 
     bool isOpen() const;
+    // Opens the calendar on the start date's month (the current month without one)
+    // and gives it the focus.
+    void open();
     void close();
-    // The calendar button: opens the calendar on the start date's month (the current
-    // month without one), or closes it when it is open.
-    void toggle();
     // CmdDate(index): previous month, next month, close, draw.
     void buttonClick(int index);
     // LblDay(index): a day becomes the start date, "X" clears it.

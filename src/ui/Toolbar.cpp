@@ -39,9 +39,10 @@ void Toolbar::click(int index) {
     f.autoPicture = AutoPicture::Normal;
     if (!f.editors.commitOrStay())
         return;
-    // Open and Save keep the focus for their file dialogs; the calendar takes it when it opens.
-    const bool calendarOpening = index == ToolCalendar && !f.calendar.isOpen();
-    if (index != ToolOpen && index != ToolSave && !calendarOpening)
+    // Open and Save keep the focus for their file dialogs; the calendar takes it when it
+    // opens. Whether it opens is decided now: the editor taking the focus closes it.
+    const bool calendarWasOpen = f.calendar.isOpen();
+    if (index != ToolOpen && index != ToolSave && !(index == ToolCalendar && !calendarWasOpen))
         f.editors.focusVisibleEditor();
 
     Board& b = f.board;
@@ -135,7 +136,10 @@ void Toolbar::click(int index) {
         f.infoBar.showMenu();
         break;
     case ToolCalendar:
-        f.calendar.toggle();
+        if (calendarWasOpen)
+            f.calendar.close();
+        else
+            f.calendar.open();
         break;
     default:
         break;
