@@ -151,6 +151,10 @@ QLabel* MainWindow::startDateBox() const {
     return m_startDate;
 }
 
+QLabel* MainWindow::noticeLabel() const {
+    return m_notice;
+}
+
 QLineEdit* MainWindow::pickEdit() const {
     return m_pickEditor->edit;
 }
@@ -319,8 +323,12 @@ void MainWindow::buildWidgets() {
     });
 
     m_about = new AboutDialog(this);
-    connect(m_about, &AboutDialog::closed, this,
-            [this] { forward([&] { m_form.onFrmAboutUnload(); }); });
+    connect(m_about, &AboutDialog::closed, this, [this] {
+        // Back from another window: the window is active again and shows the model's focus.
+        activateWindow();
+        m_shownFocus = {};
+        forward([&] { m_form.onFrmAboutUnload(); });
+    });
     connect(m_about, &AboutDialog::webClicked, this,
             [this] { forward([&] { m_form.onLblWebClick(); }); });
 

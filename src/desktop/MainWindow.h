@@ -49,6 +49,7 @@ public:
     AboutDialog* aboutDialog() const { return m_about; }
     QLabel* playerCountLabel() const;
     QLabel* startDateBox() const;
+    QLabel* noticeLabel() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
