@@ -192,6 +192,8 @@ void FrmTombolix::layoutControls() {
     CmbStart.rect = {barLeft, 0, 1050, 315};
     CmbStart.visible = false;
     CmbStart.backColor = c.normalBackground;
+    CmbStart.foreColor = c.text;
+    CmbStart.transparent = false; // it covers the labels beneath it
     calendarButton.rect = {barLeft + 1050 - 180 - 30, 30, 180, 250};
 
     CmdAuto.rect = {300, 60, 1695, 1700};

@@ -4,6 +4,7 @@
 #include "ToolButton.h"
 #include "Twips.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -187,9 +188,16 @@ void CalendarView::paintEvent(QPaintEvent*) {
     p.drawLine(QPointF(pxf(m_line.x1), pxf(m_line.y1) + 0.5),
                QPointF(pxf(m_line.x2), pxf(m_line.y2) + 0.5));
 
+    // Long month names get a smaller font so the title stays between the month buttons.
     p.setPen(Qt::black);
+    const QRectF titleRect = toPixelsF(m_titleRect);
+    QFont titleFont = calendarFont(11, true);
+    while (titleFont.pixelSize() > 8 &&
+           QFontMetricsF(titleFont).horizontalAdvance(m_title) > titleRect.width())
+        titleFont.setPixelSize(titleFont.pixelSize() - 1);
+    p.setFont(titleFont);
+    p.drawText(titleRect, Qt::AlignHCenter | Qt::AlignVCenter, m_title);
     p.setFont(calendarFont(11, true));
-    p.drawText(toPixelsF(m_titleRect), Qt::AlignHCenter | Qt::AlignVCenter, m_title);
 
     // Day names over the day columns, Sunday first.
     if (m_dayNames.size() == DaysPerWeek && m_days[1]) {

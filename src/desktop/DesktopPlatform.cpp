@@ -39,8 +39,15 @@ QtHelpViewer::QtHelpViewer() = default;
 QtHelpViewer::~QtHelpViewer() = default;
 
 void QtHelpViewer::showHelp(const QString& folder, const QString& topic) {
-    if (!m_window)
+    if (!m_window) {
         m_window = std::make_unique<HelpWindow>();
+        // Opens in the middle of the screen the first time; after that where the user left it.
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect frame = m_window->frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            m_window->move(frame.topLeft());
+        }
+    }
     m_window->showTopic(folder, topic);
     m_window->show();
     m_window->raise();

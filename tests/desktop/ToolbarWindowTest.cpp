@@ -181,6 +181,7 @@ TEST(ToolbarWindowTest, TheCalendarPaintsItsMonthAndTakesADay) {
     w.click(w.window.playerCountLabel());
     ASSERT_TRUE(w.window.startDateBox()->isVisible());
     EXPECT_EQ(w.window.startDateBox()->text(), QStringLiteral("05/05/03"));
+    EXPECT_TRUE(w.window.startDateBox()->autoFillBackground()) << "it hides the player count";
 
     w.click(w.window.startDateBox());
     desktop::CalendarView* view = w.window.calendarView();
