@@ -290,6 +290,15 @@ TEST(ToolbarWindowTest, TheBlankMenuBarItemShowsTheDisclaimer) {
     EXPECT_EQ(tp.dialogs.messages[0].title, QStringLiteral("Tombolix Disclaimer"));
 }
 
+// The Alt key alone does not take the keyboard to the caption-less menu bar.
+TEST(ToolbarWindowTest, TypingAfterAltStillReachesTheEditor) {
+    TestPlatform tp;
+    ToolbarWindow w(tp);
+    QTest::keyClick(w.window.nameEdit(), Qt::Key_Alt);
+    QTest::keyClicks(w.window.nameEdit(), QStringLiteral("Zed"));
+    EXPECT_EQ(w.window.nameEdit()->text(), QStringLiteral("Zed"));
+}
+
 TEST(ToolbarWindowTest, F1OpensTheHelpAtItsContents) {
     TestPlatform tp;
     ToolbarWindow w(tp);
