@@ -12,6 +12,8 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation fonts-liberation2
   xvfb xauth poppler-utils
+  # to drive the real window by hand under Xvfb and take screenshots of it
+  xdotool imagemagick
 )
 
 missing=()

@@ -71,6 +71,20 @@ void sortLine(FrmTombolix& f, int) {
 }
 
 const MenuRoute kMenuRoutes[] = {
+    {"MnuFiles", FilesNewGame, [](FrmTombolix& f, int) { f.fileCommands.newGame(); }},
+    {"MnuFiles", FilesOpen, [](FrmTombolix& f, int) { f.fileCommands.open(); }},
+    {"MnuFiles", FilesSave, [](FrmTombolix& f, int) { f.fileCommands.save(); }},
+    {"MnuFiles", FilesSaveAs, [](FrmTombolix& f, int) { f.fileCommands.saveAs(); }},
+    {"MnuFiles", FilesPrint, [](FrmTombolix& f, int) { f.fileCommands.print(); }},
+    {"MnuFiles", FilesComments, [](FrmTombolix& f, int) { f.fileCommands.comments(); }},
+    {"MnuFiles", FilesSpreadsheet, [](FrmTombolix& f, int) { f.fileCommands.spreadsheet(); }},
+    {"MnuFiles", FilesExit, [](FrmTombolix& f, int) { f.startup.shutdown(); }},
+    {"MnuFiles", FilesClose, focusEditor},
+    {"MnuShell", ShellTextFile, [](FrmTombolix& f, int) { f.fileCommands.openTextReportFile(); }},
+    {"MnuShell", ShellSpreadsheetFile,
+     [](FrmTombolix& f, int) { f.fileCommands.openSpreadsheetFile(); }},
+    {"MnuReCall", AnyItem, [](FrmTombolix& f, int) { f.recall.recallGame(); }},
+    {"MnuInfos", AnyItem, [](FrmTombolix& f, int i) { f.infoBar.menuClick(i); }},
     {"MnuOpt", AnyItem, [](FrmTombolix& f, int i) { f.settings.mnuOptClick(i); }},
     {"MnuGrid", AnyItem, [](FrmTombolix& f, int i) { f.settings.mnuGridClick(i); }},
     {"MnuGridPops", AnyItem, [](FrmTombolix& f, int i) { f.settings.mnuGridPopsClick(i); }},
@@ -88,6 +102,7 @@ const MenuRoute kMenuRoutes[] = {
     {"MnuPosPop", PosZtoA, position<PlayerOrder::ZtoA>},
     {"MnuPosPop", PosMostSelected, position<PlayerOrder::MostSelected>},
     {"MnuPosPop", PosLeastSelected, position<PlayerOrder::LeastSelected>},
+    {"MnuPosPop", PosPopClose, focusEditor},
     {"MnuMovex", AnyItem, [](FrmTombolix& f, int i) { f.positioning.movePlayerHere(i); }},
     {"MnuHigh", AnyItem, [](FrmTombolix& f, int i) { f.gameShape.setHighestNumber(i); }},
     {"MnuHighTool", AnyItem, [](FrmTombolix& f, int i) { f.gameShape.setHighestNumber(i); }},
@@ -125,7 +140,8 @@ FrmTombolix::FrmTombolix(const Platform& p, Colour windowBackground)
     : platform(p), board(windowBackground), settings(*this), startup(*this), editors(*this),
       entries(*this), marking(*this), pickTools(*this), gameShape(*this), positioning(*this),
       autoSelect(*this), selectionTools(*this), gameFile(*this), fileCommands(*this), recall(*this),
-      toolbar(*this), calendar(*this), paging(*this), keyboard(*this) {
+      toolbar(*this), calendar(*this), infoBar(*this), about(*this), paging(*this),
+      keyboard(*this) {
     options.onChanged = [this] { settings.mirrorMenus(); };
     settings.mirrorMenus();
     layoutControls();
@@ -176,6 +192,8 @@ void FrmTombolix::layoutControls() {
     CmbStart.rect = {barLeft, 0, 1050, 315};
     CmbStart.visible = false;
     CmbStart.backColor = c.normalBackground;
+    CmbStart.foreColor = c.text;
+    CmbStart.transparent = false; // it covers the labels beneath it
     calendarButton.rect = {barLeft + 1050 - 180 - 30, 30, 180, 250};
 
     CmdAuto.rect = {300, 60, 1695, 1700};
@@ -212,6 +230,7 @@ void FrmTombolix::layoutControls() {
     LblLine.bold = true;
 
     FrmDate = Frame{{0, 0, 2150, 2370}, false, c.normalBackground};
+    calendar.layoutFrame();
 }
 
 QString FrmTombolix::soundPath() const {
@@ -256,8 +275,12 @@ void FrmTombolix::gotFocus(const Focus& now) {
         break;
     case FocusTarget::CmdTool:
         board.typedNumber = 0;
-        if (now.index != 25)
+        if (now.index != ToolCalendar)
             calendar.close();
+        break;
+    case FocusTarget::CmbStart:
+        // The start-date box opens (or closes) the calendar as its button does.
+        toolbar.click(ToolCalendar);
         break;
     case FocusTarget::CmdAuto:
     case FocusTarget::CmdHide:

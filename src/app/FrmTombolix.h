@@ -18,8 +18,10 @@
 #include "rules/PickTools.h"
 #include "rules/Positioning.h"
 #include "rules/SelectionTools.h"
+#include "ui/AboutBox.h"
 #include "ui/Calendar.h"
 #include "ui/Editors.h"
+#include "ui/InfoBar.h"
 #include "ui/Keyboard.h"
 #include "ui/Menus.h"
 #include "ui/Paging.h"
@@ -105,7 +107,14 @@ public:
     Shape ShpPlayer;
     std::array<Label, 3> LblPlayers;
     Label CmbStart; // geometry and visibility; the text is board.startDate
+    // The calendar frame and what it holds, in twips of the frame.
     Frame FrmDate;
+    std::array<Button, 4> CmdDate;
+    std::array<Label, 6> LblDate;
+    std::vector<Label> LblDay; // 0 is the template of the day cells 1 to 38
+    int ImgCal = 0;            // the month whose picture fills the frame, 1 to 12
+    std::array<Shape, 4> ShpDate;
+    Line LineDate;
     Timer Timer1{false, 500};
     Timer Timer2{false, 1};
 
@@ -125,6 +134,8 @@ public:
     Recall recall;
     Toolbar toolbar;
     Calendar calendar;
+    InfoBar infoBar;
+    AboutBox about;
     Paging paging;
     Keyboard keyboard;
 
@@ -155,7 +166,21 @@ public:
     void onCmdToolMouseDown(int index, MouseButton button, int shift) {
         toolbar.mouseDown(index, button, shift);
     }
+    void onCmdToolMouseMove(int index) { toolbar.mouseMove(index); }
     void onMenuClick(const QString& menu, int index) { runMenuItem({menu, index}); }
+    void onMnuBlankClick() { toolbar.blankMenuClick(); }
+    // The information bar and the calendar.
+    void onLblPlayersClick(int index) { infoBar.labelClick(index); }
+    void onCmdDateClick(int index) { calendar.buttonClick(index); }
+    void onLblDayClick(int index) { calendar.dayClick(index); }
+    void onCalendarMouseMove(CalendarPart part, int index) { calendar.mouseMove(part, index); }
+    // Clicks that only close the calendar: the toolbar frame, the title, the notice line.
+    void onFrmToolClick() { calendar.close(); }
+    void onLblGameClick() { calendar.close(); }
+    void onLblCrClick() { calendar.close(); }
+    // The about box.
+    void onFrmAboutUnload() { about.close(); }
+    void onLblWebClick() { about.openWebAddress(); }
 
     // Keys reach the window first (key preview); true / 0 when it swallowed them.
     bool onFormKeyDown(int keyCode, int shift) { return keyboard.keyDown(keyCode, shift); }

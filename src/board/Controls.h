@@ -105,6 +105,13 @@ struct Shape {
     int borderWidth = 1;
 };
 
+struct Line {
+    int x1 = 0;
+    int y1 = 0;
+    int x2 = 0;
+    int y2 = 0;
+};
+
 struct Timer {
     bool enabled = false;
     int interval = 0; // milliseconds

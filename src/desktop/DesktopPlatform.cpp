@@ -1,5 +1,7 @@
 #include "DesktopPlatform.h"
 
+#include "HelpWindow.h"
+
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QScreen>
@@ -27,6 +29,29 @@ QSize QtScreen::sizePixels() const {
 
 bool QtShell::openDocument(const QString& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+bool QtShell::openAddress(const QString& url) {
+    return QDesktopServices::openUrl(QUrl(url));
+}
+
+QtHelpViewer::QtHelpViewer() = default;
+QtHelpViewer::~QtHelpViewer() = default;
+
+void QtHelpViewer::showHelp(const QString& folder, const QString& topic) {
+    if (!m_window) {
+        m_window = std::make_unique<HelpWindow>();
+        // Opens in the middle of the screen the first time; after that where the user left it.
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect frame = m_window->frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            m_window->move(frame.topLeft());
+        }
+    }
+    m_window->showTopic(folder, topic);
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
 }
 
 } // namespace tbx::desktop

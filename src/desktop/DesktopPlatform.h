@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/HelpViewer.h"
 #include "platform/Screen.h"
 #include "platform/Shell.h"
 #include "platform/Sound.h"
@@ -29,6 +30,21 @@ public:
 class QtShell final : public Shell {
 public:
     bool openDocument(const QString& path) override;
+    bool openAddress(const QString& url) override;
+};
+
+class HelpWindow;
+
+// The help window, made when it is first asked for.
+class QtHelpViewer final : public HelpViewer {
+public:
+    QtHelpViewer();
+    ~QtHelpViewer() override;
+    void showHelp(const QString& folder, const QString& topic) override;
+    HelpWindow* window() const { return m_window.get(); }
+
+private:
+    std::unique_ptr<HelpWindow> m_window;
 };
 
 } // namespace tbx::desktop

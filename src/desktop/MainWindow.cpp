@@ -1,8 +1,14 @@
 #include "MainWindow.h"
 
+#include "AboutDialog.h"
 #include "AutoButton.h"
+#include "BlankMenuBar.h"
+#include "CalendarView.h"
+#include "ClickFrame.h"
+#include "ClickLabel.h"
 #include "GridView.h"
 #include "KeyMapping.h"
+#include "ToolButton.h"
 #include "Twips.h"
 
 #include <QApplication>
@@ -133,6 +139,22 @@ MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
 }
 
+QToolButton* MainWindow::toolButton(int index) const {
+    return m_tools[static_cast<size_t>(index)];
+}
+
+QLabel* MainWindow::playerCountLabel() const {
+    return m_players[InfoPlayers];
+}
+
+QLabel* MainWindow::startDateBox() const {
+    return m_startDate;
+}
+
+QLabel* MainWindow::noticeLabel() const {
+    return m_notice;
+}
+
 QLineEdit* MainWindow::pickEdit() const {
     return m_pickEditor->edit;
 }
@@ -144,16 +166,24 @@ QLineEdit* MainWindow::nameEdit() const {
 void MainWindow::buildWidgets() {
     FrmTombolix& f = m_form;
 
-    m_title = new QLabel(this);
+    m_menuBar = new BlankMenuBar(this);
+    connect(m_menuBar, &BlankMenuBar::blankClicked, this,
+            [this] { forward([&] { m_form.onMnuBlankClick(); }); });
+    m_client = new QWidget(this);
+    QWidget* const client = m_client;
+
+    m_title = new ClickLabel(client);
+    connect(m_title, &ClickLabel::clicked, this,
+            [this] { forward([&] { m_form.onLblGameClick(); }); });
     m_title->setFont(uiFont(12, true));
     m_title->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
 
-    m_gridNum = new GridView(f.board.GridNum, this);
-    m_gridData = new GridView(f.board.GridData, this, VisibleLines);
+    m_gridNum = new GridView(f.board.GridNum, client);
+    m_gridData = new GridView(f.board.GridData, client, VisibleLines);
     connect(
         m_gridNum, &GridView::cellPressed, this,
         [this](int row, int col, Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint pos) {
-            const QPoint inWindow = m_gridNum->mapTo(this, pos);
+            const QPoint inWindow = m_gridNum->mapTo(m_client, pos);
             const QPoint twips(qRound(inWindow.x() * kTwipsPerPixel),
                                qRound(inWindow.y() * kTwipsPerPixel));
             forward([&] {
@@ -169,8 +199,8 @@ void MainWindow::buildWidgets() {
     connect(m_gridData, &GridView::wheelLines, this,
             [this](int lines) { forward([&] { m_form.onGridDataWheel(lines); }); });
 
-    m_auto = new AutoButton(this);
-    m_hideButton = new QWidget(this);
+    m_auto = new AutoButton(client);
+    m_hideButton = new QWidget(client);
     m_hideButton->setFocusPolicy(Qt::StrongFocus);
     m_hideButton->setGeometry(-4, -4, 1, 1);
     connect(m_auto, &AutoButton::clicked, this,
@@ -178,10 +208,11 @@ void MainWindow::buildWidgets() {
     connect(m_auto, &AutoButton::hovered, this,
             [this] { forward([&] { m_form.onCmdAutoMouseMove(); }); });
 
-    m_toolFrame = new QFrame(this);
+    m_toolFrame = new ClickFrame(client);
+    connect(m_toolFrame, &ClickFrame::pressed, this,
+            [this] { forward([&] { m_form.onFrmToolClick(); }); });
     for (int i = 0; i < 26; ++i) {
-        auto* b = new QToolButton(m_toolFrame);
-        b->setFocusPolicy(Qt::StrongFocus);
+        auto* b = new ToolButton(m_toolFrame);
         const QString icon = QString::fromUtf8(kToolIcons[i]);
         if (!icon.isEmpty()) {
             b->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(icon)));
@@ -189,6 +220,14 @@ void MainWindow::buildWidgets() {
         }
         connect(b, &QToolButton::clicked, this,
                 [this, i] { forward([&] { m_form.onCmdToolClick(i); }); });
+        connect(b, &ToolButton::mousePressed, this,
+                [this, i](Qt::MouseButton button, Qt::KeyboardModifiers mods) {
+                    forward([&] {
+                        m_form.onCmdToolMouseDown(i, modelButton(button), modelShift(mods));
+                    });
+                });
+        connect(b, &ToolButton::hovered, this,
+                [this, i] { forward([&] { m_form.onCmdToolMouseMove(i); }); });
         m_tools[static_cast<size_t>(i)] = b;
     }
     m_tools[11]->setFont(captionFont());
@@ -201,27 +240,35 @@ void MainWindow::buildWidgets() {
     m_players[1]->setFrameShape(QFrame::Panel);
     m_players[1]->setFrameShadow(QFrame::Sunken);
     m_players[2] = new QLabel(m_toolFrame);
-    m_players[0] = new QLabel(m_toolFrame);
+    auto* playerCount = new ClickLabel(m_toolFrame);
+    connect(playerCount, &ClickLabel::clicked, this,
+            [this] { forward([&] { m_form.onLblPlayersClick(InfoPlayers); }); });
+    m_players[0] = playerCount;
     for (QLabel* l : m_players) {
         l->setFont(uiFont(11));
         l->setAlignment(Qt::AlignCenter);
     }
-    m_startDate = new QLabel(m_toolFrame);
+    // Read-only: a click only takes the focus, which opens the calendar.
+    m_startDate = new ClickLabel(m_toolFrame);
+    m_startDate->setFocusPolicy(Qt::StrongFocus);
+    m_startDate->setCursor(Qt::ArrowCursor);
     m_startDate->setFont(uiFont(11));
     m_startDate->setAlignment(Qt::AlignCenter);
     m_startDate->setFrameShape(QFrame::Panel);
     m_startDate->setFrameShadow(QFrame::Sunken);
     m_tools[25]->raise();
 
-    m_notice = new QLabel(this);
+    m_notice = new ClickLabel(client);
+    connect(m_notice, &ClickLabel::clicked, this,
+            [this] { forward([&] { m_form.onLblCrClick(); }); });
     m_notice->setFont(uiFont(10));
     m_notice->setAlignment(Qt::AlignCenter);
-    m_rowCount = new QLabel(this);
+    m_rowCount = new QLabel(client);
     m_rowCount->setFont(uiFont(10));
     m_rowCount->setAlignment(Qt::AlignCenter);
 
-    m_scrollPage = new QScrollBar(Qt::Vertical, this);
-    m_scrollHgt = new QScrollBar(Qt::Vertical, this);
+    m_scrollPage = new QScrollBar(Qt::Vertical, client);
+    m_scrollHgt = new QScrollBar(Qt::Vertical, client);
     for (QScrollBar* bar : {m_scrollPage, m_scrollHgt}) {
         bar->setFocusPolicy(Qt::ClickFocus);
         bar->setTracking(true);
@@ -236,28 +283,28 @@ void MainWindow::buildWidgets() {
     });
 
     for (int i = 0; i < VisibleLines; ++i) {
-        auto* l = new QLabel(this);
+        auto* l = new QLabel(client);
         l->setFont(uiFont(10));
         l->setAlignment(Qt::AlignCenter);
         m_rowLabels.push_back(l);
     }
     m_rowCount->setMouseTracking(true);
     for (int i = 0; i < 11; ++i) {
-        auto* d = new QFrame(this);
+        auto* d = new QFrame(client);
         d->setAttribute(Qt::WA_TransparentForMouseEvents);
         d->hide();
         m_dividers.push_back(d);
     }
     for (QFrame*& line : m_outline) {
-        line = new QFrame(this);
+        line = new QFrame(client);
         line->hide();
     }
     m_lineCount = new QLabel(m_outline[2]);
     m_lineCount->setFont(uiFont(10, true));
     m_lineCount->setAlignment(Qt::AlignCenter);
 
-    m_pickEditor = new EditorFrame(this, Qt::AlignHCenter);
-    m_nameEditor = new EditorFrame(this, Qt::AlignLeft);
+    m_pickEditor = new EditorFrame(client, Qt::AlignHCenter);
+    m_nameEditor = new EditorFrame(client, Qt::AlignLeft);
     for (EditorKind kind : {EditorKind::Pick, EditorKind::Name}) {
         QLineEdit* edit = (kind == EditorKind::Pick ? m_pickEditor : m_nameEditor)->edit;
         edit->setContextMenuPolicy(Qt::NoContextMenu);
@@ -266,8 +313,24 @@ void MainWindow::buildWidgets() {
         });
     }
 
-    m_calendar = new QFrame(this);
-    m_calendar->hide();
+    m_calendar = new CalendarView(client);
+    connect(m_calendar, &CalendarView::buttonClicked, this,
+            [this](int i) { forward([&] { m_form.onCmdDateClick(i); }); });
+    connect(m_calendar, &CalendarView::dayClicked, this,
+            [this](int i) { forward([&] { m_form.onLblDayClick(i); }); });
+    connect(m_calendar, &CalendarView::hovered, this, [this](CalendarPart part, int i) {
+        forward([&] { m_form.onCalendarMouseMove(part, i); });
+    });
+
+    m_about = new AboutDialog(this);
+    connect(m_about, &AboutDialog::closed, this, [this] {
+        // Back from another window: the window is active again and shows the model's focus.
+        activateWindow();
+        m_shownFocus = {};
+        forward([&] { m_form.onFrmAboutUnload(); });
+    });
+    connect(m_about, &AboutDialog::webClicked, this,
+            [this] { forward([&] { m_form.onLblWebClick(); }); });
 
     m_timer1 = new QTimer(this);
     connect(m_timer1, &QTimer::timeout, this, [this] { forward([&] { m_form.onTimer1Tick(); }); });
@@ -305,8 +368,11 @@ void MainWindow::render() {
     const Board& b = f.board;
 
     const QSize client(px(f.window.width), px(f.window.height));
-    if (size() != client)
-        setFixedSize(client);
+    const int menuHeight = m_menuBar->sizeHint().height();
+    if (size() != QSize(client.width(), client.height() + menuHeight))
+        setFixedSize(client.width(), client.height() + menuHeight);
+    m_menuBar->setGeometry(0, 0, client.width(), menuHeight);
+    m_client->setGeometry(0, menuHeight, client.width(), client.height());
     if (windowTitle() != f.caption)
         setWindowTitle(f.caption);
 
@@ -392,11 +458,8 @@ void MainWindow::render() {
     m_pickEditor->raise();
     m_nameEditor->raise();
 
-    place(m_calendar, f.FrmDate.rect);
-    setBackground(m_calendar, toQColor(f.FrmDate.backColor));
-    m_calendar->setVisible(f.FrmDate.visible);
-    if (f.FrmDate.visible)
-        m_calendar->raise();
+    m_calendar->sync(f);
+    m_about->sync(f.about);
 
     if (f.hourglass != m_hourglass) {
         m_hourglass = f.hourglass;
@@ -440,6 +503,10 @@ Focus MainWindow::focusOf(const QObject* widget) const {
         return {FocusTarget::CmdAuto, 0};
     if (widget == m_hideButton)
         return {FocusTarget::CmdHide, 0};
+    if (widget == m_startDate)
+        return {FocusTarget::CmbStart, 0};
+    if (widget == m_calendar->focusHolder())
+        return {FocusTarget::CmdDate3, 0};
     for (int i = 0; i < 26; ++i) {
         if (widget == m_tools[static_cast<size_t>(i)])
             return {FocusTarget::CmdTool, i};
@@ -477,6 +544,12 @@ void MainWindow::syncFocus() {
         break;
     case FocusTarget::CmdHide:
         target = m_hideButton;
+        break;
+    case FocusTarget::CmbStart:
+        target = m_startDate;
+        break;
+    case FocusTarget::CmdDate3:
+        target = m_calendar->focusHolder();
         break;
     case FocusTarget::CmdTool:
         target = m_tools[static_cast<size_t>(std::clamp(focus.index, 0, 25))];
@@ -583,7 +656,9 @@ bool MainWindow::editorEvent(EditorKind kind, QEvent* event) {
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event) {
-    if (!childAt(event->position().toPoint()) && event->button() == Qt::LeftButton)
+    // A press on the client area itself (no control under it) is a click on the window.
+    const QWidget* under = childAt(event->position().toPoint());
+    if ((!under || under == m_client) && event->button() == Qt::LeftButton)
         forward([&] { m_form.onFormClick(); });
     QWidget::mousePressEvent(event);
 }
@@ -670,17 +745,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         if (target.target != FocusTarget::None && !(target == m_form.focus)) {
             m_shownFocus = target;
             forward([&] { m_form.setFocus(target.target, target.index); });
-        }
-    }
-    if (type == QEvent::MouseButtonPress) {
-        for (int i = 0; i < 26; ++i) {
-            if (watched == m_tools[static_cast<size_t>(i)]) {
-                const auto* me = static_cast<QMouseEvent*>(event);
-                const MouseButton button = modelButton(me->button());
-                const int shift = modelShift(me->modifiers());
-                forward([&] { m_form.onCmdToolMouseDown(i, button, shift); });
-                break;
-            }
         }
     }
     return QWidget::eventFilter(watched, event);

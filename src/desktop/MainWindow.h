@@ -15,9 +15,15 @@ class QFrame;
 
 namespace tbx::desktop {
 
+class AboutDialog;
 class AutoButton;
+class BlankMenuBar;
+class CalendarView;
+class ClickFrame;
+class ClickLabel;
 class GridView;
 class EditorFrame;
+class ToolButton;
 
 // The real main window: renders the form model and forwards every user event
 // to it. It holds no rule of the program.
@@ -32,12 +38,20 @@ public:
 
     GridView* gridNumView() const { return m_gridNum; }
     GridView* gridDataView() const { return m_gridData; }
-    QToolButton* toolButton(int index) const { return m_tools[static_cast<size_t>(index)]; }
+    QToolButton* toolButton(int index) const;
     QLineEdit* pickEdit() const;
     QLineEdit* nameEdit() const;
     QScrollBar* lineScrollBar() const { return m_scrollHgt; }
     // The row-number label beside visible line `index` (0 to 23).
     QLabel* rowLabel(int index) const { return m_rowLabels[static_cast<size_t>(index)]; }
+    // Everything below the menu bar: the form's client area.
+    QWidget* clientArea() const { return m_client; }
+    BlankMenuBar* menuBar() const { return m_menuBar; }
+    CalendarView* calendarView() const { return m_calendar; }
+    AboutDialog* aboutDialog() const { return m_about; }
+    QLabel* playerCountLabel() const;
+    QLabel* startDateBox() const;
+    QLabel* noticeLabel() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -64,16 +78,18 @@ private:
     template <typename F> void forward(F&& handler);
 
     FrmTombolix& m_form;
+    BlankMenuBar* m_menuBar = nullptr;
+    QWidget* m_client = nullptr;
     GridView* m_gridNum = nullptr;
     GridView* m_gridData = nullptr;
     AutoButton* m_auto = nullptr;
     QWidget* m_hideButton = nullptr; // holds the focus where the window parks it, out of sight
-    QFrame* m_toolFrame = nullptr;
-    std::array<QToolButton*, 26> m_tools{};
+    ClickFrame* m_toolFrame = nullptr;
+    std::array<ToolButton*, 26> m_tools{};
     std::array<QLabel*, 3> m_players{};
-    QLabel* m_startDate = nullptr;
-    QLabel* m_title = nullptr;
-    QLabel* m_notice = nullptr;
+    ClickLabel* m_startDate = nullptr;
+    ClickLabel* m_title = nullptr;
+    ClickLabel* m_notice = nullptr;
     QLabel* m_rowCount = nullptr;
     std::vector<QLabel*> m_rowLabels;
     std::vector<QFrame*> m_dividers;
@@ -83,7 +99,8 @@ private:
     EditorFrame* m_nameEditor = nullptr;
     QScrollBar* m_scrollHgt = nullptr;
     QScrollBar* m_scrollPage = nullptr;
-    QFrame* m_calendar = nullptr;
+    CalendarView* m_calendar = nullptr;
+    AboutDialog* m_about = nullptr;
     QTimer* m_timer1 = nullptr;
     QTimer* m_timer2 = nullptr;
     Focus m_shownFocus;

@@ -92,16 +92,26 @@ int main(int argc, char* argv[]) {
     tbx::desktop::QtShell shell;
     tbx::desktop::QtSound sound;
     tbx::desktop::QtScreen screen;
-    const tbx::Platform platform{
-        dialogs,    eventLoop, clock, random, settings,
-        fileSystem, shell,     sound, screen, QCoreApplication::applicationDirPath(),
-        commandLine};
+    tbx::desktop::QtHelpViewer help;
+    const tbx::Platform platform{dialogs,
+                                 eventLoop,
+                                 clock,
+                                 random,
+                                 settings,
+                                 fileSystem,
+                                 shell,
+                                 sound,
+                                 screen,
+                                 help,
+                                 QCoreApplication::applicationDirPath(),
+                                 commandLine};
 
     const tbx::Colour face =
         tbx::desktop::fromQColor(QApplication::palette().color(QPalette::Window));
     tbx::FrmTombolix form(platform, face);
     tbx::desktop::MainWindow window(form);
-    dialogs.owner = &window;
+    // Menus open at places in the client area, below the menu bar.
+    dialogs.owner = window.clientArea();
     dialogs.render = [&window] { window.render(); };
     eventLoop.render = [&window] { window.render(); };
 

@@ -5,8 +5,32 @@
 
 namespace tbx {
 
+void FileCommands::newGame() {}
+
+void FileCommands::open() {}
+
 bool FileCommands::save() {
     return false;
+}
+
+void FileCommands::saveAs() {}
+
+void FileCommands::print() {}
+
+void FileCommands::comments() {}
+
+void FileCommands::spreadsheet() {}
+
+void FileCommands::openTextReportFile() {}
+
+void FileCommands::openSpreadsheetFile() {}
+
+QString FileCommands::textReportFileName(const QString& gameName) {
+    return gameName + QStringLiteral(" Report.txt");
+}
+
+QString FileCommands::spreadsheetFileName(const QString& gameName) {
+    return gameName + QStringLiteral(".xlsx");
 }
 
 void FileCommands::checkSaveDrive() {}

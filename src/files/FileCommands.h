@@ -15,9 +15,27 @@ class FileCommands {
 public:
     explicit FileCommands(FrmTombolix& form) : f(form) {}
 
-    // Save (asks for a file name for a game without one). For now a placeholder
-    // that saves nothing and returns false, until the File menu's commands arrive.
+    // The File menu's commands. Until they arrive these are placeholders that do
+    // nothing (save returns false).
+    void newGame();
+    void open();
+    // Save (asks for a file name for a game without one).
     bool save();
+    void saveAs();
+    // Print... opens the print dialog.
+    void print();
+    // Co&mments... opens the game's comments file.
+    void comments();
+    // Spreadsheet... opens the print dialog in spreadsheet mode.
+    void spreadsheet();
+    // The Files submenu: the game's text report and spreadsheet, opened with the
+    // desktop's Open action.
+    void openTextReportFile();
+    void openSpreadsheetFile();
+
+    // Names of the outputs kept in the per-game folder.
+    static QString textReportFileName(const QString& gameName);
+    static QString spreadsheetFileName(const QString& gameName);
     // Clears part of the board for another game.
     void clearBoard(ClearMode mode);
     // Before saving to another drive: makes sure the file can be reached. For now a

@@ -10,6 +10,8 @@ namespace tbx {
 
 void Recall::checkFileAssociation() {}
 
+void Recall::recallGame() {}
+
 void Recall::fillRecallItem() {
     FileSystem& fs = f.platform.files;
     const QString last = f.settings.lastGame();

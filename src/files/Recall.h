@@ -14,6 +14,8 @@ public:
     void checkFileAssociation();
     // Fills the recall item from the last game (setting LST).
     void fillRecallItem();
+    // The recall item: opens the last game. For now a placeholder that opens nothing.
+    void recallGame();
     // Replaces gameFilePath with its canonical long form when every component
     // exists; true when it did.
     bool getLongFilename();

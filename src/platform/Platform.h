@@ -13,6 +13,7 @@ class FileSystem;
 class Shell;
 class Sound;
 class Screen;
+class HelpViewer;
 
 // The outside world as the model sees it. Every member must outlive the form.
 struct Platform {
@@ -25,6 +26,7 @@ struct Platform {
     Shell& shell;
     Sound& sound;
     Screen& screen;
+    HelpViewer& help;
     QString programFolder; // folder of the executable, without a trailing slash
     QString commandLine;   // the game file named on the command line, or empty
 };

@@ -4,11 +4,13 @@
 
 namespace tbx {
 
-// The desktop's "Open" action on a document.
+// The desktop's "Open" action on a document or a web address.
 class Shell {
 public:
     virtual ~Shell() = default;
     virtual bool openDocument(const QString& path) = 0;
+    // Opens a web address in the desktop's browser.
+    virtual bool openAddress(const QString& url) = 0;
 };
 
 } // namespace tbx

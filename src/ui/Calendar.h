@@ -1,26 +1,90 @@
 #pragma once
 
+#include "board/Controls.h"
+
+#include <QDate>
+#include <QLocale>
 #include <QString>
+#include <optional>
 
 namespace tbx {
 
 class FrmTombolix;
 
-// The start-date calendar and the information bar.
+// The calendar's buttons CmdDate.
+inline constexpr int DatePrevious = 0;
+inline constexpr int DateNext = 1;
+inline constexpr int DateClose = 2;
+// Out of sight: holds the focus while the calendar is open; its click draws the month.
+inline constexpr int DateRedraw = 3;
+
+// The calendar's labels LblDate.
+inline constexpr int DateTitle = 0;
+inline constexpr int DateMonthName = 1;
+inline constexpr int DateYear = 2;
+inline constexpr int DateStart = 3; // hidden; its caption is Board::startDateLong
+inline constexpr int DateHeader = 4;
+inline constexpr int DateHint = 5;
+
+// Day cells LblDay(1) to LblDay(38); LblDay(0) is the template they are made from.
+inline constexpr int DayCells = 38;
+inline constexpr int DaysPerWeek = 7;
+
+// Text colours of a day cell.
+inline constexpr Colour DayText = 0x00000000;
+inline constexpr Colour DayMarked = 0x00FFFF00; // the start date, or today without one
+
+// The earliest month the previous-month button reaches.
+inline constexpr int CalendarFirstYear = 1957;
+
+// The parts of the calendar the mouse can move over.
+enum class CalendarPart { Frame, Picture, Button, DateLabel, Day };
+
+// The start-date calendar that drops down over the player grid, and the weeks count.
 class Calendar {
 public:
     explicit Calendar(FrmTombolix& form) : f(form) {}
 
+    // Places the frame's buttons, labels and outlines.
+    void layoutFrame();
+    // Makes the day cells from their template, seven to a row.
+    void createDayLabels();
+
+    bool isOpen() const;
+    // Opens the calendar on the start date's month (the current month without one)
+    // and gives it the focus.
+    void open();
     void close();
+    // CmdDate(index): previous month, next month, close, draw.
+    void buttonClick(int index);
+    // LblDay(index): a day becomes the start date, "X" clears it.
+    void dayClick(int index);
+    // The mouse over a part of the calendar hides the hint and sets the part's tool tip.
+    void mouseMove(CalendarPart part, int index = 0);
+    // Draws board.calendarMonth into the title, the picture and the day cells.
+    void drawMonth();
+
     // The weeks text for the start date: "1  Week", "N  Weeks", "0  Weeks" for a
     // date in the future beyond this week, empty without a date.
     QString countWeeks() const;
-    // Makes the calendar's day cells. For now a placeholder that makes none: the
-    // calendar frame arrives with the toolbar.
-    void createDayLabels();
+
+    // The month shown, when the title holds one.
+    std::optional<QDate> titleMonth() const { return m_titleMonth; }
+
+    // Month and day names; the system's unless a caller sets another.
+    QLocale locale;
 
 private:
+    // Steps from the title's month (or to the current month without one) and draws.
+    void stepMonth(int months);
+    void setTitle(std::optional<QDate> month);
+    // Empties the title, month name, year and start date labels.
+    void emptyDateLabels();
+    // A month that cannot be worked out or drawn closes the calendar.
+    void fail();
+
     FrmTombolix& f;
+    std::optional<QDate> m_titleMonth;
 };
 
 } // namespace tbx

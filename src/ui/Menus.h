@@ -20,8 +20,12 @@ inline constexpr int FilesComments = 7;
 inline constexpr int FilesSpreadsheet = 8;
 inline constexpr int FilesShell = 10;
 inline constexpr int FilesRecall = 11;
+inline constexpr int FilesRecallSeparator = 12;
 inline constexpr int FilesExit = 13;
 inline constexpr int FilesClose = 15;
+
+inline constexpr int ShellTextFile = 0;
+inline constexpr int ShellSpreadsheetFile = 1;
 
 inline constexpr int PlayersPositionBy = 0;
 inline constexpr int PlayersAddRow = 2;

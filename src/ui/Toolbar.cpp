@@ -2,17 +2,35 @@
 
 #include "app/FrmTombolix.h"
 #include "board/Keys.h"
-#include "platform/Shell.h"
+#include "platform/EventLoop.h"
+#include "platform/FileSystem.h"
+#include "platform/HelpViewer.h"
 
 namespace tbx {
 
-void Toolbar::popupBelow(int index, const char* menuName, const char* defaultMenu,
-                         int defaultIndex) {
+namespace {
+
+const QString kContinue = QStringLiteral("\n\nDo you want to continue?");
+
+// MnuHighPop opens to the right of its button at this height of the window.
+constexpr int kHighestMenuTop = 650;
+
+PopupChoice closeItem(const char* menu, int index) {
+    return PopupChoice{QString::fromUtf8(menu), index};
+}
+
+} // namespace
+
+void Toolbar::popupBelow(int index, const char* menuName,
+                         const std::optional<PopupChoice>& defaultItem) {
     const Button& b = f.CmdTool[static_cast<size_t>(index)];
     const int x = f.FrmTool.rect.left + b.rect.left;
     const int y = f.FrmTool.rect.top + b.rect.height;
-    f.popupMenu(QString::fromUtf8(menuName), x, y,
-                PopupChoice{QString::fromUtf8(defaultMenu), defaultIndex});
+    f.popupMenu(QString::fromUtf8(menuName), x, y, defaultItem);
+}
+
+bool Toolbar::confirm(const QString& text) {
+    return f.message(text, MsgIcon::Information, MsgButtons::YesNo) == MsgResult::Yes;
 }
 
 void Toolbar::click(int index) {
@@ -21,21 +39,46 @@ void Toolbar::click(int index) {
     f.autoPicture = AutoPicture::Normal;
     if (!f.editors.commitOrStay())
         return;
-    if (index != ToolOpen && index != ToolSave && !(index == ToolCalendar && !f.FrmDate.visible))
+    // Open and Save keep the focus for their file dialogs; the calendar takes it when it
+    // opens. Whether it opens is decided now: the editor taking the focus closes it.
+    const bool calendarWasOpen = f.calendar.isOpen();
+    if (index != ToolOpen && index != ToolSave && !(index == ToolCalendar && !calendarWasOpen))
         f.editors.focusVisibleEditor();
 
+    Board& b = f.board;
+    const bool selected = !b.LstNum.isEmpty();
+    const bool picks = !b.LstPlayer.isEmpty();
     switch (index) {
+    case ToolFileMenu:
+        prepareFileMenu();
+        f.popupMenu(QStringLiteral("MnuFile"), f.FrmTool.rect.left,
+                    f.FrmTool.rect.top + f.CmdTool[ToolFileMenu].rect.height,
+                    closeItem("MnuFiles", FilesClose));
+        break;
+    case ToolNewGame:
+        f.fileCommands.newGame();
+        break;
+    case ToolOpen:
+        f.fileCommands.open();
+        break;
+    case ToolSave:
+        f.fileCommands.save();
+        break;
+    case ToolPrint:
+        f.fileCommands.print();
+        break;
+    case ToolSpreadsheet:
+        spreadsheet();
+        break;
     case ToolPlayerMenu:
         preparePlayerMenu();
-        popupBelow(ToolPlayerMenu, "MnuPlayBtn", "MnuPlayers", PlayersClose);
+        popupBelow(ToolPlayerMenu, "MnuPlayBtn", closeItem("MnuPlayers", PlayersClose));
         break;
-    case ToolPositionPlayers: {
-        const bool ranked = !f.board.LstNum.isEmpty() && !f.board.LstPlayer.isEmpty();
+    case ToolPositionPlayers:
         for (int i : {PosSeparator, PosMostSelected, PosLeastSelected})
-            f.menus.MnuPosPop[i].visible = ranked;
-        popupBelow(ToolPositionPlayers, "MnuPlayersPop", "MnuPosPop", PosPopClose);
+            f.menus.MnuPosPop[static_cast<size_t>(i)].visible = selected && picks;
+        popupBelow(ToolPositionPlayers, "MnuPlayersPop", closeItem("MnuPosPop", PosPopClose));
         break;
-    }
     case ToolAddRow:
         f.gameShape.addRowCommand();
         break;
@@ -44,24 +87,160 @@ void Toolbar::click(int index) {
         break;
     case ToolOptionsMenu:
         f.marking.prepareOptionsMenu();
-        popupBelow(ToolOptionsMenu, "MnuOptions", "MnuOpt", OptClose);
+        popupBelow(ToolOptionsMenu, "MnuOptions", closeItem("MnuOpt", OptClose));
         break;
     case ToolHighlight:
         f.marking.toggleMarkingMode();
         break;
+    case ToolHighestNumber:
+        highestNumber();
+        break;
+    case ToolPlayerColumns:
+        playerColumns();
+        break;
     case ToolGridOptions:
-        popupBelow(ToolGridOptions, "MnuGridPop", "MnuGridPops", GridPopsClose);
+        popupBelow(ToolGridOptions, "MnuGridPop", closeItem("MnuGridPops", GridPopsClose));
+        break;
+    case ToolToolsMenu:
+        f.marking.prepareToolsMenu();
+        popupBelow(ToolToolsMenu, "MnuTool", closeItem("MnuTools", ToolsClose));
+        break;
+    case ToolUndoChanges:
+        f.selectionTools.undoChanges();
+        break;
+    case ToolClearSelected:
+        if (selected)
+            f.selectionTools.clearSelected();
+        break;
+    case ToolMoveLeft:
+    case ToolMoveRight:
+        if (selected && picks)
+            f.selectionTools.moveMatchedPicks(index == ToolMoveLeft ? PickSide::Left
+                                                                    : PickSide::Right);
+        break;
+    case ToolRemovePicks:
+        if (picks)
+            f.pickTools.removeAllPicks();
+        break;
+    case ToolQuickPicks:
+        if (!b.playerCountText.isEmpty())
+            f.pickTools.quickPickAll();
         break;
     case ToolHelp:
         openHelp();
         break;
-    case ToolToolsMenu:
-        f.marking.prepareToolsMenu();
-        popupBelow(ToolToolsMenu, "MnuTool", "MnuTools", ToolsClose);
+    case ToolAbout:
+        f.about.show();
+        break;
+    case ToolInfoMenu:
+        f.infoBar.showMenu();
+        break;
+    case ToolCalendar:
+        if (calendarWasOpen)
+            f.calendar.close();
+        else
+            f.calendar.open();
         break;
     default:
         break;
     }
+}
+
+void Toolbar::spreadsheet() {
+    if (f.settings.spreadsheetState() == QLatin1String("1")) {
+        f.message(QStringLiteral("Excel Version 8.0 (Exel 97) or higher is required to make a "
+                                 "spreadsheet."),
+                  MsgIcon::Warning);
+        return;
+    }
+    if (!f.board.gameFilePath.isEmpty()) {
+        f.fileCommands.spreadsheet();
+        return;
+    }
+    if (confirm(QStringLiteral("Spreadsheets can only be made for saved games.\n\n"
+                               "Do you want to save this game now?")))
+        f.fileCommands.saveAs();
+}
+
+void Toolbar::highestNumber() {
+    Board& b = f.board;
+    const bool selected = !b.LstNum.isEmpty();
+    const bool picks = !b.LstPlayer.isEmpty();
+    if (selected || picks) {
+        const QString what = selected && picks
+                                 ? QStringLiteral("winning selections and player picks")
+                             : selected ? QStringLiteral("winning selections")
+                                        : QStringLiteral("player picks");
+        if (!confirm(QStringLiteral("Changing the highest number will clear the ") + what +
+                     QLatin1Char('.') + kContinue))
+            return;
+        if (selected)
+            f.selectionTools.clearSelected();
+        if (picks)
+            f.pickTools.removeAllPicks();
+        f.platform.eventLoop.waitSeconds(0.1);
+    }
+    const Button& button = f.CmdTool[ToolHighestNumber];
+    f.popupMenu(QStringLiteral("MnuHighPop"),
+                f.FrmTool.rect.left + button.rect.left + button.rect.width, kHighestMenuTop);
+}
+
+void Toolbar::playerColumns() {
+    Board& b = f.board;
+    if (!b.gameFilePath.isEmpty()) {
+        if (confirm(QStringLiteral("Player columns cannot be changed for saved games.\n"
+                                   "You can start a new game with the same players, then set the "
+                                   "player columns.\n\nDo you want to start a new game now?")))
+            f.fileCommands.newGame();
+        return;
+    }
+    if (!b.LstNum.isEmpty()) {
+        if (!confirm(QStringLiteral("Changing player columns will clear the winning selections.") +
+                     kContinue))
+            return;
+        f.selectionTools.clearSelected();
+    }
+    popupBelow(ToolPlayerColumns, "MnuColHigh");
+}
+
+void Toolbar::prepareFileMenu() {
+    Board& b = f.board;
+    Menus& m = f.menus;
+    MenuArray& files = m.MnuFiles;
+    MenuItem& shell = files[FilesShell];
+    MenuItem& textFile = m.MnuShell[ShellTextFile];
+    MenuItem& spreadsheetFile = m.MnuShell[ShellSpreadsheetFile];
+    if (!b.gameFilePath.isEmpty()) {
+        shell.visible = true;
+        textFile.visible = true;
+        spreadsheetFile.visible = true;
+        files[FilesComments].enabled = true;
+        files[FilesSpreadsheet].enabled = true;
+        const std::optional<QString> folder = f.fileCommands.prepareGameFolder();
+        const QString name = b.gameName.trimmed();
+        auto present = [&](const QString& fileName) {
+            return folder && f.platform.files.exists(*folder + QLatin1Char('/') + fileName);
+        };
+        if (!present(FileCommands::spreadsheetFileName(name)))
+            spreadsheetFile.visible = false;
+        if (!present(FileCommands::textReportFileName(name))) {
+            if (spreadsheetFile.visible)
+                textFile.visible = false;
+            else
+                shell.visible = false;
+        }
+    } else {
+        shell.visible = false;
+        files[FilesSpreadsheet].enabled = false;
+        files[FilesComments].enabled = false;
+    }
+    if (f.settings.spreadsheetState() == QLatin1String("1"))
+        files[FilesSpreadsheet].enabled = false;
+    // The open game is not offered again.
+    if (f.settings.lastGame() == b.gameFilePath)
+        m.MnuReCall[0].caption.clear();
+    files[FilesRecall].visible = !m.MnuReCall[0].caption.isEmpty();
+    files[FilesRecallSeparator].visible = shell.visible || files[FilesRecall].visible;
 }
 
 void Toolbar::preparePlayerMenu() {
@@ -79,23 +258,68 @@ void Toolbar::preparePlayerMenu() {
         p[PlayersDeleteRow].caption = QStringLiteral("&Delete Row ");
     const bool ranked = !b.LstNum.isEmpty() && !b.LstPlayer.isEmpty();
     for (int i : {PosSeparator, PosMostSelected, PosLeastSelected})
-        m.MnuPos[i].visible = ranked;
+        m.MnuPos[static_cast<size_t>(i)].visible = ranked;
     p[PlayersRemovePlayers].visible = !b.playerCountText.isEmpty();
     p[PlayersSeparator].visible = p[PlayersRemovePlayers].visible;
 }
 
-void Toolbar::openHelp() {
-    f.platform.shell.openDocument(f.platform.programFolder + QStringLiteral("/help/index.html"));
+void Toolbar::openHelp(const QString& topic) {
+    f.platform.help.showHelp(f.platform.programFolder + QStringLiteral("/help"), topic);
 }
 
 void Toolbar::mouseDown(int index, MouseButton button, int shift) {
     Q_UNUSED(shift);
     if (button == MouseButton::Left)
         return;
-    if (index == ToolSave) {
-        f.Timer1.enabled = false;
-        popupBelow(ToolSave, "MnuSave", "MnuPrompt", PromptClose);
+    switch (index) {
+    case ToolSave:
+        f.autoSelect.stop();
+        popupBelow(ToolSave, "MnuSave", closeItem("MnuPrompt", PromptClose));
+        break;
+    case ToolMoveLeft:
+    case ToolMoveRight:
+        // A pick typed but not yet entered goes in first: sorting reloads the editor.
+        if (f.editors.commitOrStay())
+            f.pickTools.sortAllPicks(index == ToolMoveLeft ? SortDirection::Ascending
+                                                           : SortDirection::Descending);
+        break;
+    case ToolAbout:
+        f.about.creditGame();
+        break;
+    default:
+        break;
     }
+}
+
+void Toolbar::mouseMove(int index) {
+    Button& button = f.CmdTool[static_cast<size_t>(std::clamp(index, 0, ToolCount - 1))];
+    switch (index) {
+    case ToolDeleteRow: {
+        const QString name = f.board.GridData.textMatrix(f.board.editRow, 1).trimmed();
+        button.toolTip = name.isEmpty() ? QStringLiteral(" Delete Row ")
+                                        : QStringLiteral(" Delete ") + name + QLatin1Char(' ');
+        break;
+    }
+    case ToolHighlight:
+        button.toolTip = f.menus.MnuOptNum[OptNumHighlight].checked
+                             ? QStringLiteral(" Delete Selected ")
+                             : QStringLiteral(" Highlight Selected ");
+        break;
+    case ToolCalendar:
+        button.toolTip = QStringLiteral(" Calendar ");
+        break;
+    default:
+        break;
+    }
+}
+
+void Toolbar::blankMenuClick() {
+    f.platform.dialogs.messageBox(
+        QStringLiteral("Tombolix was written for amusement only!  \n"
+                       "Any other use of this program may be prohibited by law.\n\n"
+                       "Velmora Software accepts no responsibility for the way in which this "
+                       "program is used."),
+        QStringLiteral("Tombolix Disclaimer"), MsgIcon::Warning, MsgButtons::Ok);
 }
 
 } // namespace tbx

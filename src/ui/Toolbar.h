@@ -1,6 +1,10 @@
 #pragma once
 
 #include "board/Keys.h"
+#include "platform/Dialogs.h"
+
+#include <QString>
+#include <optional>
 
 namespace tbx {
 
@@ -35,22 +39,36 @@ inline constexpr int ToolInfoMenu = 24;
 inline constexpr int ToolCalendar = 25;
 inline constexpr int ToolCount = 26;
 
-// The row of toolbar buttons. Buttons whose commands come later do nothing yet.
+// The row of toolbar buttons: what each does when clicked or right-clicked, the
+// tool tips that follow the game, and the menus some of them open below themselves.
 class Toolbar {
 public:
     explicit Toolbar(FrmTombolix& form) : f(form) {}
 
     void click(int index);
     void mouseDown(int index, MouseButton button, int shift);
+    // Tool tips that change with the game are set as the mouse moves over a button.
+    void mouseMove(int index);
+    // The blank menu-bar item: the disclaimer.
+    void blankMenuClick();
+
+    // The items of the File menu for the open game and its per-game folder.
+    void prepareFileMenu();
     // The player menu's items for the current line and game.
     void preparePlayerMenu();
-    // Help: the program's help pages, opened by the desktop's Open action.
-    void openHelp();
+    // The help window at a topic ("index" is the contents).
+    void openHelp(const QString& topic = QStringLiteral("index"));
 
     // Opens a menu below a toolbar button.
-    void popupBelow(int index, const char* menuName, const char* defaultMenu, int defaultIndex);
+    void popupBelow(int index, const char* menuName,
+                    const std::optional<PopupChoice>& defaultItem = std::nullopt);
 
 private:
+    void spreadsheet();
+    void highestNumber();
+    void playerColumns();
+    // Yes or No to a question titled "Tombolix" with the information icon.
+    bool confirm(const QString& text);
     FrmTombolix& f;
 };
 

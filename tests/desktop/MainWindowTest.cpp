@@ -2,6 +2,7 @@
 #include "support/Doubles.h"
 
 #include "app/FrmTombolix.h"
+#include "desktop/BlankMenuBar.h"
 #include "desktop/GridView.h"
 #include "desktop/MainWindow.h"
 
@@ -29,7 +30,8 @@ TEST(MainWindowTest, OpensWithBothGridsShowingTheirNumbers) {
         form.onTimer2Tick();
     window.render();
 
-    EXPECT_EQ(window.size(), QSize(765, 549));
+    EXPECT_EQ(window.clientArea()->size(), QSize(765, 549));
+    EXPECT_EQ(window.size().height(), 549 + window.menuBar()->height()) << "the blank menu bar";
     EXPECT_EQ(window.gridNumView()->size(), QSize(600, 81));
     EXPECT_EQ(window.gridDataView()->size(), QSize(726, 414));
     EXPECT_EQ(form.board.GridNum.textMatrix(2, 18), QStringLiteral("54"));

@@ -108,8 +108,8 @@ bool FakeFileSystem::volumeReady(const QString& path) const {
 TestPlatform::TestPlatform() = default;
 
 Platform TestPlatform::platform() const {
-    return Platform{dialogs, eventLoop, clock,  random,        settings,   files,
-                    shell,   sound,     screen, folder.path(), commandLine};
+    return Platform{dialogs, eventLoop, clock,  random, settings,      files,
+                    shell,   sound,     screen, help,   folder.path(), commandLine};
 }
 
 void TestPlatform::writeSound(qint64 bytes) const {

@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
 #include "platform/FileSystem.h"
+#include "platform/HelpViewer.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "platform/Screen.h"
@@ -108,7 +109,21 @@ public:
         opened.push_back(path);
         return true;
     }
+    bool openAddress(const QString& url) override {
+        addresses.push_back(url);
+        return true;
+    }
     QStringList opened;
+    QStringList addresses;
+};
+
+// Records every help page asked for, as "folder/topic".
+class RecordingHelp final : public HelpViewer {
+public:
+    void showHelp(const QString& folder, const QString& topic) override {
+        shown.push_back(folder + QLatin1Char('/') + topic);
+    }
+    QStringList shown;
 };
 
 class RecordingSound final : public Sound {
@@ -141,6 +156,7 @@ struct TestPlatform {
     mutable RecordingShell shell;
     mutable RecordingSound sound;
     mutable FakeScreen screen;
+    mutable RecordingHelp help;
     QString commandLine;
 };
 

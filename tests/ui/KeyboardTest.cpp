@@ -112,7 +112,7 @@ protected:
             << QStringLiteral("selected ") + b.LstNum.join(QLatin1Char(','))
             << QStringLiteral("picked lines %1").arg(b.LstPlayer.size())
             << QStringLiteral("players ") + b.playerCountText
-            << QStringLiteral("help ") + tp.shell.opened.join(QLatin1Char(','))
+            << QStringLiteral("help ") + tp.help.shown.join(QLatin1Char(','))
             << QStringLiteral("menus %1").arg(tp.dialogs.menus.size())
             << QStringLiteral("sort toggle ") + form().menus.MnuNumx[2].caption;
         return out;
@@ -131,7 +131,8 @@ protected:
         return out;
     }
 
-    QString helpPage() const { return tp.programFolder() + QStringLiteral("/help/index.html"); }
+    // The help window at its contents.
+    QString helpPage() const { return tp.programFolder() + QStringLiteral("/help/index"); }
 };
 
 // One row of the keyboard map, pressed on the game of the fixture.
@@ -208,7 +209,7 @@ TEST_P(KeyMapTest, TheKeyDoesWhatTheMapSays) {
     EXPECT_EQ(board().ScrollHgt.value, c.scrollAfter);
     EXPECT_EQ(board().ScrollPage.value, c.scrollAfter);
     EXPECT_EQ(form().LblPc.front().caption, QString::number(c.scrollAfter / 24 + 1));
-    EXPECT_EQ(tp.shell.opened, c.effect == "help" ? QStringList{helpPage()} : QStringList());
+    EXPECT_EQ(tp.help.shown, c.effect == "help" ? QStringList{helpPage()} : QStringList());
     EXPECT_EQ(tp.dialogs.menus.size(), c.effect == "menu" ? 1u : 0u);
     EXPECT_EQ(board().gameDirty, c.effect == "changed");
     EXPECT_TRUE(messages().empty());

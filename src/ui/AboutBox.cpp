@@ -1,0 +1,85 @@
+#include "AboutBox.h"
+
+#include "app/FrmTombolix.h"
+#include "platform/Screen.h"
+#include "platform/Shell.h"
+
+namespace tbx {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+// The start dates (month/day) on which the About button's right click shows the credits.
+constexpr const char* kCreditDays[] = {"07/07", "12/12"};
+
+constexpr const char* kCredits[8] = {
+    "Tombolix",     "made by",        "Velmora",      "Software",
+    "for everyone", "who ever ran a", "pool at work", "Good luck!",
+};
+
+// Two hearts in the selection grid.
+constexpr int kCreditNumbers[20] = {4,  6,  21, 22, 23, 24, 25, 40, 41, 42,
+                                    12, 14, 29, 30, 31, 32, 33, 48, 49, 50};
+
+} // namespace
+
+QString AboutBox::programName() {
+    return QStringLiteral("Tombolix");
+}
+
+QString AboutBox::versionText() {
+    return QStringLiteral("Version ") + QStringLiteral(TOMBOLIX_VERSION);
+}
+
+QString AboutBox::makerName() {
+    return QStringLiteral("Velmora Software");
+}
+
+QString AboutBox::webAddress() const {
+    const QString named = f.board.webAddress.trimmed();
+    return named.isEmpty() ? GameFile::webAddressText() : named;
+}
+
+void AboutBox::show() {
+    f.enabled = false;
+    const QSize screen = f.platform.screen.sizePixels();
+    rect.left = (screen.width() * kTwipsPerPixel - rect.width) / 2;
+    rect.top = (screen.height() * kTwipsPerPixel - rect.height) / 2;
+    visible = true;
+}
+
+void AboutBox::close() {
+    if (!visible)
+        return;
+    visible = false;
+    f.enabled = true;
+    f.editors.focusVisibleEditor();
+}
+
+void AboutBox::openWebAddress() {
+    f.platform.shell.openAddress(webAddress());
+}
+
+void AboutBox::creditGame() {
+    Board& b = f.board;
+    if (!b.gameFilePath.isEmpty() || !b.playerCountText.isEmpty())
+        return;
+    const bool creditDay =
+        std::any_of(std::begin(kCreditDays), std::end(kCreditDays),
+                    [&](const char* day) { return b.startDate.startsWith(QLatin1String(day)); });
+    if (!creditDay)
+        return;
+    for (int i = 0; i < 8 && i < b.GridData.rows(); ++i)
+        b.GridData.setTextMatrix(i, 1, QLatin1Char(' ') + QString::fromUtf8(kCredits[i]));
+    b.playerCountText = QStringLiteral("8  Players");
+    // The editor shows the credit line it stands on, so the clicks below find nothing to enter.
+    f.editors.refreshCellEditor();
+    for (int number : kCreditNumbers) {
+        const NumberCell cell = Board::numberCell(number);
+        b.GridNum.setCurrent(cell.row, cell.col);
+        f.marking.toggleNumber(MouseButton::Left, 0);
+    }
+}
+
+} // namespace tbx
