@@ -158,9 +158,9 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, FunctionKeyTest,
     testing::Values(FunctionKeyCase{"F1_Help", Qt::Key_F1,
                                     [](KeyPreviewTest& self) {
-                                        ASSERT_EQ(self.tp.shell.opened.size(), 1);
-                                        EXPECT_TRUE(self.tp.shell.opened[0].endsWith(
-                                            QStringLiteral("/help/index.html")));
+                                        ASSERT_EQ(self.tp.help.shown.size(), 1);
+                                        EXPECT_TRUE(self.tp.help.shown[0].endsWith(
+                                            QStringLiteral("/help/index")));
                                     }},
                     FunctionKeyCase{"F2_SortsTheLine", Qt::Key_F2,
                                     [](KeyPreviewTest& self) {
