@@ -14,4 +14,13 @@ void ClickFrame::mousePressEvent(QMouseEvent* event) {
     QFrame::mousePressEvent(event);
 }
 
+void ClickFrame::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint())) {
+        event->accept();
+        Q_EMIT released();
+        return;
+    }
+    QFrame::mouseReleaseEvent(event);
+}
+
 } // namespace tbx::desktop

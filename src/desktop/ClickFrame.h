@@ -4,7 +4,8 @@
 
 namespace tbx::desktop {
 
-// A frame that reports a left-button press on its own background.
+// A frame that reports a left-button press, and a left-button release, on its own
+// background.
 class ClickFrame : public QFrame {
     Q_OBJECT
 public:
@@ -12,9 +13,11 @@ public:
 
 Q_SIGNALS:
     void pressed();
+    void released();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 } // namespace tbx::desktop

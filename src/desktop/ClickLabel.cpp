@@ -11,6 +11,7 @@ ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
     m_pressed = event->button() == Qt::LeftButton;
     event->accept();
+    Q_EMIT pressed();
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {

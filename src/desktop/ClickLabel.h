@@ -4,14 +4,15 @@
 
 namespace tbx::desktop {
 
-// A label that reports a click of the left button (pressed and released on it)
-// and the mouse moving over it.
+// A label that reports every mouse press, a click of the left button (pressed and
+// released on it) and the mouse moving over it.
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:
     explicit ClickLabel(QWidget* parent);
 
 Q_SIGNALS:
+    void pressed();
     void clicked();
     void hovered();
 

@@ -2,6 +2,7 @@
 
 #include "Twips.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -12,6 +13,12 @@ GridView::GridView(const Grid& grid, QWidget* parent, int visibleRows)
     : QWidget(parent), m_grid(grid), m_visibleRows(visibleRows) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
+}
+
+bool GridView::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress && keyInput && keyInput(static_cast<QKeyEvent*>(event)))
+        return true;
+    return QWidget::event(event);
 }
 
 void GridView::sync() {

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 
 namespace tbx::desktop {
 
@@ -20,6 +21,9 @@ public:
     // The cell under a point in widget pixels; false outside every cell.
     bool cellAt(QPoint p, int* row, int* col) const;
 
+    // Keys pressed on the grid go here before the widget sees them; true when taken.
+    std::function<bool(QKeyEvent*)> keyInput;
+
 Q_SIGNALS:
     // `pos` is the pointer in widget pixels.
     void cellPressed(int row, int col, Qt::MouseButton button, Qt::KeyboardModifiers mods,
@@ -28,6 +32,7 @@ Q_SIGNALS:
     void wheelLines(int lines);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;

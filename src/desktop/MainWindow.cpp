@@ -6,10 +6,12 @@
 #include "CalendarView.h"
 #include "ClickFrame.h"
 #include "ClickLabel.h"
+#include "EditorFrame.h"
 #include "GridView.h"
 #include "KeyMapping.h"
 #include "ToolButton.h"
 #include "Twips.h"
+#include "WidgetStyle.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -36,13 +38,6 @@ constexpr const char* kToolIcons[26] = {
     "",           "help",       "about",     "menu-arrow", "calendar",
 };
 
-QFont uiFont(int pixels, bool bold = false) {
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
 QFont captionFont() {
     QFont f(QStringLiteral("Liberation Serif"));
     f.setPixelSize(11);
@@ -50,80 +45,7 @@ QFont captionFont() {
     return f;
 }
 
-void setBackground(QWidget* w, const QColor& colour) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, colour);
-    pal.setColor(QPalette::Base, colour);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-
-void place(QWidget* w, const Rect& r) {
-    const QRect g = toPixels(r);
-    if (w->geometry() != g)
-        w->setGeometry(g);
-}
-
 } // namespace
-
-// An overlay editor: a borderless frame holding one text box and a rounded outline.
-class EditorFrame : public QFrame {
-public:
-    EditorFrame(QWidget* parent, Qt::Alignment align) : QFrame(parent) {
-        edit = new QLineEdit(this);
-        edit->setFrame(false);
-        edit->setAlignment(align | Qt::AlignVCenter);
-        edit->setFont(uiFont(11, true));
-        hide();
-    }
-
-    void sync(const Frame& frame, const tbx::Shape& shape, const TextBox& box,
-              const TextBox& focusBox, Colour textColour) {
-        place(this, frame.rect);
-        m_shape = shape;
-        setBackground(this, toQColor(frame.backColor));
-        const QRect inner = toPixels(box.rect);
-        if (edit->geometry() != inner)
-            edit->setGeometry(inner);
-        QPalette pal = edit->palette();
-        pal.setColor(QPalette::Base,
-                     toQColor(box.backColor == 0 ? frame.backColor : box.backColor));
-        pal.setColor(QPalette::Text, toQColor(textColour));
-        edit->setPalette(pal);
-        // Setting the length limit rewrites the text (and drops the selection): only on change.
-        const int maxLength = box.maxLength > 0 ? box.maxLength : 32767;
-        if (edit->maxLength() != maxLength)
-            edit->setMaxLength(maxLength);
-        if (edit->isReadOnly() != box.locked)
-            edit->setReadOnly(box.locked);
-        if (edit->text() != focusBox.text)
-            edit->setText(focusBox.text);
-        const int selections = box.selectAllCount + focusBox.selectAllCount;
-        if (selections != m_selectionsSeen) {
-            m_selectionsSeen = selections;
-            edit->selectAll();
-        }
-        setVisible(frame.visible);
-    }
-
-    QLineEdit* edit = nullptr;
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        QFrame::paintEvent(event);
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(toQColor(m_shape.borderColor), m_shape.borderWidth));
-        p.setBrush(Qt::NoBrush);
-        const QRectF r(pxf(m_shape.rect.left), pxf(m_shape.rect.top), pxf(m_shape.rect.width),
-                       pxf(m_shape.rect.height));
-        p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-    }
-
-private:
-    tbx::Shape m_shape;
-    int m_selectionsSeen = 0;
-};
 
 MainWindow::MainWindow(FrmTombolix& form) : QWidget(nullptr), m_form(form) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -196,6 +118,7 @@ void MainWindow::buildWidgets() {
                     m_form.onGridDataMouseDown(modelButton(button), modelShift(mods), row, col);
                 });
             });
+    m_gridNum->keyInput = [this](QKeyEvent* event) { return numberGridKey(event); };
     connect(m_gridData, &GridView::wheelLines, this,
             [this](int lines) { forward([&] { m_form.onGridDataWheel(lines); }); });
 
@@ -263,7 +186,12 @@ void MainWindow::buildWidgets() {
             [this] { forward([&] { m_form.onLblCrClick(); }); });
     m_notice->setFont(uiFont(10));
     m_notice->setAlignment(Qt::AlignCenter);
-    m_rowCount = new QLabel(client);
+    auto* rowCount = new ClickLabel(client);
+    connect(rowCount, &ClickLabel::pressed, this,
+            [this] { forward([&] { m_form.onLblRowMouseDown(); }); });
+    connect(rowCount, &ClickLabel::hovered, this,
+            [this] { forward([&] { m_form.onLblRowMouseMove(); }); });
+    m_rowCount = rowCount;
     m_rowCount->setFont(uiFont(10));
     m_rowCount->setAlignment(Qt::AlignCenter);
 
@@ -283,31 +211,39 @@ void MainWindow::buildWidgets() {
     });
 
     for (int i = 0; i < VisibleLines; ++i) {
-        auto* l = new QLabel(client);
+        auto* l = new ClickLabel(client);
+        connect(l, &ClickLabel::clicked, this,
+                [this, i] { forward([&] { m_form.onLblPcClick(i); }); });
         l->setFont(uiFont(10));
         l->setAlignment(Qt::AlignCenter);
         m_rowLabels.push_back(l);
     }
-    m_rowCount->setMouseTracking(true);
     for (int i = 0; i < 11; ++i) {
         auto* d = new QFrame(client);
         d->setAttribute(Qt::WA_TransparentForMouseEvents);
         d->hide();
         m_dividers.push_back(d);
     }
-    for (QFrame*& line : m_outline) {
-        line = new QFrame(client);
+    for (int i = 0; i < 4; ++i) {
+        auto* line = new ClickFrame(client);
+        connect(line, &ClickFrame::released, this,
+                [this, i] { forward([&] { m_form.onFrmLineClick(i); }); });
         line->hide();
+        m_outline[static_cast<size_t>(i)] = line;
     }
-    m_lineCount = new QLabel(m_outline[2]);
+    auto* lineCount = new ClickLabel(m_outline[2]);
+    connect(lineCount, &ClickLabel::pressed, this,
+            [this] { forward([&] { m_form.onLblLineMouseDown(); }); });
+    m_lineCount = lineCount;
     m_lineCount->setFont(uiFont(10, true));
     m_lineCount->setAlignment(Qt::AlignCenter);
 
     m_pickEditor = new EditorFrame(client, Qt::AlignHCenter);
     m_nameEditor = new EditorFrame(client, Qt::AlignLeft);
     for (EditorKind kind : {EditorKind::Pick, EditorKind::Name}) {
-        QLineEdit* edit = (kind == EditorKind::Pick ? m_pickEditor : m_nameEditor)->edit;
+        EditorLine* edit = (kind == EditorKind::Pick ? m_pickEditor : m_nameEditor)->edit;
         edit->setContextMenuPolicy(Qt::NoContextMenu);
+        edit->input = [this, kind](QEvent* event) { return editorEvent(kind, event); };
         connect(edit, &QLineEdit::textEdited, this, [this, kind](const QString& t) {
             forward([&] { m_form.onEditorChange(kind, t); });
         });
@@ -640,12 +576,12 @@ bool MainWindow::editorEvent(EditorKind kind, QEvent* event) {
         return false;
     }
     case QEvent::MouseButtonPress: {
-        const auto* me = static_cast<QMouseEvent*>(event);
-        if (me->button() == Qt::RightButton) {
-            forward([&] { m_form.onEditorMouseDown(kind, modelButton(me->button())); });
-            return true;
-        }
-        return false;
+        // The right button belongs to the model (the line menu); the box keeps the rest.
+        const MouseButton button = modelButton(static_cast<QMouseEvent*>(event)->button());
+        if (button != MouseButton::Right)
+            return false;
+        forward([&] { m_form.onEditorMouseDown(kind, button); });
+        return true;
     }
     case QEvent::MouseButtonDblClick:
         forward([&] { m_form.onEditorDblClick(kind); });
@@ -658,7 +594,7 @@ bool MainWindow::editorEvent(EditorKind kind, QEvent* event) {
 void MainWindow::mousePressEvent(QMouseEvent* event) {
     // A press on the client area itself (no control under it) is a click on the window.
     const QWidget* under = childAt(event->position().toPoint());
-    if ((!under || under == m_client) && event->button() == Qt::LeftButton)
+    if ((!under || under == m_client) && modelButton(event->button()) == MouseButton::Left)
         forward([&] { m_form.onFormClick(); });
     QWidget::mousePressEvent(event);
 }
@@ -706,40 +642,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // The window sees every key first, whichever control has the focus.
     if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && previewKey(watched, event))
         return true;
-    if (watched == m_gridNum && type == QEvent::KeyPress && numberGridKey(event))
-        return true;
-    if (watched == m_pickEditor->edit || watched == m_nameEditor->edit) {
-        const EditorKind kind = watched == m_pickEditor->edit ? EditorKind::Pick : EditorKind::Name;
-        if (editorEvent(kind, event))
-            return true;
-    }
-    if (type == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        for (size_t i = 0; i < m_rowLabels.size(); ++i) {
-            if (watched == m_rowLabels[i]) {
-                forward([&] { m_form.onLblPcClick(static_cast<int>(i)); });
-                return true;
-            }
-        }
-        for (int i = 0; i < 4; ++i) {
-            if (watched == m_outline[static_cast<size_t>(i)]) {
-                forward([&] { m_form.onFrmLineClick(i); });
-                return true;
-            }
-        }
-    }
-    if (type == QEvent::MouseButtonPress && watched == m_lineCount) {
-        forward([&] { m_form.onLblLineMouseDown(); });
-        return true;
-    }
-    if (watched == m_rowCount) {
-        if (type == QEvent::MouseButtonPress) {
-            forward([&] { m_form.onLblRowMouseDown(); });
-            return true;
-        }
-        if (type == QEvent::MouseMove || type == QEvent::Enter)
-            forward([&] { m_form.onLblRowMouseMove(); });
-    }
     if (type == QEvent::FocusIn && !m_rendering) {
         const Focus target = focusOf(watched);
         if (target.target != FocusTarget::None && !(target == m_form.focus)) {
