@@ -2,6 +2,7 @@
 
 #include "WidgetStyle.h"
 
+#include <QEvent>
 #include <QPainter>
 
 namespace tbx::desktop {
@@ -29,7 +30,7 @@ EditorFrame::EditorFrame(QWidget* parent, Qt::Alignment align) : QFrame(parent) 
     hide();
 }
 
-void EditorFrame::sync(const Frame& frame, const Shape& shape, const TextBox& box,
+void EditorFrame::sync(const Frame& frame, const tbx::Shape& shape, const TextBox& box,
                        const TextBox& focusBox, Colour textColour) {
     place(this, frame.rect);
     m_shape = shape;

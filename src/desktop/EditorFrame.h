@@ -27,8 +27,8 @@ public:
 
     // Brings the frame and its box in line with the model's frame, outline and boxes
     // (`focusBox` holds the text shown; both boxes' select-all requests count).
-    void sync(const Frame& frame, const Shape& shape, const TextBox& box, const TextBox& focusBox,
-              Colour textColour);
+    void sync(const Frame& frame, const tbx::Shape& shape, const TextBox& box,
+              const TextBox& focusBox, Colour textColour);
 
     EditorLine* edit = nullptr;
 
@@ -36,7 +36,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    Shape m_shape;
+    tbx::Shape m_shape;
     int m_selectionsSeen = 0;
 };
 
