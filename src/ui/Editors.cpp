@@ -112,12 +112,7 @@ void Editors::showCellEditor(EditorKind kind) {
         f.TxtPlayerx.modified = false;
         placeFrame(EditorKind::Pick);
         loadPickEditor();
-        f.FrmTxtNum.visible = true;
-        f.TxtNumx.enabled = true;
-        if (f.enabled)
-            f.setFocus(FocusTarget::TxtNumf);
-        f.TxtNumf.selectAll();
-        f.TxtNumx.modified = false;
+        keepPickEditorInPlace();
     } else {
         setPickText(QString());
         f.TxtNumx.modified = false;
