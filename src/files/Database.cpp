@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <limits>
 #include <map>
@@ -99,10 +100,6 @@ void checkPath(const QString& path, bool creating) {
     }
     if (info.isDir() || !info.isReadable() || !info.isWritable())
         fail(err::PathFileAccess, QStringLiteral("Path/File access error"));
-    // The engine would take an empty file for a new database and write to it.
-    if (info.size() == 0)
-        fail(dberr::NotValidPassword,
-             QStringLiteral("Not a valid password, or the file is not a Tombolix game."));
 }
 
 class Statement {
@@ -165,10 +162,61 @@ private:
 
 } // namespace
 
-sqlite3* Database::openHandle(const QString& path, const QString& password, bool create) {
-    checkPath(path, create);
+namespace {
+
+#ifdef TOMBOLIX_FUZZ
+int g_keyDerivationRounds = 0;
+#endif
+
+void applyKey(sqlite3* db, const QString& password) {
+    const QByteArray key = password.toUtf8();
+    check(db, sqlite3_key(db, key.constData(), static_cast<int>(key.size())));
+#ifdef TOMBOLIX_FUZZ
+    if (g_keyDerivationRounds > 0) {
+        const QByteArray pragma = "PRAGMA kdf_iter = " + QByteArray::number(g_keyDerivationRounds);
+        check(db, sqlite3_exec(db, pragma.constData(), nullptr, nullptr, nullptr));
+    }
+#endif
+}
+
+// The read-only look met a file whose last transaction was never finished: the
+// engine would have to undo it, which means writing.
+struct UnfinishedTransaction {};
+
+// Reads the schema through the key; a file without a single table is not one of
+// ours, whatever the engine makes of it (an empty or tiny file reads as a new
+// database).
+void readSchema(sqlite3* db) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &stmt, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(stmt);
+    const qint64 tables = rc == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : 0;
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_ROW) {
+        // Reading the schema is the first read, so this is where the engine finds out.
+        if (sqlite3_extended_errcode(db) == SQLITE_READONLY_ROLLBACK)
+            throw UnfinishedTransaction{};
+        failFromEngine(db, rc);
+    }
+    if (tables == 0)
+        fail(dberr::NotValidPassword,
+             QStringLiteral("Not a valid password, or the file is not a Tombolix game."));
+}
+
+} // namespace
+
+#ifdef TOMBOLIX_FUZZ
+void Database::setKeyDerivationRounds(int rounds) {
+    g_keyDerivationRounds = rounds;
+}
+#endif
+
+sqlite3* Database::openHandle(const QString& path, const QString& password, Access access) {
     sqlite3* db = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    const int flags = access == Access::Look     ? SQLITE_OPEN_READONLY
+                      : access == Access::Create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                                 : SQLITE_OPEN_READWRITE;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close(db);
@@ -176,18 +224,24 @@ sqlite3* Database::openHandle(const QString& path, const QString& password, bool
     }
     try {
         sqlite3_busy_timeout(db, 0);
-        const QByteArray key = password.toUtf8();
-        check(db, sqlite3_key(db, key.constData(), static_cast<int>(key.size())));
-        check(db, sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr));
-        if (create) {
+        applyKey(db, password);
+        switch (access) {
+        case Access::Create:
             // The first write creates the file and takes the exclusive lock.
+            check(db, sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr));
             check(db, sqlite3_exec(db, "PRAGMA user_version=1", nullptr, nullptr, nullptr));
-        } else {
+            break;
+        case Access::Open:
             // Reading proves the key; an empty exclusive transaction takes the lock
             // for as long as the game stays open, without writing anything.
-            check(db, sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr,
-                                   nullptr));
+            check(db, sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr));
+            readSchema(db);
             check(db, sqlite3_exec(db, "BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr, nullptr));
+            break;
+        case Access::Look:
+        case Access::LookAtCopy:
+            readSchema(db);
+            break;
         }
     } catch (...) {
         sqlite3_close(db);
@@ -196,15 +250,39 @@ sqlite3* Database::openHandle(const QString& path, const QString& password, bool
     return db;
 }
 
+void Database::prove(const QString& path, const QString& password, const Proof& proof) {
+    std::unique_ptr<Database> look;
+    // Declared first so that it outlives the connection to the copy inside it.
+    std::optional<QTemporaryDir> copyFolder;
+    try {
+        look.reset(new Database(openHandle(path, password, Access::Look), path));
+    } catch (const UnfinishedTransaction&) {
+        copyFolder.emplace();
+        const QString copy = copyFolder->filePath(QStringLiteral("game"));
+        const QString journal = QStringLiteral("-journal");
+        if (!copyFolder->isValid() || !QFile::copy(path, copy) ||
+            !QFile::copy(path + journal, copy + journal))
+            fail(err::PathFileAccess, QStringLiteral("Path/File access error"));
+        look.reset(new Database(openHandle(copy, password, Access::LookAtCopy), path));
+    }
+    if (proof)
+        proof(*look);
+}
+
 std::unique_ptr<Database> Database::create(const QString& path, const QString& password,
                                            const QString& locale, int options) {
     Q_UNUSED(locale);
     Q_UNUSED(options);
-    return std::unique_ptr<Database>(new Database(openHandle(path, password, true), path));
+    checkPath(path, true);
+    return std::unique_ptr<Database>(
+        new Database(openHandle(path, password, Access::Create), path));
 }
 
-std::unique_ptr<Database> Database::open(const QString& path, const QString& password) {
-    return std::unique_ptr<Database>(new Database(openHandle(path, password, false), path));
+std::unique_ptr<Database> Database::open(const QString& path, const QString& password,
+                                         const Proof& proof) {
+    checkPath(path, false);
+    prove(path, password, proof);
+    return std::unique_ptr<Database>(new Database(openHandle(path, password, Access::Open), path));
 }
 
 Database::~Database() {
