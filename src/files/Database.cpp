@@ -264,6 +264,11 @@ void Database::prove(const QString& path, const QString& password, const Proof& 
             !QFile::copy(path + journal, copy + journal))
             fail(err::PathFileAccess, QStringLiteral("Path/File access error"));
         look.reset(new Database(openHandle(copy, password, Access::LookAtCopy), path));
+        // Undoing a transaction gives back pages the file or its journal holds; a
+        // journal that claims more is damaged (it would grow the file without end).
+        if (QFileInfo(copy).size() > QFileInfo(path).size() + QFileInfo(path + journal).size())
+            fail(dberr::NotValidPassword,
+                 QStringLiteral("The game file is damaged or is not a Tombolix game."));
     }
     if (proof)
         proof(*look);

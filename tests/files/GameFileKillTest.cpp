@@ -64,7 +64,7 @@ TEST(GameFileKillTest, AGameKilledWhileSavingHoldsTheOldOrTheNewGameInFull) {
         layOutLargestGame(writer);
         for (LargeGame g : {LargeGame::B, LargeGame::A}) {
             fillLargestGame(writer, g);
-            pictures[static_cast<int>(g)] = largestGamePicture(writer);
+            pictures[static_cast<int>(g)] = boardPicture(writer);
         }
         writer.board.gameFilePath = path;
         writer.gameFile.createGameFile();
@@ -72,7 +72,7 @@ TEST(GameFileKillTest, AGameKilledWhileSavingHoldsTheOldOrTheNewGameInFull) {
         ASSERT_TRUE(writer.gameFile.saveGame());
     }
     auto gameShown = [&](const FrmTombolix& f) -> std::optional<LargeGame> {
-        const QStringList picture = largestGamePicture(f);
+        const QStringList picture = boardPicture(f);
         for (LargeGame g : {LargeGame::A, LargeGame::B}) {
             if (picture == pictures[static_cast<int>(g)])
                 return g;

@@ -47,20 +47,6 @@ FileSnapshot snapshot(const QString& path) {
     return s;
 }
 
-// The board as a picture, for comparing two windows that loaded a game.
-QStringList boardPicture(const FrmTombolix& f) {
-    const Board& b = f.board;
-    QStringList out = linesInGameOrder(f) + numberPicture(f);
-    out << QStringLiteral("H %1, %2 columns, %3 lines")
-               .arg(b.highestNumber)
-               .arg(b.playerColumns)
-               .arg(b.GridData.rows())
-        << QStringLiteral("last '%1', start '%2' '%3', '%4'")
-               .arg(b.lastSelected, b.startDate, b.startDateLong, b.playerCountText)
-        << sorted(b.LstNum).join(QLatin1Char(' ')) << QString::number(b.LstPlayer.size());
-    return out;
-}
-
 class GameFileReliabilityTest : public GameFileTest {
 protected:
     // A folder of its own, so that what appears beside a file belongs to one case.
@@ -119,7 +105,7 @@ TEST_F(GameFileReliabilityTest, AFileTheProgramRefusesIsLeftByteForByteAsItWas) 
     QByteArray plainHeader("SQLite format 3");
     plainHeader.append('\0');
     plainHeader.append(QByteArray(84, '\0'));
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {"no bytes", bytes({})},
         {"one byte", bytes("x")},
         {"a page of random bytes", bytes(noise(1024, 7))},
@@ -178,6 +164,40 @@ TEST_F(GameFileReliabilityTest, AFileTheProgramRefusesIsLeftByteForByteAsItWas) 
              ASSERT_TRUE(QFile::copy(scratch + journal, path + journal));
          }},
     };
+    // A save of the base game under way: the file half written, its journal beside it.
+    auto baseUnderWay = [&](std::function<void(QByteArray & journal)> damage) {
+        return [&, damage](const QString& path) {
+            const QString scratch = gamePath(QStringLiteral("UnderWay.tbx"));
+            QFile::remove(scratch);
+            ASSERT_TRUE(QFile::copy(base, scratch));
+            std::unique_ptr<Database> db = Database::open(scratch, kGamePassword);
+            db->exec("PRAGMA cache_size = 1");
+            db->beginTransaction();
+            db->exec(R"(UPDATE Playerx SET "1" = ' Someone else', "2" = '7  w')");
+            // More pages than the cache holds, so some reach the file before the end.
+            db->exec(
+                R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500)
+                        INSERT INTO Playerx ("1", "2") SELECT ' L' || i, '5' FROM n)");
+            const QString journal = QStringLiteral("-journal");
+            QByteArray journalBytes;
+            {
+                QFile file(scratch + journal);
+                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+                journalBytes = file.readAll();
+            }
+            // A journal is taken for an unfinished save once its header carries the magic.
+            ASSERT_TRUE(journalBytes.startsWith(QByteArray::fromHex("d9d505f920a163d7")));
+            damage(journalBytes);
+            ASSERT_TRUE(QFile::copy(scratch, path));
+            ASSERT_TRUE(writeFile(path + journal, journalBytes));
+        };
+    };
+    cases.push_back({"a game whose unfinished save claims the file was 256 GB",
+                     baseUnderWay([](QByteArray& journal) {
+                         // The journal's header holds the file's size before the save, in
+                         // pages, big-endian at offset 16.
+                         journal.replace(16, 4, QByteArray::fromHex("10000000"));
+                     })});
     int index = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

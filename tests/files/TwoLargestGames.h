@@ -73,32 +73,9 @@ inline void fillLargestGame(FrmTombolix& f, LargeGame g) {
     b.playerCountText = QString::number(data.rows()) + QStringLiteral("  Players");
     b.lastSelected = a ? QStringLiteral("53") : QStringLiteral("54");
     b.startDate = a ? QStringLiteral("05/05/03") : QStringLiteral("11/01/26");
+    b.startDateLong = a ? QStringLiteral("05/05/2003") : QStringLiteral("11/01/2026");
+    b.weeksText = f.calendar.countWeeks();
     b.gameDirty = true;
-}
-
-// Everything a loaded game shows, cell by cell.
-inline QStringList largestGamePicture(const FrmTombolix& f) {
-    const Board& b = f.board;
-    QStringList out;
-    for (const Grid* grid : {&b.GridNum, &b.GridData}) {
-        for (int r = 0; r < grid->rows(); ++r) {
-            QString line;
-            for (int c = 0; c < grid->cols(); ++c) {
-                const Cell& cell = grid->cell(r, c);
-                line += QStringLiteral("%1/%2/%3 ")
-                            .arg(cell.text)
-                            .arg(cell.back, 0, 16)
-                            .arg(cell.fore, 0, 16);
-            }
-            out << line;
-        }
-    }
-    out << QStringLiteral("%1 %2 %3 %4 %5")
-               .arg(b.highestNumber)
-               .arg(b.playerColumns)
-               .arg(b.lastSelected, b.startDate, b.playerCountText)
-        << b.LstNum.join(QLatin1Char(' ')) << QString::number(b.LstPlayer.size());
-    return out;
 }
 
 } // namespace tbx::test

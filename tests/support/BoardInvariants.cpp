@@ -128,4 +128,28 @@ QStringList boardFaults(const FrmTombolix& f) {
     return faults;
 }
 
+QStringList boardPicture(const FrmTombolix& f) {
+    const Board& b = f.board;
+    QStringList out;
+    for (const Grid* grid : {&b.GridNum, &b.GridData}) {
+        for (int r = 0; r < grid->rows(); ++r) {
+            QString line;
+            for (int c = 0; c < grid->cols(); ++c) {
+                const Cell& cell = grid->cell(r, c);
+                line += QStringLiteral("%1/%2/%3 ")
+                            .arg(cell.text)
+                            .arg(cell.back, 0, 16)
+                            .arg(cell.fore, 0, 16);
+            }
+            out << line;
+        }
+    }
+    out << QStringLiteral("H %1, %2 columns").arg(b.highestNumber).arg(b.playerColumns)
+        << QStringLiteral("last '%1', start '%2' '%3', weeks '%4', '%5'")
+               .arg(b.lastSelected, b.startDate, b.startDateLong, b.weeksText, b.playerCountText)
+        << QStringLiteral("LstNum ") + b.LstNum.join(QLatin1Char(' '))
+        << QStringLiteral("LstPlayer ") + b.LstPlayer.join(QLatin1Char(' '));
+    return out;
+}
+
 } // namespace tbx::test

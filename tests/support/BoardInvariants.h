@@ -21,4 +21,10 @@ namespace tbx::test {
 //   date in agreement with the grids and with each other.
 QStringList boardFaults(const FrmTombolix& f);
 
+// The whole board, one text per grid row listing every cell's text and colours,
+// then the game-wide values and the working lists: two windows that show the same
+// game give the same picture. The web address is left out: a save writes the
+// program's own.
+QStringList boardPicture(const FrmTombolix& f);
+
 } // namespace tbx::test
