@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <optional>
 
@@ -209,6 +210,15 @@ std::vector<Field> miscFields(FuzzedDataProvider& in) {
     return fields;
 }
 
+// Runs a statement of the built database; TOMBOLIX_FUZZ_SHOW=1 prints each one, to
+// see what a finding was made of.
+void run(Database& db, const QByteArray& sql) {
+    static const bool show = qEnvironmentVariableIntValue("TOMBOLIX_FUZZ_SHOW") != 0;
+    if (show)
+        std::fprintf(stderr, "%s;\n", sql.constData());
+    db.exec(sql);
+}
+
 // One table: its fields, a few extra ones, and its records.
 void buildTable(FuzzedDataProvider& in, Database& db, const QByteArray& name,
                 std::vector<Field> fields, int maxRecords) {
@@ -228,7 +238,7 @@ void buildTable(FuzzedDataProvider& in, Database& db, const QByteArray& name,
             sql += f.integer ? QByteArray(" DEFAULT 0") : QByteArray(" DEFAULT ''");
     }
     try {
-        db.exec(sql + ')');
+        run(db, sql + ')');
     } catch (const AppError&) {
         return; // two fields of one name
     }
@@ -239,7 +249,7 @@ void buildTable(FuzzedDataProvider& in, Database& db, const QByteArray& name,
         QByteArray values;
         for (size_t i = 0; i < fields.size(); ++i)
             values += (i ? ", " : "") + value(in, fields[i].role, r);
-        db.exec("INSERT INTO " + name + " VALUES (" + values + ')');
+        run(db, "INSERT INTO " + name + " VALUES (" + values + ')');
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/AppError.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -204,6 +205,23 @@ void readSchema(sqlite3* db) {
              QStringLiteral("Not a valid password, or the file is not a Tombolix game."));
 }
 
+// Every page of a game file has this size (SQLCipher 3's). A journal's header names
+// the size of the pages it holds; undoing pages of another size overruns the
+// engine's buffers, so such a journal is not ours.
+constexpr quint32 kPageSize = 1024;
+
+bool journalHoldsOurPages(const QString& journal) {
+    QFile file(journal);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = file.read(28);
+    if (header.size() < 28)
+        return true; // too short to be undone at all
+    const auto byte = [&](int i) { return static_cast<quint32>(static_cast<quint8>(header[i])); };
+    const quint32 pageSize = byte(24) << 24 | byte(25) << 16 | byte(26) << 8 | byte(27);
+    return pageSize == 0 || pageSize == kPageSize; // 0: the file's own
+}
+
 } // namespace
 
 #ifdef TOMBOLIX_FUZZ
@@ -251,15 +269,18 @@ sqlite3* Database::openHandle(const QString& path, const QString& password, Acce
 }
 
 void Database::prove(const QString& path, const QString& password, const Proof& proof) {
-    std::unique_ptr<Database> look;
     // Declared first so that it outlives the connection to the copy inside it.
     std::optional<QTemporaryDir> copyFolder;
+    std::unique_ptr<Database> look;
     try {
         look.reset(new Database(openHandle(path, password, Access::Look), path));
     } catch (const UnfinishedTransaction&) {
+        const QString journal = QStringLiteral("-journal");
+        if (!journalHoldsOurPages(path + journal))
+            fail(dberr::NotValidPassword,
+                 QStringLiteral("The game file is damaged or is not a Tombolix game."));
         copyFolder.emplace();
         const QString copy = copyFolder->filePath(QStringLiteral("game"));
-        const QString journal = QStringLiteral("-journal");
         if (!copyFolder->isValid() || !QFile::copy(path, copy) ||
             !QFile::copy(path + journal, copy + journal))
             fail(err::PathFileAccess, QStringLiteral("Path/File access error"));
@@ -326,8 +347,14 @@ std::optional<TableDef> Database::tableDef(const QString& name) const {
         FieldDef f;
         f.name = info.text(1);
         const QString type = info.text(2).toUpper();
-        if (type.contains(QLatin1String("INT"))) {
+        // The engine's rules for what a declared type stores: INT whole numbers; CHAR,
+        // CLOB and TEXT texts; BLOB or no type whatever is given; anything else numbers.
+        auto declares = [&](const char* word) { return type.contains(QLatin1String(word)); };
+        if (declares("INT")) {
             f.type = FieldType::Integer;
+        } else if (!declares("CHAR") && !declares("CLOB") && !declares("TEXT") &&
+                   !declares("BLOB") && !type.trimmed().isEmpty()) {
+            f.type = FieldType::Other;
         } else {
             f.type = FieldType::Text;
             f.allowZeroLength = !type.startsWith(QLatin1String("NONEMPTY"));

@@ -16,7 +16,10 @@ namespace tbx {
 // text and 16-bit integer fields, addressed by ordinal in creation order, with
 // records kept in the order they were added. Failures raise AppError with the
 // numbers the program's messages know (53, 76, 75, 52, 3045, ...).
-enum class FieldType { Integer = 3, Text = 10 };
+// Other: a field of another program's making whose declared type has the engine
+// turn a text of digits into a number (REAL, NUMERIC, ...): it reads, but a text
+// written to it may not come back as it was.
+enum class FieldType { Integer = 3, Text = 10, Other = 0 };
 
 struct FieldDef {
     QString name;

@@ -142,6 +142,13 @@ TEST_F(GameFileReliabilityTest, AFileTheProgramRefusesIsLeftByteForByteAsItWas) 
                              EDate TEXT(10), Weeks TEXT(30)))",
                       R"(INSERT INTO Miscx (Version, HighNum, Rows) VALUES (9, 40, 30))"})},
         {"a game without a Miscx record", baseChanged({R"(DELETE FROM Miscx)"})},
+        // The engine would keep a pick written there as a number, "4.0".
+        {"a game whose player table keeps numbers in a pick field",
+         baseChanged({R"(CREATE TABLE P2 ("0" TEXT(6), "1" TEXT(20), "2" TEXT(6), "3" TEXT(6),
+                             "4" TEXT(6), "5" TEXT(6), "6" TEXT(6), "7" TEXT(6), "8" REAL,
+                             "9" TEXT(6), "10" TEXT(6), "11" TEXT(6)))",
+                      R"(INSERT INTO P2 SELECT * FROM Playerx)", R"(DROP TABLE Playerx)",
+                      R"(ALTER TABLE P2 RENAME TO Playerx)"})},
         {"a keyed file without tables",
          [](const QString& path) { Database::create(path, kGamePassword); }},
         // A foreign database whose last transaction never ended: the engine would undo
@@ -197,6 +204,11 @@ TEST_F(GameFileReliabilityTest, AFileTheProgramRefusesIsLeftByteForByteAsItWas) 
                          // The journal's header holds the file's size before the save, in
                          // pages, big-endian at offset 16.
                          journal.replace(16, 4, QByteArray::fromHex("10000000"));
+                     })});
+    // An engine told to undo pages of another size than the file's overruns its buffers.
+    cases.push_back({"a game whose unfinished save holds pages of 512 bytes",
+                     baseUnderWay([](QByteArray& journal) {
+                         journal.replace(24, 4, QByteArray::fromHex("00000200"));
                      })});
     int index = 0;
     for (const Case& c : cases) {
