@@ -322,7 +322,13 @@ TEST_F(GameFileReliabilityTest, EveryGameThatLoadsSavesAgainAndComesBackTheSame)
         SCOPED_TRACE(c.name);
         const QString path = copyOf(base, QStringLiteral("Saves%1.tbx").arg(++index));
         change(path, c.sql);
-        std::unique_ptr<FrmTombolix> loaded = loadInNewWindow(path);
+        std::unique_ptr<FrmTombolix> loaded;
+        try {
+            loaded = loadInNewWindow(path);
+        } catch (const AppError& e) {
+            ADD_FAILURE() << "the game does not load: " << e.number;
+            continue;
+        }
         c.expect(*loaded);
         expectSaneBoard(*loaded);
         loaded->editors.markGameChanged();
