@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package Tombolix needs to build, test and run.
 # Packages already present are skipped, so a second run costs a second.
+#   --fuzz   also clang 14 with libFuzzer and the sanitizer runtimes, and the
+#            symbolizer for readable reports (scripts/fuzz.sh)
 set -euo pipefail
 
 packages=(
@@ -15,6 +17,12 @@ packages=(
   # to drive the real window by hand under Xvfb and take screenshots of it
   xdotool imagemagick
 )
+for option in "$@"; do
+  case "$option" in
+    --fuzz) packages+=(clang-14 libclang-rt-14-dev llvm-14) ;;
+    *) echo "setup-deps.sh: unknown option $option" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -64,6 +64,7 @@ void Startup::load() {
             f.gameFile.closeDatabase();
             b.gameFilePath.clear();
         }
+        m_unwritableFolder = f.fileCommands.unwritableGameFolder().has_value();
     }
     setTitle();
 
@@ -279,6 +280,10 @@ void Startup::animationTick() {
                       MsgIcon::Warning);
         b.gameFilePath.clear();
     }
+    if (m_unwritableFolder) {
+        m_unwritableFolder = false;
+        f.fileCommands.noteUnwritableGameFolder();
+    }
 }
 
 void Startup::resized(bool minimized) {
@@ -351,8 +356,7 @@ bool Startup::shutdown() {
         try {
             saved = b.gameFilePath.isEmpty() ? f.fileCommands.save() : f.gameFile.saveGame();
         } catch (const AppError& e) {
-            f.message(QStringLiteral("Unable to save this game.  ") + QString::number(e.number),
-                      MsgIcon::Warning);
+            f.message(f.fileCommands.saveFailureText(e), MsgIcon::Warning);
         }
         // Closing after a save that did not happen would lose the game.
         if (!saved) {

@@ -43,6 +43,9 @@ private:
     FrmTombolix& f;
     bool m_activating = false;
     StartupOpenFailure m_openFailure = StartupOpenFailure::None;
+    // The command-line game opened in a folder it cannot be saved in; told with the
+    // open failures.
+    bool m_unwritableFolder = false;
 };
 
 } // namespace tbx

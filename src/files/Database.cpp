@@ -3,7 +3,9 @@
 #include "platform/AppError.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <limits>
 #include <map>
@@ -99,10 +101,6 @@ void checkPath(const QString& path, bool creating) {
     }
     if (info.isDir() || !info.isReadable() || !info.isWritable())
         fail(err::PathFileAccess, QStringLiteral("Path/File access error"));
-    // The engine would take an empty file for a new database and write to it.
-    if (info.size() == 0)
-        fail(dberr::NotValidPassword,
-             QStringLiteral("Not a valid password, or the file is not a Tombolix game."));
 }
 
 class Statement {
@@ -165,10 +163,78 @@ private:
 
 } // namespace
 
-sqlite3* Database::openHandle(const QString& path, const QString& password, bool create) {
-    checkPath(path, create);
+namespace {
+
+#ifdef TOMBOLIX_FUZZ
+int g_keyDerivationRounds = 0;
+#endif
+
+void applyKey(sqlite3* db, const QString& password) {
+    const QByteArray key = password.toUtf8();
+    check(db, sqlite3_key(db, key.constData(), static_cast<int>(key.size())));
+#ifdef TOMBOLIX_FUZZ
+    if (g_keyDerivationRounds > 0) {
+        const QByteArray pragma = "PRAGMA kdf_iter = " + QByteArray::number(g_keyDerivationRounds);
+        check(db, sqlite3_exec(db, pragma.constData(), nullptr, nullptr, nullptr));
+    }
+#endif
+}
+
+// The read-only look met a file whose last transaction was never finished: the
+// engine would have to undo it, which means writing.
+struct UnfinishedTransaction {};
+
+// Reads the schema through the key; a file without a single table is not one of
+// ours, whatever the engine makes of it (an empty or tiny file reads as a new
+// database).
+void readSchema(sqlite3* db) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &stmt, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(stmt);
+    const qint64 tables = rc == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : 0;
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_ROW) {
+        // Reading the schema is the first read, so this is where the engine finds out.
+        if (sqlite3_extended_errcode(db) == SQLITE_READONLY_ROLLBACK)
+            throw UnfinishedTransaction{};
+        failFromEngine(db, rc);
+    }
+    if (tables == 0)
+        fail(dberr::NotValidPassword,
+             QStringLiteral("Not a valid password, or the file is not a Tombolix game."));
+}
+
+// Every page of a game file has this size (SQLCipher 3's). A journal's header names
+// the size of the pages it holds; undoing pages of another size overruns the
+// engine's buffers, so such a journal is not ours.
+constexpr quint32 kPageSize = 1024;
+
+bool journalHoldsOurPages(const QString& journal) {
+    QFile file(journal);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = file.read(28);
+    if (header.size() < 28)
+        return true; // too short to be undone at all
+    const auto byte = [&](int i) { return static_cast<quint32>(static_cast<quint8>(header[i])); };
+    const quint32 pageSize = byte(24) << 24 | byte(25) << 16 | byte(26) << 8 | byte(27);
+    return pageSize == 0 || pageSize == kPageSize; // 0: the file's own
+}
+
+} // namespace
+
+#ifdef TOMBOLIX_FUZZ
+void Database::setKeyDerivationRounds(int rounds) {
+    g_keyDerivationRounds = rounds;
+}
+#endif
+
+sqlite3* Database::openHandle(const QString& path, const QString& password, Access access) {
     sqlite3* db = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    const int flags = access == Access::Look     ? SQLITE_OPEN_READONLY
+                      : access == Access::Create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                                 : SQLITE_OPEN_READWRITE;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close(db);
@@ -176,18 +242,24 @@ sqlite3* Database::openHandle(const QString& path, const QString& password, bool
     }
     try {
         sqlite3_busy_timeout(db, 0);
-        const QByteArray key = password.toUtf8();
-        check(db, sqlite3_key(db, key.constData(), static_cast<int>(key.size())));
-        check(db, sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr));
-        if (create) {
+        applyKey(db, password);
+        switch (access) {
+        case Access::Create:
             // The first write creates the file and takes the exclusive lock.
+            check(db, sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr));
             check(db, sqlite3_exec(db, "PRAGMA user_version=1", nullptr, nullptr, nullptr));
-        } else {
+            break;
+        case Access::Open:
             // Reading proves the key; an empty exclusive transaction takes the lock
             // for as long as the game stays open, without writing anything.
-            check(db, sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr,
-                                   nullptr));
+            check(db, sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr));
+            readSchema(db);
             check(db, sqlite3_exec(db, "BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr, nullptr));
+            break;
+        case Access::Look:
+        case Access::LookAtCopy:
+            readSchema(db);
+            break;
         }
     } catch (...) {
         sqlite3_close(db);
@@ -196,15 +268,47 @@ sqlite3* Database::openHandle(const QString& path, const QString& password, bool
     return db;
 }
 
+void Database::prove(const QString& path, const QString& password, const Proof& proof) {
+    // Declared first so that it outlives the connection to the copy inside it.
+    std::optional<QTemporaryDir> copyFolder;
+    std::unique_ptr<Database> look;
+    try {
+        look.reset(new Database(openHandle(path, password, Access::Look), path));
+    } catch (const UnfinishedTransaction&) {
+        const QString journal = QStringLiteral("-journal");
+        if (!journalHoldsOurPages(path + journal))
+            fail(dberr::NotValidPassword,
+                 QStringLiteral("The game file is damaged or is not a Tombolix game."));
+        copyFolder.emplace();
+        const QString copy = copyFolder->filePath(QStringLiteral("game"));
+        if (!copyFolder->isValid() || !QFile::copy(path, copy) ||
+            !QFile::copy(path + journal, copy + journal))
+            fail(err::PathFileAccess, QStringLiteral("Path/File access error"));
+        look.reset(new Database(openHandle(copy, password, Access::LookAtCopy), path));
+        // Undoing a transaction gives back pages the file or its journal holds; a
+        // journal that claims more is damaged (it would grow the file without end).
+        if (QFileInfo(copy).size() > QFileInfo(path).size() + QFileInfo(path + journal).size())
+            fail(dberr::NotValidPassword,
+                 QStringLiteral("The game file is damaged or is not a Tombolix game."));
+    }
+    if (proof)
+        proof(*look);
+}
+
 std::unique_ptr<Database> Database::create(const QString& path, const QString& password,
                                            const QString& locale, int options) {
     Q_UNUSED(locale);
     Q_UNUSED(options);
-    return std::unique_ptr<Database>(new Database(openHandle(path, password, true), path));
+    checkPath(path, true);
+    return std::unique_ptr<Database>(
+        new Database(openHandle(path, password, Access::Create), path));
 }
 
-std::unique_ptr<Database> Database::open(const QString& path, const QString& password) {
-    return std::unique_ptr<Database>(new Database(openHandle(path, password, false), path));
+std::unique_ptr<Database> Database::open(const QString& path, const QString& password,
+                                         const Proof& proof) {
+    checkPath(path, false);
+    prove(path, password, proof);
+    return std::unique_ptr<Database>(new Database(openHandle(path, password, Access::Open), path));
 }
 
 Database::~Database() {
@@ -243,8 +347,14 @@ std::optional<TableDef> Database::tableDef(const QString& name) const {
         FieldDef f;
         f.name = info.text(1);
         const QString type = info.text(2).toUpper();
-        if (type.contains(QLatin1String("INT"))) {
+        // The engine's rules for what a declared type stores: INT whole numbers; CHAR,
+        // CLOB and TEXT texts; BLOB or no type whatever is given; anything else numbers.
+        auto declares = [&](const char* word) { return type.contains(QLatin1String(word)); };
+        if (declares("INT")) {
             f.type = FieldType::Integer;
+        } else if (!declares("CHAR") && !declares("CLOB") && !declares("TEXT") &&
+                   !declares("BLOB") && !type.trimmed().isEmpty()) {
+            f.type = FieldType::Other;
         } else {
             f.type = FieldType::Text;
             f.allowZeroLength = !type.startsWith(QLatin1String("NONEMPTY"));

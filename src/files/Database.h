@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -15,7 +16,10 @@ namespace tbx {
 // text and 16-bit integer fields, addressed by ordinal in creation order, with
 // records kept in the order they were added. Failures raise AppError with the
 // numbers the program's messages know (53, 76, 75, 52, 3045, ...).
-enum class FieldType { Integer = 3, Text = 10 };
+// Other: a field of another program's making whose declared type has the engine
+// turn a text of digits into a number (REAL, NUMERIC, ...): it reads, but a text
+// written to it may not come back as it was.
+enum class FieldType { Integer = 3, Text = 10, Other = 0 };
 
 struct FieldDef {
     QString name;
@@ -41,6 +45,7 @@ inline constexpr int DatabaseExists = 3204;
 inline constexpr int ItemNotFound = 3265;
 inline constexpr int ZeroLengthNotAllowed = 3315;
 inline constexpr int ConversionError = 3421;
+inline constexpr int NotAGameFile = 3343;
 inline constexpr int EngineError = 3000;
 } // namespace dberr
 
@@ -53,14 +58,30 @@ public:
     // callers that pass them; every page is encrypted regardless.
     static std::unique_ptr<Database> create(const QString& path, const QString& password,
                                             const QString& locale = QString(), int options = 0);
+    // Looks at an open file through a read-only connection and raises AppError when
+    // the file is not what the caller expects.
+    using Proof = std::function<void(Database&)>;
     // Opens an existing file read-write and exclusively: another holder gets 3045.
-    static std::unique_ptr<Database> open(const QString& path, const QString& password);
+    // Nothing is written to the file until it has been proved: the key reads its
+    // schema back (a file without tables is refused), and `proof` accepts a
+    // read-only look at it. A file left with an unfinished transaction is proved on
+    // a private copy where that transaction is undone; only a proved file has it
+    // undone in place.
+    static std::unique_ptr<Database> open(const QString& path, const QString& password,
+                                          const Proof& proof = {});
+#ifdef TOMBOLIX_FUZZ
+    // Fuzzing builds only: fewer key-derivation rounds, so that an open costs
+    // microseconds. Files made this way open only in such a build.
+    static void setKeyDerivationRounds(int rounds);
+#endif
 
     ~Database(); // releases the file
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    QString path() const { return m_path; }
+    QString path() const {
+        return m_path;
+    }
     // Re-keys the file: later opens must pass the new password.
     void setPassword(const QString& oldPassword, const QString& newPassword);
 
@@ -81,7 +102,10 @@ public:
 
 private:
     Database(sqlite3* db, QString path) : m_db(db), m_path(std::move(path)) {}
-    static sqlite3* openHandle(const QString& path, const QString& password, bool create);
+    // Look: read-only; LookAtCopy: read-write on a private copy of the file.
+    enum class Access { Create, Open, Look, LookAtCopy };
+    static sqlite3* openHandle(const QString& path, const QString& password, Access access);
+    static void prove(const QString& path, const QString& password, const Proof& proof);
     friend class RecordSet;
     sqlite3* m_db;
     QString m_path;

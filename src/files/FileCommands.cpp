@@ -1,7 +1,11 @@
 #include "FileCommands.h"
 
 #include "app/FrmTombolix.h"
+#include "platform/AppError.h"
 #include "platform/FileSystem.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace tbx {
 
@@ -91,6 +95,40 @@ std::optional<QString> FileCommands::prepareGameFolder() {
     if (!fs.isDir(folder) || fs.list(folder, QStringLiteral("*")).isEmpty())
         fs.makeDir(folder);
     return folder;
+}
+
+std::optional<QString> FileCommands::unwritableGameFolder() const {
+    const Board& b = f.board;
+    if (b.gameFilePath.isEmpty())
+        return std::nullopt;
+    const QString folder = QFileInfo(b.gameFilePath).absolutePath();
+    const FileSystem& fs = f.platform.files;
+    if (!fs.isDir(folder) || fs.canWriteIn(folder))
+        return std::nullopt;
+    return QDir::toNativeSeparators(folder);
+}
+
+void FileCommands::noteUnwritableGameFolder() {
+    const std::optional<QString> folder = unwritableGameFolder();
+    if (!folder)
+        return;
+    const QString lf(QChar(10));
+    f.message(f.board.gameFilePath + lf + lf + QStringLiteral("The folder ") + *folder +
+                  QStringLiteral(" cannot be written to.") + lf +
+                  QStringLiteral("You can play this game, but changes to it can only be saved "
+                                 "with Save As, in another folder."),
+              MsgIcon::Information);
+}
+
+QString FileCommands::saveFailureText(const AppError& e) const {
+    QString text = QStringLiteral("Unable to save this game.  ") + QString::number(e.number);
+    if (const std::optional<QString> folder = unwritableGameFolder()) {
+        const QString lf(QChar(10));
+        text += lf + lf + QStringLiteral("The folder ") + *folder +
+                QStringLiteral(" cannot be written to.") + lf +
+                QStringLiteral("Use Save As to save this game in another folder.");
+    }
+    return text;
 }
 
 } // namespace tbx

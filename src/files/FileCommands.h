@@ -6,6 +6,7 @@
 namespace tbx {
 
 class FrmTombolix;
+struct AppError;
 
 // What clearBoard takes away.
 enum class ClearMode { SelectedNumbers, PicksAndCounts, Players };
@@ -44,6 +45,15 @@ public:
     // The per-game folder beside the program, created when missing or empty;
     // nothing when no game file is open. Errors are ignored.
     std::optional<QString> prepareGameFolder();
+
+    // The folder of the open game file when new files cannot be made in it, so the
+    // game can be played but not saved there; nothing otherwise.
+    std::optional<QString> unwritableGameFolder() const;
+    // Tells the user, once a game has been opened, that it cannot be saved where it is.
+    void noteUnwritableGameFolder();
+    // "Unable to save this game." with the error's number, and the folder when the
+    // game's folder cannot be written to.
+    QString saveFailureText(const AppError& e) const;
 
 private:
     FrmTombolix& f;

@@ -16,6 +16,10 @@ const QString kNumbers = QStringLiteral("Numberx");
 const QString kMisc = QStringLiteral("Miscx");
 const QString kSelected = QStringLiteral("  w");
 const QString kOutOfGame = QStringLiteral("  x");
+// The longest values a save writes: a name in its stored form (one space and at
+// most 15 characters) and a number with its marker ("54  w").
+constexpr int kNameValueLength = 16;
+constexpr int kPickValueLength = 5;
 
 FieldDef textField(const QString& name, int size) {
     return FieldDef{name, FieldType::Text, size, true, QString()};
@@ -29,14 +33,45 @@ QString textOf(const QVariant& v) {
     return v.isValid() && !v.isNull() ? v.toString() : QString();
 }
 
-bool isDigits(const QString& text) {
-    if (text.isEmpty())
-        return false;
-    for (const QChar ch : text) {
-        if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
-            return false;
+[[noreturn]] void notAGame(const QString& why) {
+    throw AppError(dberr::NotAGameFile,
+                   QStringLiteral("The file is not a Tombolix game (%1).").arg(why));
+}
+
+// A text field that takes any value of up to `chars` characters, and the empty text
+// when `mayBeEmpty`.
+bool holdsText(const FieldDef& f, int chars, bool mayBeEmpty) {
+    return f.type == FieldType::Text && (f.size == 0 || f.size >= chars) &&
+           (f.allowZeroLength || !mayBeEmpty);
+}
+
+// A field that takes a whole number of up to `chars` digits.
+bool holdsNumber(const FieldDef& f, int chars) {
+    return f.type == FieldType::Integer || holdsText(f, chars, false);
+}
+
+const FieldDef* fieldNamed(const TableDef& table, const QString& name) {
+    for (const FieldDef& f : table.fields) {
+        if (f.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &f;
     }
-    return true;
+    return nullptr;
+}
+
+TableDef tableOf(Database& db, const QString& name) {
+    std::optional<TableDef> def = db.tableDef(name);
+    if (!def)
+        notAGame(QStringLiteral("no table ") + name);
+    return std::move(*def);
+}
+
+// The number a text of digits gives when it lies within low..high, else 0.
+int numberIn(const QString& text, int low, int high) {
+    if (!isNumberText(text))
+        return 0;
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    return ok && n >= low && n <= high ? n : 0;
 }
 
 // The index of a player-columns menu item for N, or -1.
@@ -58,6 +93,68 @@ int columnsIndex(int n) {
 }
 
 } // namespace
+
+int GameFile::checkLayout(Database& db) {
+    // Playerx: the count, the name and N picks, N one of the game's column counts.
+    const TableDef players = tableOf(db, kPlayers);
+    const int columns = static_cast<int>(players.fields.size()) - 2;
+    if (columnsIndex(columns) < 0)
+        notAGame(QStringLiteral("%1 fields in %2").arg(players.fields.size()).arg(kPlayers));
+    for (size_t i = 0; i < players.fields.size(); ++i) {
+        const int chars = i == 0 ? 2 : i == 1 ? kNameValueLength : kPickValueLength;
+        if (!holdsText(players.fields[i], chars, true))
+            notAGame(QStringLiteral("field %1 of %2").arg(i).arg(kPlayers));
+    }
+    // Numberx: a field per selection-grid column.
+    const TableDef numbers = tableOf(db, kNumbers);
+    if (numbers.fields.size() < 18)
+        notAGame(QStringLiteral("%1 fields in %2").arg(numbers.fields.size()).arg(kNumbers));
+    for (size_t i = 0; i < 18; ++i) {
+        if (!holdsText(numbers.fields[i], kPickValueLength, false))
+            notAGame(QStringLiteral("field %1 of %2").arg(i).arg(kNumbers));
+    }
+    // Miscx: every field the save writes by name, able to take what it writes.
+    const TableDef misc = tableOf(db, kMisc);
+    struct Need {
+        const char* name;
+        bool number;
+        int chars;
+        bool mayBeEmpty;
+    };
+    const Need needs[] = {
+        {"Version", true, static_cast<int>(versionString().size()), false},
+        {"HighNum", true, 2, false},
+        {"Rows", true, 3, false},
+        {"LSelect", false, 2, true},
+        {"Web", false, static_cast<int>(webAddressText().size()), false},
+        {"SDate", false, 10, false},
+        {"Weeks", true, 2, false},
+    };
+    for (const Need& need : needs) {
+        const FieldDef* f = fieldNamed(misc, QString::fromLatin1(need.name));
+        if (!f || !(need.number ? holdsNumber(*f, need.chars)
+                                : holdsText(*f, need.chars, need.mayBeEmpty)))
+            notAGame(QStringLiteral("field %1 of %2").arg(QLatin1String(need.name), kMisc));
+    }
+    // The upgrade adds EDate when it is missing and may write "End Date" into it.
+    const FieldDef* endDate = fieldNamed(misc, QStringLiteral("EDate"));
+    if (endDate && !holdsText(*endDate, 8, false))
+        notAGame(QStringLiteral("field EDate of ") + kMisc);
+    if (db.openRecordSet(kMisc)->recordCount() == 0)
+        throw AppError(dberr::NoCurrentRecord, QStringLiteral("No current record."));
+    return columns;
+}
+
+void GameFile::proveGameFile(Database& db) {
+    checkLayout(db);
+    for (const QString& table : {kPlayers, kNumbers, kMisc}) {
+        std::unique_ptr<RecordSet> rs = db.openRecordSet(table);
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+            for (int i = 0; i < rs->fieldCount(); ++i)
+                rs->value(i);
+        }
+    }
+}
 
 QString GameFile::versionString() {
     const QStringList parts = QStringLiteral(TOMBOLIX_VERSION).split(QLatin1Char('.'));
@@ -100,7 +197,7 @@ bool GameFile::openGameDatabase(const QString& path) {
 
 void GameFile::openDatabase(const QString& path) {
     m_db.reset();
-    m_db = Database::open(path, gamePassword());
+    m_db = Database::open(path, gamePassword(), &GameFile::proveGameFile);
 }
 
 void GameFile::closeDatabase() {
@@ -114,6 +211,8 @@ void GameFile::createGameFile() {
         return;
     try {
         m_db.reset();
+        if (f.fileCommands.unwritableGameFolder())
+            throw AppError(err::PathFileAccess, QStringLiteral("Path/File access error"));
         m_db = Database::create(b.gameFilePath, gamePassword(),
                                 QStringLiteral(";LANGID=0x0409;CP=1252;COUNTRY=0"), 2);
         TableDef players{kPlayers,
@@ -134,6 +233,7 @@ void GameFile::createGameFile() {
              textField(QStringLiteral("EDate"), 10), textField(QStringLiteral("Weeks"), 30)}});
     } catch (const AppError& e) {
         creationFailed = true;
+        const QString failure = f.fileCommands.saveFailureText(e);
         b.gameTitle = QStringLiteral("TOMBOLIX");
         b.gameName = QStringLiteral("TOMBOLIX");
         m_db.reset();
@@ -143,8 +243,7 @@ void GameFile::createGameFile() {
             fs.removeFile(b.gameFilePath);
         }
         b.gameFilePath.clear();
-        f.message(QStringLiteral("Unable to save this game.  ") + QString::number(e.number),
-                  MsgIcon::Warning);
+        f.message(failure, MsgIcon::Warning);
     }
 }
 
@@ -246,6 +345,9 @@ bool GameFile::saveGame() {
     b.gameDirty = false;
     f.CmdTool[ToolUndoChanges].enabled = false;
     try {
+        // The engine could not make its journal there; fail before touching the file.
+        if (f.fileCommands.unwritableGameFolder())
+            throw AppError(err::PathFileAccess, QStringLiteral("Path/File access error"));
         m_db->beginTransaction();
         writePlayers();
         writeNumbers();
@@ -297,10 +399,11 @@ void GameFile::loadGame() {
         throw AppError(91, QStringLiteral("No game file is open."));
     f.hourglass = true;
 
+    // Nothing is written, not even the upgrade, to a file the rest cannot be read from.
+    const int columns = checkLayout(*m_db);
+
     // 1. Version first: an older file is brought up to date before anything is read.
     std::unique_ptr<RecordSet> misc = m_db->openRecordSet(kMisc);
-    if (misc->recordCount() == 0)
-        throw AppError(dberr::NoCurrentRecord, QStringLiteral("No current record."));
     misc->moveFirst();
     if (textOf(misc->value(QStringLiteral("Version"))) != versionString()) {
         misc.reset();
@@ -309,18 +412,11 @@ void GameFile::loadGame() {
         misc->moveFirst();
     }
 
-    // 2. Player columns, stored in Weeks.
-    const QString weeks = textOf(misc->value(QStringLiteral("Weeks"))).trimmed();
-    int columnsItem = -1;
-    if (!isDigits(weeks)) {
-        if (b.playerColumns != 10)
-            columnsItem = 1;
-    } else if (weeks.toInt() != b.playerColumns) {
-        columnsItem = columnsIndex(weeks.toInt());
-    }
-    if (columnsItem >= 0) {
+    // 2. Player columns. Weeks holds them, but Playerx's fields are what the file can
+    // hold and what a save writes, so they decide when the two disagree.
+    if (columns != b.playerColumns) {
         f.FrmTxtNum.visible = false;
-        f.gameShape.setPlayerColumns(columnsItem, true);
+        f.gameShape.setPlayerColumns(columnsIndex(columns), true);
     }
 
     // 3. Fewer lines in the file: drop lines from the end, down to 24.
@@ -367,15 +463,18 @@ void GameFile::loadGame() {
     b.highestNumber = highest;
     misc.reset();
 
-    // 8. The selection grid's marks.
+    // 8. The selection grid's marks. A row the file has no record for takes the
+    // colours of the highest number.
     const bool deleteMode = f.options.markingMode() == MarkingMode::Delete;
     Grid& num = b.GridNum;
     {
         std::unique_ptr<RecordSet> rs = m_db->openRecordSet(kNumbers);
         rs->moveFirst();
-        for (int r = 0; r < 3 && !rs->eof(); ++r) {
+        for (int r = 0; r < 3; ++r) {
             for (int c = 1; c <= 18; ++c) {
-                const QString value = textOf(rs->value(c - 1));
+                const QString value =
+                    rs->eof() ? (Board::numberAt(r, c) > highest ? kOutOfGame : QString())
+                              : textOf(rs->value(c - 1));
                 num.setCurrent(r, c);
                 if (value.endsWith(QLatin1Char('x'))) {
                     num.setCellBackColor(colours.window);
@@ -389,55 +488,62 @@ void GameFile::loadGame() {
                     num.setCellForeColor(colours.text);
                 }
             }
-            rs->moveNext();
+            if (!rs->eof())
+                rs->moveNext();
         }
     }
 
-    // 9. The player lines, into grid rows 0, 1, 2 ...
+    // 9. The player lines, into grid rows 0, 1, 2 ... Every value is brought to the
+    // form the program itself stores, so that what loads can always be saved again
+    // and then loads the same: names as one space and the trimmed name, picks as the
+    // number's text, marks on named lines only, and the match count counted from the
+    // matched picks. A line the file has no record for is empty.
     int players = 0;
     {
         std::unique_ptr<RecordSet> rs = m_db->openRecordSet(kPlayers);
         rs->moveFirst();
-        const QString complete = QString::number(b.playerColumns);
-        for (int r = 0; r < g.rows() && !rs->eof(); ++r) {
-            bool linePicked = false;
+        for (int r = 0; r < g.rows(); ++r) {
+            const bool stored = !rs->eof();
             for (int c = 0; c < g.cols(); ++c) {
+                b.formatPlayerCell(r, c);
+                g.setTextMatrix(r, c, QString());
+            }
+            if (!stored)
+                continue;
+            const QString name = Entries::nameForStorage(textOf(rs->value(1)));
+            if (!name.isEmpty()) {
+                g.setTextMatrix(r, 1, QLatin1Char(' ') + name);
+                ++players;
+            }
+            bool linePicked = false;
+            int matched = 0;
+            for (int c = 2; c < g.cols(); ++c) {
                 const QString value = textOf(rs->value(c));
-                if (c <= 1) {
-                    QString text = value;
-                    // A count is a number; anything else reads as none.
-                    if (c == 0 && !isDigits(text))
-                        text.clear();
-                    // A name longer than a name can be is brought to the stored form,
-                    // so the game can be saved again.
-                    if (c == 1 && text.size() > 16)
-                        text = QLatin1Char(' ') + Entries::nameForStorage(text);
-                    g.setTextMatrix(r, c, text);
-                    if (g.cell(r, 0).text == complete) {
-                        g.setCurrent(r, c);
-                        g.setCellBackColor(colours.highlight);
-                    }
-                    if (c == 1 && !text.isEmpty())
-                        ++players;
-                    continue;
-                }
-                QString pick = value.left(2).trimmed();
-                if (pick == QLatin1String("w"))
-                    pick.clear();
                 // Only numbers of this game are picks.
-                if (!isDigits(pick) || pick.toInt() < 1 || pick.toInt() > highest)
-                    pick.clear();
-                g.setTextMatrix(r, c, pick);
-                if (!pick.isEmpty() && !linePicked) {
+                const int pick = numberIn(value.left(2).trimmed(), 1, highest);
+                if (pick == 0)
+                    continue;
+                g.setTextMatrix(r, c, QString::number(pick));
+                if (!linePicked) {
                     linePicked = true;
-                    b.LstPlayer.append(pick);
+                    b.LstPlayer.append(QString::number(pick));
                 }
-                if (!pick.isEmpty() && value.endsWith(QLatin1Char('w'))) {
+                // A save keeps the marks of named lines only, so only they are read.
+                if (!name.isEmpty() && value.endsWith(QLatin1Char('w'))) {
+                    ++matched;
                     g.setCurrent(r, c);
                     if (deleteMode)
                         g.setCellForeColor(g.cellBackColor());
                     else
                         g.setCellBackColor(colours.highlight);
+                }
+            }
+            if (matched > 0)
+                g.setTextMatrix(r, 0, QString::number(matched));
+            if (matched == b.playerColumns) {
+                for (int c : {0, 1}) {
+                    g.setCurrent(r, c);
+                    g.setCellBackColor(colours.highlight);
                 }
             }
             rs->moveNext();
@@ -457,15 +563,17 @@ void GameFile::loadGame() {
     // 12 and 13. Last selected number, web address, start date, weeks.
     misc = m_db->openRecordSet(kMisc);
     misc->moveFirst();
-    const QString last = textOf(misc->value(QStringLiteral("LSelect"))).trimmed();
-    b.lastSelected = isDigits(last) && last.toInt() <= highest ? last : QString();
+    const int last = numberIn(textOf(misc->value(QStringLiteral("LSelect"))).trimmed(), 1, highest);
+    b.lastSelected = last > 0 ? QString::number(last) : QString();
     const QVariant web = misc->value(QStringLiteral("Web"));
     if (web.isValid() && !web.isNull())
         b.webAddress = web.toString();
-    const QString start = textOf(misc->value(QStringLiteral("SDate")));
-    const QDate startDate = parseDate(start);
-    if (startDate.isValid()) {
-        b.startDate = start;
+    // A start date is kept in the calendar's form, mm/dd/yy; a date that form cannot
+    // give back (a year outside 1930 to 2029) is none.
+    const QDate startDate = parseDate(textOf(misc->value(QStringLiteral("SDate"))));
+    const QString startText = startDate.toString(QStringLiteral("MM/dd/yy"));
+    if (startDate.isValid() && parseDate(startText) == startDate) {
+        b.startDate = startText;
         b.startDateLong = startDate.toString(QStringLiteral("MM/dd/yyyy"));
     } else {
         b.startDate = QStringLiteral("Start Date");

@@ -46,6 +46,14 @@ public:
     // The password game files are keyed with (a setting).
     QString gamePassword() const;
 
+    // The shape of a game file the loader can read and the save can write into: the
+    // three tables with fields that take what is written, Playerx with N + 2 fields
+    // for one of the game's column counts N, and a Miscx record. Returns N; raises
+    // AppError (3343, or 3021 without a Miscx record) for any other file.
+    static int checkLayout(Database& db);
+    // checkLayout, and every record of the three tables reads back.
+    static void proveGameFile(Database& db);
+
     // Reads a stored start date (m/d/yy or m/d/yyyy); invalid when it is none.
     static QDate parseDate(const QString& text);
 

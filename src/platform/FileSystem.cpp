@@ -117,6 +117,11 @@ bool LocalFileSystem::isReadOnly(const QString& path) const {
     return QFileInfo::exists(path) && !(QFile::permissions(path) & QFileDevice::WriteOwner);
 }
 
+bool LocalFileSystem::canWriteIn(const QString& folder) const {
+    const QFileInfo info(folder);
+    return info.isDir() && info.isWritable();
+}
+
 bool LocalFileSystem::clearAttributes(const QString& path) {
     if (!QFileInfo::exists(path))
         return false;

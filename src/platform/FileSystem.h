@@ -27,6 +27,9 @@ public:
     virtual bool isDir(const QString& path) const = 0;
     virtual std::optional<std::int64_t> fileSize(const QString& path) const = 0;
     virtual bool isReadOnly(const QString& path) const = 0;
+    // True when new files can be made in the folder (a save needs room for its
+    // journal beside the game file).
+    virtual bool canWriteIn(const QString& folder) const = 0;
     // Clears read-only (and the like): the file becomes writable for its owner.
     virtual bool clearAttributes(const QString& path) = 0;
     virtual bool copyFile(const QString& from, const QString& to) = 0;
@@ -49,6 +52,7 @@ public:
     bool isDir(const QString& path) const override;
     std::optional<std::int64_t> fileSize(const QString& path) const override;
     bool isReadOnly(const QString& path) const override;
+    bool canWriteIn(const QString& folder) const override;
     bool clearAttributes(const QString& path) override;
     bool copyFile(const QString& from, const QString& to) override;
     bool removeFile(const QString& path) override;

@@ -7,6 +7,7 @@
 #include "desktop/MainWindow.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -168,6 +169,62 @@ TEST(MainWindowTest, AGameTypedInTheWindowComesBackFromItsFile) {
     EXPECT_EQ(again.form.board.GridData.textMatrix(0, 1), QStringLiteral(" Zoe"));
     EXPECT_EQ(again.form.board.GridData.textMatrix(0, 2), QStringLiteral("9"));
     EXPECT_EQ(again.form.board.playerCountText, QStringLiteral("1  Player"));
+}
+
+} // namespace
+} // namespace tbx::test
+
+namespace tbx::test {
+namespace {
+
+// Opened from a folder that cannot be written to, the game says so once the window
+// is up; closing the real window with Yes to saving then fails, names the folder and
+// leaves the window open with the change unsaved.
+TEST(MainWindowTest, AGameInAFolderThatCannotBeWrittenToSaysSoAndStaysOpenWhenItsSaveFails) {
+    TestPlatform tp;
+    const QString folder = tp.programFolder() + QStringLiteral("/Locked");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/Pool.tbx");
+    {
+        FrmTombolix writer(tp.platform());
+        writer.onLoad();
+        writer.board.GridData.setTextMatrix(0, 1, QStringLiteral(" Ann"));
+        writer.board.playerCountText = QStringLiteral("1  Player");
+        writer.board.gameFilePath = path;
+        writer.gameFile.createGameFile();
+        ASSERT_TRUE(writer.gameFile.saveGame());
+    }
+    tp.files.readOnlyFolders << folder;
+    tp.commandLine = path;
+
+    ShownWindow w(tp);
+    ASSERT_EQ(w.form.board.gameFilePath, path);
+    ASSERT_EQ(tp.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(tp.dialogs.messages[0].text.contains(QStringLiteral("The folder ") + folder +
+                                                     QStringLiteral(" cannot be written to.")))
+        << tp.dialogs.messages[0].text.toStdString();
+    EXPECT_EQ(w.window.nameEdit()->text(), QStringLiteral(" Ann"));
+
+    // The game can be played: a second player is typed in.
+    QTest::keyClick(w.window.nameEdit(), Qt::Key_Down);
+    QTest::keyClicks(w.window.nameEdit(), QStringLiteral("Bob"));
+    QTest::keyClick(w.window.nameEdit(), Qt::Key_Return);
+    ASSERT_EQ(w.form.board.GridData.textMatrix(1, 1), QStringLiteral(" Bob"));
+    ASSERT_TRUE(w.form.board.gameDirty);
+
+    tp.dialogs.messages.clear();
+    tp.dialogs.answers = {MsgResult::Yes};
+    EXPECT_FALSE(w.window.close());
+    EXPECT_TRUE(w.window.isVisible());
+    EXPECT_FALSE(w.form.ended);
+    EXPECT_TRUE(w.form.board.gameDirty);
+    ASSERT_EQ(tp.dialogs.messages.size(), 2u);
+    EXPECT_EQ(tp.dialogs.messages[0].text, QStringLiteral("POOL\n\nSave changes to this game?"));
+    EXPECT_EQ(tp.dialogs.messages[1].text,
+              QStringLiteral("Unable to save this game.  75\n\nThe folder ") + folder +
+                  QStringLiteral(" cannot be written to.\nUse Save As to save this game in "
+                                 "another folder."));
+    EXPECT_EQ(tp.dialogs.messages[1].icon, MsgIcon::Warning);
 }
 
 } // namespace

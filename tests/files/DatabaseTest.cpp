@@ -169,6 +169,31 @@ TEST_F(DatabaseTest, FieldsKeepTheOrderTheyWereCreatedInWithTheirDefinitions) {
     EXPECT_EQ(errorOf([&] { db->openRecordSet(QStringLiteral("Numberx")); }), 3265);
 }
 
+// Another program's table may declare any type; a field is text only where the engine
+// keeps a text of digits as it was written.
+TEST_F(DatabaseTest, DeclaredTypesReadAsWhatTheEngineStoresInThem) {
+    const QString p = path(QStringLiteral("Types.tbx"));
+    std::unique_ptr<Database> db = Database::create(p, kPassword);
+    db->exec(R"(CREATE TABLE T (a VARCHAR(5), b CLOB, c BLOB, d, e NONEMPTY TEXT(3), f BIGINT,
+                                g REAL, h NUMERIC, i DOUBLE PRECISION, j DECIMAL(5, 2)))");
+    db->exec(R"(INSERT INTO T VALUES ('4', '4', '4', '4', '4', '4', '4', '4', '4', '4'))");
+    const TableDef t = db->tableDef(QStringLiteral("T")).value();
+    std::unique_ptr<RecordSet> rs = db->openRecordSet(QStringLiteral("T"));
+    rs->moveFirst();
+    QStringList seen;
+    for (int i = 0; i < rs->fieldCount(); ++i) {
+        const FieldDef& f = t.fields[static_cast<size_t>(i)];
+        seen << f.name + QLatin1Char(' ') +
+                    (f.type == FieldType::Text      ? QStringLiteral("text(%1)").arg(f.size)
+                     : f.type == FieldType::Integer ? QStringLiteral("int")
+                                                    : QStringLiteral("other")) +
+                    QLatin1Char(' ') + shown(rs->value(i));
+    }
+    EXPECT_EQ(seen, (QStringList{"a text(5) '4'", "b text(0) '4'", "c text(0) '4'", "d text(0) '4'",
+                                 "e text(3) '4'", "f int 4", "g other '4.0'", "h other 4",
+                                 "i other '4.0'", "j other 4"}));
+}
+
 TEST_F(DatabaseTest, RecordsComeBackInTheOrderAddedWithUnsetFieldsNullOrDefault) {
     const QString p = path(QStringLiteral("Order.tbx"));
     {

@@ -1,208 +1,15 @@
-#include "files/Database.h"
+#include "GameFileFixture.h"
 #include "platform/AppError.h"
-#include "ui/PlayerGridFixture.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
-#include <memory>
 #include <ostream>
-#include <set>
 
 namespace tbx::test {
 
 namespace {
-
-const QString kGamePassword = QStringLiteral("741QRmoz86093");
-
-void setMarkingModeOf(FrmTombolix& f, MarkingMode mode) {
-    f.options.setHighlightSelected(mode == MarkingMode::Highlight);
-}
-
-// Every line in game order.
-QStringList linesInGameOrder(const FrmTombolix& f) {
-    QStringList out;
-    for (int r : f.board.gameOrderRows())
-        out << describeLine(f, r);
-    return out;
-}
-
-// The selection grid, one text per row: "." plain, "*" selected, "x" out of the game.
-QStringList numberPicture(const FrmTombolix& f) {
-    const Board& b = f.board;
-    QStringList out;
-    for (int r = 0; r < 3; ++r) {
-        QString row;
-        for (int c = 1; c <= 18; ++c)
-            row += b.isOutOfGame(b.GridNum, r, c) ? QLatin1Char('x')
-                   : b.isMarked(b.GridNum, r, c)  ? QLatin1Char('*')
-                                                  : QLatin1Char('.');
-        out << row;
-    }
-    return out;
-}
-
-QStringList sorted(QStringList list) {
-    std::sort(list.begin(), list.end(),
-              [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
-    return list;
-}
-
-bool isDigits(const QString& s) {
-    return !s.isEmpty() && std::all_of(s.begin(), s.end(), [](QChar c) { return c.isDigit(); });
-}
-
-QString playerCountCaption(int players) {
-    return players == 0   ? QString()
-           : players == 1 ? QStringLiteral("1  Player")
-                          : QString::number(players) + QStringLiteral("  Players");
-}
-
-// A board the rest of the program can work with after a load.
-void expectSaneBoard(const FrmTombolix& f) {
-    const Board& b = f.board;
-    const Grid& g = b.GridData;
-    EXPECT_GE(g.rows(), MinRows);
-    EXPECT_LE(g.rows(), MaxRows);
-    EXPECT_GE(b.highestNumber, HighestNumberMin);
-    EXPECT_LE(b.highestNumber, HighestNumberMax);
-    EXPECT_TRUE(std::set<int>({5, 6, 10, 15, 20}).count(b.playerColumns)) << b.playerColumns;
-    EXPECT_EQ(g.cols(), b.playerColumns + 2);
-    EXPECT_TRUE(f.menus.MnuHigh[static_cast<size_t>(highIndex(b.highestNumber))].checked);
-    int picked = 0;
-    int players = 0;
-    for (int r = 0; r < g.rows(); ++r) {
-        bool any = false;
-        for (int c = 2; c < g.cols(); ++c) {
-            const QString pick = g.textMatrix(r, c);
-            if (pick.isEmpty())
-                continue;
-            any = true;
-            EXPECT_TRUE(isDigits(pick) && pick.toInt() >= 1 && pick.toInt() <= b.highestNumber)
-                << "line " << r << " holds the pick '" << pick.toStdString() << "'";
-        }
-        picked += any ? 1 : 0;
-        players += b.isPlayer(r) ? 1 : 0;
-    }
-    EXPECT_EQ(b.LstPlayer.size(), picked);
-    EXPECT_EQ(b.playerCountText, playerCountCaption(players));
-    for (const QString& n : b.LstNum)
-        EXPECT_TRUE(isDigits(n) && b.isNumberSelected(n.toInt())) << n.toStdString();
-    EXPECT_TRUE(b.lastSelected.isEmpty() ||
-                (isDigits(b.lastSelected) && b.lastSelected.toInt() <= b.highestNumber))
-        << b.lastSelected.toStdString();
-    EXPECT_EQ(b.ScrollHgt.max, b.scrollMax());
-    EXPECT_EQ(b.ScrollHgt.value, 0);
-    EXPECT_TRUE(b.startDate == QLatin1String("Start Date") ||
-                GameFile::parseDate(b.startDate).isValid())
-        << b.startDate.toStdString();
-}
-
-// Every record of a table, each a list of its values.
-std::vector<QVariantList> readRecords(Database& db, const QString& table) {
-    std::vector<QVariantList> out;
-    std::unique_ptr<RecordSet> rs = db.openRecordSet(table);
-    if (rs->recordCount() == 0)
-        return out;
-    for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
-        QVariantList values;
-        for (int i = 0; i < rs->fieldCount(); ++i)
-            values << rs->value(i);
-        out.push_back(values);
-    }
-    return out;
-}
-
-QVariant miscValue(Database& db, const QString& field) {
-    std::unique_ptr<RecordSet> rs = db.openRecordSet(QStringLiteral("Miscx"));
-    rs->moveFirst();
-    return rs->value(field);
-}
-
-// Rebuilds a table without one of its fields, keeping the records and the other fields.
-void dropField(Database& db, const QString& table, const QString& field) {
-    TableDef def = db.tableDef(table).value();
-    const std::vector<QVariantList> rows = readRecords(db, table);
-    const auto gone = std::find_if(def.fields.begin(), def.fields.end(),
-                                   [&](const FieldDef& f) { return f.name == field; });
-    ASSERT_NE(gone, def.fields.end());
-    const int ordinal = static_cast<int>(gone - def.fields.begin());
-    def.fields.erase(gone);
-    db.exec("DROP TABLE \"" + table.toUtf8() + '"');
-    db.createTable(def);
-    std::unique_ptr<RecordSet> rs = db.openRecordSet(table);
-    for (QVariantList values : rows) {
-        values.removeAt(ordinal);
-        rs->addNew();
-        for (int i = 0; i < values.size(); ++i)
-            rs->setValue(i, values[i]);
-        rs->update();
-    }
-}
-
-void growWindowTo(FrmTombolix& f, int rows) {
-    while (f.board.GridData.rows() < rows)
-        f.gameShape.addRow(AddRowMode::AtEnd);
-    f.gameShape.setScrollRange();
-}
-
-class GameFileTest : public PlayerGridTest {
-protected:
-    QString gamePath(const QString& name) const {
-        return tp.programFolder() + QLatin1Char('/') + name;
-    }
-
-    // Save As into a new file, the way the file commands do it; the file stays open.
-    void saveAsNew(const QString& path) {
-        board().gameFilePath = path;
-        form().gameFile.createGameFile();
-        ASSERT_FALSE(form().gameFile.creationFailed);
-        ASSERT_TRUE(form().gameFile.saveGame());
-    }
-
-    // A second main window, started like the first, with the file open but not yet loaded.
-    std::unique_ptr<FrmTombolix> openInNewWindow(const QString& path,
-                                                 MarkingMode mode = MarkingMode::Highlight) {
-        auto f = std::make_unique<FrmTombolix>(tp.platform());
-        f->onLoad();
-        setMarkingModeOf(*f, mode);
-        f->gameFile.openDatabase(path);
-        return f;
-    }
-
-    std::unique_ptr<FrmTombolix> loadInNewWindow(const QString& path,
-                                                 MarkingMode mode = MarkingMode::Highlight) {
-        std::unique_ptr<FrmTombolix> f = openInNewWindow(path, mode);
-        f->gameFile.loadGame();
-        return f;
-    }
-
-    // The game most edge cases start from: 10 columns, 30 lines, highest number 40,
-    // numbers 1, 12, 25 and 40 selected, saved and closed.
-    QString saveBaseGame() {
-        setMarkingMode(MarkingMode::Highlight);
-        growTo(30);
-        board().applyHighestNumber(40);
-        arrange({"Ann | 3 8 12* 20 33", "Bob | 1* 2 5 7 9 11 13 15 17 19", "| 7 9"});
-        arrange({"Zed | 40*"}, 29);
-        select(25);
-        board().lastSelected = QStringLiteral("25");
-        board().startDate = QStringLiteral("05/05/03");
-        const QString path = gamePath(QStringLiteral("Base.tbx"));
-        saveAsNew(path);
-        form().gameFile.closeDatabase();
-        return path;
-    }
-
-    QString copyOf(const QString& base, const QString& name) {
-        const QString path = gamePath(name);
-        EXPECT_TRUE(QFile::copy(base, path));
-        return path;
-    }
-};
 
 // --- Round trips ------------------------------------------------------------
 
@@ -218,7 +25,8 @@ struct RoundTrip {
     std::vector<int> alsoSelected;
     const char* lastSelected;
     const char* startDate;
-    const char* startDateLong; // as the calendar holds it
+    const char* startDateShown; // as the loader keeps it: mm/dd/yy
+    const char* startDateLong;  // as the calendar holds it
 };
 
 const RoundTrip kRoundTrips[] = {
@@ -234,6 +42,7 @@ const RoundTrip kRoundTrips[] = {
      {33},
      "33",
      "05/05/03",
+     "05/05/03",
      "05/05/2003"},
     {"FiveColumnsDeleteHighest25",
      0,
@@ -246,6 +55,7 @@ const RoundTrip kRoundTrips[] = {
      {20},
      "12",
      "12/31/2002",
+     "12/31/02",
      "12/31/2002"},
     {"SixColumnsOn264LinesSavedHighlightLoadedDelete",
      5,
@@ -256,6 +66,7 @@ const RoundTrip kRoundTrips[] = {
      {"Ann | 1 2 3 4 5 6", "Bob | 7* 8 9"},
      {"Last | 54* 53* 52* 51* 50* 49*", "|"},
      {},
+     "",
      "",
      "",
      ""},
@@ -270,6 +81,7 @@ const RoundTrip kRoundTrips[] = {
      {},
      "42",
      "1/2/2004",
+     "01/02/04",
      "01/02/2004"},
     {"TwentyColumnsHighest54",
      3,
@@ -281,6 +93,7 @@ const RoundTrip kRoundTrips[] = {
      {},
      {},
      "20",
+     "",
      "",
      ""},
 };
@@ -332,7 +145,7 @@ TEST_P(GameFileRoundTripTable, TheLoadedGameIsTheSavedGame) {
     EXPECT_EQ(b.playerCountText, players);
     EXPECT_EQ(b.lastSelected, QString::fromLatin1(t.lastSelected));
     EXPECT_EQ(b.startDate,
-              *t.startDate ? QString::fromLatin1(t.startDate) : QStringLiteral("Start Date"));
+              *t.startDate ? QString::fromLatin1(t.startDateShown) : QStringLiteral("Start Date"));
     EXPECT_EQ(b.startDateLong, QString::fromLatin1(t.startDateLong));
     EXPECT_EQ(b.weeksText.isEmpty(), !*t.startDate) << b.weeksText.toStdString();
     EXPECT_EQ(b.webAddress, GameFile::webAddressText());
@@ -427,7 +240,8 @@ TEST_F(GameFileTest, LoadingReplacesTheGameAlreadyOnTheBoard) {
     EXPECT_EQ(stored[1][2].toString(), QStringLiteral("11"));
     other->gameFile.loadGame();
     ASSERT_EQ(other->board.GridData.rows(), 40);
-    EXPECT_EQ(describeLine(*other, 1), QStringLiteral("| 11 12 = 1"));
+    // Its count is counted again from the matched picks: none.
+    EXPECT_EQ(describeLine(*other, 1), QStringLiteral("| 11 12"));
     EXPECT_TRUE(other->board.isNumberSelected(11));
     expectNumberTools(*other, true);
     other->editors.markGameChanged();
@@ -556,13 +370,17 @@ TEST_F(GameFileTest, StoredEdgeCasesLoadAsTheFormatPromises) {
          {R"(UPDATE Miscx SET Version = 9, EDate = '12/31/03')"},
          {},
          upgradedAndLoaded("12/31/03")},
-        // The upgrade comes first: it is done even when the rest cannot be read.
+        // Nothing is written to a file that cannot be read, not even the upgrade.
         {"old version without selection grid",
          {},
          {R"(UPDATE Miscx SET Version = 9, EDate = NULL)", R"(DROP TABLE Numberx)"},
          {},
-         upgraded("End Date"),
-         3265},
+         [](FrmTombolix& f) {
+             Database& db = *f.gameFile.database();
+             EXPECT_EQ(miscValue(db, QStringLiteral("Version")).toInt(), 9);
+             EXPECT_FALSE(miscValue(db, QStringLiteral("EDate")).isValid());
+         },
+         3343},
     };
     int index = 0;
     for (const StoredCase& c : cases) {
@@ -598,7 +416,6 @@ TEST_F(GameFileTest, OddStoredValuesGiveASaneBoardOrANumberedError) {
         Outcome outcome;
         QList<QByteArray> sql;
         std::function<void(Database&)> change = {};
-        bool savesAgain = true;
     };
     // Oddities in different fields share a file where each alone should load.
     const std::vector<OddCase> cases = {
@@ -626,13 +443,11 @@ TEST_F(GameFileTest, OddStoredValuesGiveASaneBoardOrANumberedError) {
          Outcome::Sane,
          {R"(UPDATE Miscx SET Rows = 'lots', Version = NULL)",
           R"(DELETE FROM Numberx WHERE rowid > 1)", R"(DELETE FROM Playerx)"}},
-        {"Weeks more than the file's fields",
-         Outcome::Either,
-         {R"(UPDATE Miscx SET Weeks = '20')"}},
+        {"Weeks more than the file's fields", Outcome::Sane, {R"(UPDATE Miscx SET Weeks = '20')"}},
         {"no Miscx record", Outcome::Error, {R"(DELETE FROM Miscx)"}},
         {"no Playerx table", Outcome::Error, {R"(DROP TABLE Playerx)"}},
         {"Playerx without its last field",
-         Outcome::Either,
+         Outcome::Error,
          {},
          [](Database& db) { dropField(db, QStringLiteral("Playerx"), QStringLiteral("11")); }},
     };
@@ -667,9 +482,7 @@ TEST_F(GameFileTest, OddStoredValuesGiveASaneBoardOrANumberedError) {
             continue;
         expectSaneBoard(*f);
         // What loaded can be saved again.
-        if (c.savesAgain) {
-            EXPECT_NO_THROW(f->gameFile.saveGame());
-        }
+        EXPECT_NO_THROW(f->gameFile.saveGame());
     }
 }
 

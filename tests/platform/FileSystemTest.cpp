@@ -1,10 +1,13 @@
 #include "platform/FileSystem.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace tbx {
 namespace {
@@ -98,6 +101,30 @@ TEST(FileSystemTest, ClearingAttributesMakesAReadOnlyFileWritable) {
     EXPECT_FALSE(fs.isReadOnly(game));
     EXPECT_FALSE(fs.isReadOnly(dir.filePath(QStringLiteral("none"))));
     EXPECT_FALSE(fs.clearAttributes(dir.filePath(QStringLiteral("none"))));
+}
+
+// A save makes its journal beside the game file, so it needs a folder that may be
+// written to.
+TEST(FileSystemTest, NewFilesCanBeMadeOnlyInAFolderThatMayBeWritten) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    LocalFileSystem fs;
+    const QString file = dir.filePath(QStringLiteral("Game.tbx"));
+    ASSERT_TRUE(writeFile(file, "x"));
+    EXPECT_TRUE(fs.canWriteIn(dir.path()));
+    EXPECT_FALSE(fs.canWriteIn(file));
+    EXPECT_FALSE(fs.canWriteIn(dir.filePath(QStringLiteral("missing"))));
+
+    const QString locked = dir.filePath(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkdir(locked));
+    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const bool writable = fs.canWriteIn(locked);
+    QFile::setPermissions(locked,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write in any folder; the model's tests deny writing through "
+                        "the file-system double instead";
+    EXPECT_FALSE(writable);
 }
 
 } // namespace

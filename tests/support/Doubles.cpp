@@ -1,5 +1,6 @@
 #include "Doubles.h"
 
+#include <QDir>
 #include <QFile>
 
 QT_BEGIN_NAMESPACE
@@ -103,6 +104,11 @@ bool FakeFileSystem::volumeReady(const QString& path) const {
             return false;
     }
     return LocalFileSystem::volumeReady(path);
+}
+
+bool FakeFileSystem::canWriteIn(const QString& folder) const {
+    return !readOnlyFolders.contains(QDir::cleanPath(folder)) &&
+           LocalFileSystem::canWriteIn(folder);
 }
 
 TestPlatform::TestPlatform() = default;

@@ -92,15 +92,18 @@ public:
     int writes = 0;
 };
 
-// The real file system, with the kind of drive and the root test overridable per path prefix.
+// The real file system, with the kind of drive and the root test overridable per path
+// prefix, and folders that deny writing even to a process that may write anywhere.
 class FakeFileSystem final : public LocalFileSystem {
 public:
     DriveType driveType(const QString& path) const override;
     bool isFileSystemRoot(const QString& path) const override;
     bool volumeReady(const QString& path) const override;
+    bool canWriteIn(const QString& folder) const override;
     std::map<QString, DriveType> driveTypes; // longest matching prefix wins
     QStringList roots;
     QStringList deadVolumes;
+    QStringList readOnlyFolders; // clean paths
 };
 
 class RecordingShell final : public Shell {
