@@ -96,7 +96,9 @@ TEST_F(KeyPreviewTest, PageKeysScrollFromTheSelectionGrid) {
     const std::vector<std::pair<Qt::Key, int>> steps = {
         {Qt::Key_PageDown, 576}, {Qt::Key_End, 1152}, {Qt::Key_PageUp, 576}, {Qt::Key_Home, 0}};
     for (const auto& [key, value] : steps) {
-        SCOPED_TRACE(QTest::toString(key));
+        // QTest::toString hands over a string the caller must free.
+        const std::unique_ptr<char[]> name(QTest::toString(key));
+        SCOPED_TRACE(name.get());
         focusSelectionGrid();
 
         tap(key);
