@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs every Debian package Tombolix needs to build, test and run.
 # Packages already present are skipped, so a second run costs a second.
-#   --fuzz   also clang 14 with libFuzzer and the sanitizer runtimes, and the
-#            symbolizer for readable reports (scripts/fuzz.sh)
+#   --fuzz       also clang 14 with libFuzzer and the sanitizer runtimes, and the
+#                symbolizer for readable reports (scripts/fuzz.sh)
+#   --sanitize   also the fuzzer's byte-reader header, so the sanitized build can
+#                replay the fuzz corpus (scripts/test.sh --sanitize)
 set -euo pipefail
 
 packages=(
@@ -20,6 +22,7 @@ packages=(
 for option in "$@"; do
   case "$option" in
     --fuzz) packages+=(clang-14 libclang-rt-14-dev llvm-14) ;;
+    --sanitize) packages+=(libclang-rt-14-dev) ;;
     *) echo "setup-deps.sh: unknown option $option" >&2; exit 2 ;;
   esac
 done

@@ -8,11 +8,13 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 build="$here/build"
 options=()
+deps=()
 case "${1:-}" in
   "") ;;
   --sanitize)
     build="$here/build-sanitize"
     options=(-DTOMBOLIX_SANITIZE=ON -DTOMBOLIX_BUILD_BENCH=OFF)
+    deps=(--sanitize)
     # Any report fails the test it comes from.
     export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
     export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
@@ -20,7 +22,7 @@ case "${1:-}" in
   *) echo "usage: scripts/test.sh [--sanitize]" >&2; exit 2 ;;
 esac
 
-"$here/scripts/setup-deps.sh"
+"$here/scripts/setup-deps.sh" "${deps[@]}"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
 cmake --build "$build"
 cd "$build"

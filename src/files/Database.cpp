@@ -165,14 +165,14 @@ private:
 
 namespace {
 
-#ifdef TOMBOLIX_FUZZ
+#ifdef TOMBOLIX_KEY_ROUNDS
 int g_keyDerivationRounds = 0;
 #endif
 
 void applyKey(sqlite3* db, const QString& password) {
     const QByteArray key = password.toUtf8();
     check(db, sqlite3_key(db, key.constData(), static_cast<int>(key.size())));
-#ifdef TOMBOLIX_FUZZ
+#ifdef TOMBOLIX_KEY_ROUNDS
     if (g_keyDerivationRounds > 0) {
         const QByteArray pragma = "PRAGMA kdf_iter = " + QByteArray::number(g_keyDerivationRounds);
         check(db, sqlite3_exec(db, pragma.constData(), nullptr, nullptr, nullptr));
@@ -224,7 +224,7 @@ bool journalHoldsOurPages(const QString& journal) {
 
 } // namespace
 
-#ifdef TOMBOLIX_FUZZ
+#ifdef TOMBOLIX_KEY_ROUNDS
 void Database::setKeyDerivationRounds(int rounds) {
     g_keyDerivationRounds = rounds;
 }

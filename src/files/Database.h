@@ -69,8 +69,8 @@ public:
     // undone in place.
     static std::unique_ptr<Database> open(const QString& path, const QString& password,
                                           const Proof& proof = {});
-#ifdef TOMBOLIX_FUZZ
-    // Fuzzing builds only: fewer key-derivation rounds, so that an open costs
+#ifdef TOMBOLIX_KEY_ROUNDS
+    // Fuzzing and sanitized builds only: fewer key-derivation rounds, so that an open costs
     // microseconds. Files made this way open only in such a build.
     static void setKeyDerivationRounds(int rounds);
 #endif
