@@ -16,6 +16,9 @@ packages=(
   xvfb xauth poppler-utils
   # to drive the real window by hand under Xvfb and take screenshots of it
   xdotool imagemagick
+  # the .tbx file association: the desktop's type and program caches, and
+  # xdg-open to try it by hand
+  shared-mime-info desktop-file-utils xdg-utils
 )
 for option in "$@"; do
   case "$option" in
