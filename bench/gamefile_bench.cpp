@@ -1,5 +1,6 @@
 #include "BenchGame.h"
 
+#include <QFile>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -38,5 +39,34 @@ void BM_OpenAndLoadLargestGame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenAndLoadLargestGame)->Unit(benchmark::kMillisecond);
+
+// The File menu's open sequence: the old game released and remembered, the file's
+// attributes cleared, opened, loaded and named.
+void BM_OpenGameCommandLargestGame(benchmark::State& state) {
+    LargestSavedGame game;
+    const QString other = game.tp.programFolder() + QStringLiteral("/Other.tbx");
+    QFile::copy(game.path, other);
+    bool toOther = true;
+    for (auto _ : state) {
+        game.form.fileCommands.openGame(toOther ? other : game.path);
+        toOther = !toOther;
+    }
+}
+BENCHMARK(BM_OpenGameCommandLargestGame)->Unit(benchmark::kMillisecond);
+
+// Save As under a new name: the open file copied beside it, the copy opened and saved.
+void BM_SaveAsNewNameLargestGame(benchmark::State& state) {
+    LargestSavedGame game;
+    int n = 0;
+    for (auto _ : state) {
+        game.tp.dialogs.fileChoices = {game.tp.programFolder() +
+                                       QStringLiteral("/Copy%1.tbx").arg(++n)};
+        game.form.fileCommands.saveAs();
+    }
+    if (game.form.board.gameFilePath !=
+        game.tp.programFolder() + QStringLiteral("/Copy%1.tbx").arg(n))
+        state.SkipWithError("Save As did not move the game to its new file");
+}
+BENCHMARK(BM_SaveAsNewNameLargestGame)->Unit(benchmark::kMillisecond);
 
 } // namespace

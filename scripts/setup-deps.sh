@@ -18,6 +18,9 @@ packages=(
   xvfb xauth poppler-utils
   # to drive the real window by hand under Xvfb and take screenshots of it
   xdotool imagemagick
+  # the .tbx file association: the desktop's type and program caches, and
+  # xdg-open (with the MIME lookup it uses outside a desktop) to try it by hand
+  shared-mime-info desktop-file-utils xdg-utils libfile-mimeinfo-perl
 )
 for option in "$@"; do
   case "$option" in

@@ -307,6 +307,12 @@ void FrmTombolix::onGridDataMouseDown(MouseButton button, int shift, int row, in
     paging.gridMouseDown(button, shift);
 }
 
+void FrmTombolix::onGridDataDrop(const QStringList& files) {
+    if (!enabled || !editors.commitOrStay())
+        return;
+    recall.dropFiles(files);
+}
+
 void FrmTombolix::onGridNumMouseDown(MouseButton button, int shift, int row, int col,
                                      QPoint pointer) {
     Grid& g = board.GridNum;

@@ -219,6 +219,8 @@ public:
     void onLblRowMouseMove() { paging.rowCountMouseMove(); }
     void onFormClick() { paging.windowClick(); }
     void onGridDataWheel(int lines) { paging.wheel(lines); }
+    // Files dropped on the player grid, as local paths; empty when the drop held none.
+    void onGridDataDrop(const QStringList& files);
     // The selection grid: the left button also makes the cell under the pointer current.
     void onGridNumMouseDown(MouseButton button, int shift, int row, int col, QPoint pointer);
     // Arrow keys move the selection grid's current cell; true when handled.

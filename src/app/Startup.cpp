@@ -295,39 +295,6 @@ void Startup::resized(bool minimized) {
     }
 }
 
-Startup::SaveAnswer Startup::decideSave() {
-    Board& b = f.board;
-    const Options& o = f.options;
-    auto askNewGame = [&] {
-        if (!o.promptUnsavedGames())
-            return SaveAnswer::No;
-        const MsgResult r = f.message(QStringLiteral("Do you want to save this game?"),
-                                      MsgIcon::Warning, MsgButtons::YesNoCancel);
-        return r == MsgResult::Yes ? SaveAnswer::Yes
-                                   : (r == MsgResult::No ? SaveAnswer::No : SaveAnswer::Cancel);
-    };
-
-    if (!b.gameFilePath.isEmpty()) {
-        if (!b.gameDirty)
-            return SaveAnswer::No;
-        if (o.promptUnsavedChanges()) {
-            const MsgResult r =
-                f.message(b.gameTitle + LF + LF + QStringLiteral("Save changes to this game?"),
-                          MsgIcon::Warning, MsgButtons::YesNoCancel);
-            return r == MsgResult::Yes ? SaveAnswer::Yes
-                                       : (r == MsgResult::No ? SaveAnswer::No : SaveAnswer::Cancel);
-        }
-        return o.autoSaveChanges() ? SaveAnswer::Yes : SaveAnswer::No;
-    }
-    if (b.playerCount() > 0)
-        return askNewGame();
-    if (!b.gameDirty)
-        return SaveAnswer::No;
-    if (!b.LstNum.isEmpty() || b.highestNumber != HighestNumberMax)
-        return askNewGame();
-    return SaveAnswer::No;
-}
-
 bool Startup::shutdown() {
     Board& b = f.board;
     f.Timer1.enabled = false;
@@ -346,28 +313,8 @@ bool Startup::shutdown() {
         return false;
     }
 
-    switch (decideSave()) {
-    case SaveAnswer::Cancel:
+    if (!f.fileCommands.offerSave())
         return false;
-    case SaveAnswer::Yes: {
-        const bool dirtyBefore = b.gameDirty;
-        b.gameDirty = false;
-        bool saved = false;
-        try {
-            saved = b.gameFilePath.isEmpty() ? f.fileCommands.save() : f.gameFile.saveGame();
-        } catch (const AppError& e) {
-            f.message(f.fileCommands.saveFailureText(e), MsgIcon::Warning);
-        }
-        // Closing after a save that did not happen would lose the game.
-        if (!saved) {
-            b.gameDirty = dirtyBefore;
-            return false;
-        }
-        break;
-    }
-    case SaveAnswer::No:
-        break;
-    }
 
     Platform& p = f.platform;
     if (!b.gameFilePath.isEmpty())

@@ -36,9 +36,6 @@ private:
     void openCommandLineGame();
     void placeControls();
     void setTitle();
-    // The save decision at shutdown.
-    enum class SaveAnswer { Yes, No, Cancel };
-    SaveAnswer decideSave();
 
     FrmTombolix& f;
     bool m_activating = false;

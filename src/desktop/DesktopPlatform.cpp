@@ -4,8 +4,10 @@
 
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QScreen>
 #include <QSoundEffect>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace tbx::desktop {
@@ -33,6 +35,26 @@ bool QtShell::openDocument(const QString& path) {
 
 bool QtShell::openAddress(const QString& url) {
     return QDesktopServices::openUrl(QUrl(url));
+}
+
+// Each tool runs only when it is installed; what it says and how it ends are ignored.
+void QtShell::updateDesktopDatabases(const QString& dataFolder) {
+    const std::pair<const char*, const char*> tools[] = {
+        {"update-mime-database", "/mime"},
+        {"update-desktop-database", "/applications"},
+    };
+    for (const auto& [tool, folder] : tools) {
+        const QString program = QStandardPaths::findExecutable(QString::fromLatin1(tool));
+        if (program.isEmpty())
+            continue;
+        QProcess process;
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.start(program, {dataFolder + QString::fromLatin1(folder)});
+        if (!process.waitForFinished(20000))
+            process.kill();
+        process.waitForFinished();
+    }
 }
 
 QtHelpViewer::QtHelpViewer() = default;

@@ -31,6 +31,7 @@ class QtShell final : public Shell {
 public:
     bool openDocument(const QString& path) override;
     bool openAddress(const QString& url) override;
+    void updateDesktopDatabases(const QString& dataFolder) override;
 };
 
 class HelpWindow;

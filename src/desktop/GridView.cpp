@@ -2,9 +2,13 @@
 
 #include "Twips.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QUrl>
 #include <QWheelEvent>
 
 namespace tbx::desktop {
@@ -137,6 +141,27 @@ void GridView::wheelEvent(QWheelEvent* event) {
     if (notches != 0)
         Q_EMIT wheelLines(-notches * 3);
     event->accept();
+}
+
+// Any drop is taken: the window decides what it does with it, even with no file in it.
+void GridView::dragEnterEvent(QDragEnterEvent* event) {
+    event->acceptProposedAction();
+}
+
+void GridView::dragMoveEvent(QDragMoveEvent* event) {
+    event->acceptProposedAction();
+}
+
+void GridView::dropEvent(QDropEvent* event) {
+    QStringList paths;
+    if (event->mimeData()) {
+        for (const QUrl& url : event->mimeData()->urls()) {
+            if (url.isLocalFile())
+                paths << url.toLocalFile();
+        }
+    }
+    event->acceptProposedAction();
+    Q_EMIT filesDropped(paths);
 }
 
 } // namespace tbx::desktop

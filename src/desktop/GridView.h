@@ -30,12 +30,18 @@ Q_SIGNALS:
                      QPoint pos);
     // Whole lines: positive scrolls down.
     void wheelLines(int lines);
+    // Something was dropped on the grid: the local files it named, in order (none when
+    // it named no file).
+    void filesDropped(const QStringList& paths);
 
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     const Grid& m_grid;

@@ -121,6 +121,9 @@ void MainWindow::buildWidgets() {
     m_gridNum->keyInput = [this](QKeyEvent* event) { return numberGridKey(event); };
     connect(m_gridData, &GridView::wheelLines, this,
             [this](int lines) { forward([&] { m_form.onGridDataWheel(lines); }); });
+    m_gridData->setAcceptDrops(true);
+    connect(m_gridData, &GridView::filesDropped, this,
+            [this](const QStringList& paths) { forward([&] { m_form.onGridDataDrop(paths); }); });
 
     m_auto = new AutoButton(client);
     m_hideButton = new QWidget(client);

@@ -129,22 +129,36 @@ std::optional<PopupChoice> QtDialogs::popupMenu(const PopupMenu& menu, int xTwip
     return PopupChoice{data[0], data[1].toInt()};
 }
 
-std::optional<QString> QtDialogs::openFileDialog(const FileDialogRequest& request) {
-    const QString path = QFileDialog::getOpenFileName(
-        owner, request.title, request.folder + QLatin1Char('/') + request.fileName,
-        request.filters.join(QStringLiteral(";;")));
-    if (path.isEmpty())
+namespace {
+
+std::optional<QString> runFileDialog(QWidget* owner, const FileDialogRequest& request,
+                                     QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(owner, request.title, request.folder,
+                       request.filters.join(QStringLiteral(";;")));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return path;
+    return dialog.selectedFiles().first();
+}
+
+} // namespace
+
+std::optional<QString> QtDialogs::openFileDialog(const FileDialogRequest& request) {
+    if (render)
+        render();
+    return runFileDialog(owner, request, QFileDialog::AcceptOpen);
 }
 
 std::optional<QString> QtDialogs::saveFileDialog(const FileDialogRequest& request) {
-    const QString path = QFileDialog::getSaveFileName(
-        owner, request.title, request.folder + QLatin1Char('/') + request.fileName,
-        request.filters.join(QStringLiteral(";;")));
-    if (path.isEmpty())
-        return std::nullopt;
-    return path;
+    if (render)
+        render();
+    return runFileDialog(owner, request, QFileDialog::AcceptSave);
 }
 
 } // namespace tbx::desktop

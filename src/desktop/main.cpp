@@ -13,6 +13,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QPalette>
+#include <QStandardPaths>
 
 #include <cstdio>
 
@@ -93,18 +94,21 @@ int main(int argc, char* argv[]) {
     tbx::desktop::QtSound sound;
     tbx::desktop::QtScreen screen;
     tbx::desktop::QtHelpViewer help;
-    const tbx::Platform platform{dialogs,
-                                 eventLoop,
-                                 clock,
-                                 random,
-                                 settings,
-                                 fileSystem,
-                                 shell,
-                                 sound,
-                                 screen,
-                                 help,
-                                 QCoreApplication::applicationDirPath(),
-                                 commandLine};
+    const tbx::Platform platform{
+        dialogs,
+        eventLoop,
+        clock,
+        random,
+        settings,
+        fileSystem,
+        shell,
+        sound,
+        screen,
+        help,
+        QCoreApplication::applicationDirPath(),
+        commandLine,
+        QCoreApplication::applicationFilePath(),
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)};
 
     const tbx::Colour face =
         tbx::desktop::fromQColor(QApplication::palette().color(QPalette::Window));

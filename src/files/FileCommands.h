@@ -6,6 +6,7 @@
 namespace tbx {
 
 class FrmTombolix;
+class FileSystem;
 struct AppError;
 
 // What clearBoard takes away.
@@ -16,31 +17,60 @@ class FileCommands {
 public:
     explicit FileCommands(FrmTombolix& form) : f(form) {}
 
-    // The File menu's commands. Until they arrive these are placeholders that do
-    // nothing (save returns false).
+    // The File menu's commands.
     void newGame();
     void open();
-    // Save (asks for a file name for a game without one).
+    // Save (asks for a file name for a game without one); true when the game is
+    // now in a file and has no unsaved change.
     bool save();
-    void saveAs();
-    // Print... opens the print dialog.
+    // True when the game was saved under the name chosen.
+    bool saveAs();
+    // Print... opens the print dialog. The print dialog arrives with the output
+    // commands; until then this only ends the command.
     void print();
-    // Co&mments... opens the game's comments file.
+    // Co&mments... opens the game's comments file, made from the template when missing.
     void comments();
-    // Spreadsheet... opens the print dialog in spreadsheet mode.
+    // Spreadsheet... opens the print dialog in spreadsheet mode. Arrives with the
+    // spreadsheet export; until then this only ends the command.
     void spreadsheet();
     // The Files submenu: the game's text report and spreadsheet, opened with the
-    // desktop's Open action.
+    // desktop's Open action. They arrive with the outputs that write those files.
     void openTextReportFile();
     void openSpreadsheetFile();
 
-    // Names of the outputs kept in the per-game folder.
+    // The question asked before the open game is replaced or the window closes:
+    // false when the user cancelled, or asked for a save that did not happen.
+    bool offerSave();
+    // Opens `path` into the board; a failure is reported and leaves an empty board.
+    void openGame(const QString& path);
+    // The failure handler of every open: an empty board, no file, and the message.
+    void reportOpenFailure(const QString& path, const AppError& e);
+    // Runs saveGame and tells the user when it fails; true when the board is now
+    // saved (in its own file, or in another one chosen after the drive check).
+    bool saveOpenGame();
+    // Both title labels from a game file's path (the name without ".tbx").
+    void setTitlesFromPath(const QString& path);
+    // The open game becomes the one the recall item brings back.
+    void rememberAsLastGame(const QString& path);
+
+    // Names of the files kept in the per-game folder.
     static QString textReportFileName(const QString& gameName);
     static QString spreadsheetFileName(const QString& gameName);
+    static QString commentsFileName(const QString& gameName);
+    // The fixed notice line of the reports and the comments file (it begins with a
+    // blank), the words it opens with, and the maker's web address.
+    static QString noticeLine();
+    static QString noticeLineOpening();
+    static QString makerWebAddress();
+    // A new comments file: instruction lines only, each ending in CR LF.
+    static QString commentsTemplate();
+    // The lines of a comments file that are never printed or reported.
+    static bool isInstructionLine(const QString& line);
+
     // Clears part of the board for another game.
     void clearBoard(ClearMode mode);
-    // Before saving to another drive: makes sure the file can be reached. For now a
-    // placeholder that takes the file as reachable.
+    // Before saving to another drive: makes sure the file can be reached. When the
+    // user gives up, saveCancelled is set and the game goes to a new file with Save As.
     void checkSaveDrive();
     // The per-game folder beside the program, created when missing or empty;
     // nothing when no game file is open. Errors are ignored.
@@ -51,12 +81,36 @@ public:
     std::optional<QString> unwritableGameFolder() const;
     // Tells the user, once a game has been opened, that it cannot be saved where it is.
     void noteUnwritableGameFolder();
-    // "Unable to save this game." with the error's number, and the folder when the
-    // game's folder cannot be written to.
+    // "Unable to save this game." with the error's number, and what went wrong with
+    // the file or its folder when that is known.
     QString saveFailureText(const AppError& e) const;
+    // The message when a file chosen with Save As could not be replaced.
+    QString replaceFailureText(const QString& path) const;
+    // Raises AppError when the open game file can no longer be written where it was
+    // opened: gone (53), its folder gone (76), or read-only (75).
+    void checkGameFileStillThere() const;
+
+    // True when both paths name the same file (the second may be empty).
+    static bool sameFile(const FileSystem& fs, const QString& a, const QString& b);
+    // A game would be replaced with unsaved work: changes, or players in no file.
+    bool askedToReplace() const;
 
 private:
+    enum class SaveAnswer { Yes, No, Cancel };
+    // The question itself, with the prompting options.
+    SaveAnswer askToSave();
+    // The program folder current, the visible editor focused with its text selected.
+    void endCommand();
+    // Save As onto another file than the open one, through a copy of the open file.
+    bool saveAsCopy(const QString& path);
+    // Save As for a game with no file of its own.
+    bool saveAsNew(const QString& path);
+    // Forgets the game's file: the state reportOpenFailure and New Game leave.
+    void showNoFile();
+
     FrmTombolix& f;
+    // Set by checkSaveDrive when its Save As put the game into a new file.
+    bool m_savedElsewhere = false;
 };
 
 } // namespace tbx

@@ -126,7 +126,7 @@ int GameFile::checkLayout(Database& db) {
         {"HighNum", true, 2, false},
         {"Rows", true, 3, false},
         {"LSelect", false, 2, true},
-        {"Web", false, static_cast<int>(webAddressText().size()), false},
+        {"Web", false, static_cast<int>(FileCommands::makerWebAddress().size()), false},
         {"SDate", false, 10, false},
         {"Weeks", true, 2, false},
     };
@@ -159,10 +159,6 @@ void GameFile::proveGameFile(Database& db) {
 QString GameFile::versionString() {
     const QStringList parts = QStringLiteral(TOMBOLIX_VERSION).split(QLatin1Char('.'));
     return parts.value(0) + parts.value(1);
-}
-
-QString GameFile::webAddressText() {
-    return QStringLiteral("https://tombolix.velmora.example/");
 }
 
 QString GameFile::gamePassword() const {
@@ -320,7 +316,7 @@ void GameFile::writeMisc() {
     rs->setValue(QStringLiteral("Weeks"), QString::number(b.playerColumns));
     rs->setValue(QStringLiteral("Rows"), b.GridData.rows());
     rs->setValue(QStringLiteral("LSelect"), b.lastSelected);
-    rs->setValue(QStringLiteral("Web"), webAddressText());
+    rs->setValue(QStringLiteral("Web"), FileCommands::makerWebAddress());
     if (!b.startDate.isEmpty())
         rs->setValue(QStringLiteral("SDate"), b.startDate);
     rs->update();
@@ -345,6 +341,9 @@ bool GameFile::saveGame() {
     b.gameDirty = false;
     f.CmdTool[ToolUndoChanges].enabled = false;
     try {
+        // A file that has gone or become read-only since it was opened is not written
+        // through the handle still held on it.
+        f.fileCommands.checkGameFileStillThere();
         // The engine could not make its journal there; fail before touching the file.
         if (f.fileCommands.unwritableGameFolder())
             throw AppError(err::PathFileAccess, QStringLiteral("Path/File access error"));

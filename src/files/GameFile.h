@@ -42,7 +42,6 @@ public:
 
     // The Version value of this program: major and minor version as digits.
     static QString versionString();
-    static QString webAddressText();
     // The password game files are keyed with (a setting).
     QString gamePassword() const;
 

@@ -1,16 +1,179 @@
 #include "Recall.h"
 
 #include "app/FrmTombolix.h"
+#include "platform/AppError.h"
 #include "platform/FileSystem.h"
+#include "platform/Shell.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace tbx {
 
-void Recall::checkFileAssociation() {}
+namespace {
 
-void Recall::recallGame() {}
+// One argument of a desktop entry's Exec key: quoted when it holds a character the
+// key reserves, with the quoting's own characters escaped inside the quotes.
+QString execArgument(const QString& arg) {
+    static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
+    QString escaped = arg;
+    escaped.replace(QLatin1Char('%'), QStringLiteral("%%"));
+    bool quote = false;
+    for (QChar c : arg)
+        quote = quote || reserved.contains(c);
+    if (!quote)
+        return escaped;
+    QString inner;
+    for (QChar c : escaped) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') ||
+            c == QLatin1Char('\\'))
+            inner += QLatin1Char('\\');
+        inner += c;
+    }
+    return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
+// A string value of a desktop entry: its backslashes doubled.
+QString entryValue(const QString& value) {
+    QString out = value;
+    out.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    return out;
+}
+
+} // namespace
+
+QString Recall::gameMimeType() {
+    return QStringLiteral("application/x-tombolix-game");
+}
+
+QString Recall::mimePackageFile() {
+    return QStringLiteral("mime/packages/tombolix.xml");
+}
+
+QString Recall::desktopEntryFile() {
+    return QStringLiteral("applications/tombolix.desktop");
+}
+
+QByteArray Recall::mimePackage() {
+    return QStringLiteral(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+               "  <mime-type type=\"%1\">\n"
+               "    <comment>Tombolix</comment>\n"
+               "    <glob pattern=\"*.tbx\"/>\n"
+               "  </mime-type>\n"
+               "</mime-info>\n")
+        .arg(gameMimeType())
+        .toUtf8();
+}
+
+QByteArray Recall::desktopEntry(const QString& executable, const QString& icon) {
+    const QStringList lines = {
+        QStringLiteral("[Desktop Entry]"),
+        QStringLiteral("Type=Application"),
+        QStringLiteral("Name=Tombolix"),
+        QStringLiteral("Comment=Runs a lottery pool"),
+        QStringLiteral("Exec=") + entryValue(execArgument(executable)) + QStringLiteral(" %f"),
+        QStringLiteral("Icon=") + entryValue(icon),
+        QStringLiteral("MimeType=") + gameMimeType() + QLatin1Char(';'),
+        QStringLiteral("Terminal=false"),
+        QStringLiteral("Categories=Game;"),
+    };
+    return (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+}
+
+void Recall::checkFileAssociation() {
+    Platform& p = f.platform;
+    if (p.dataFolder.isEmpty() || p.executablePath.isEmpty())
+        return;
+    FileSystem& fs = p.files;
+    const QString mimePath = p.dataFolder + QLatin1Char('/') + mimePackageFile();
+    const QString entryPath = p.dataFolder + QLatin1Char('/') + desktopEntryFile();
+    const QByteArray mime = mimePackage();
+    const QByteArray entry =
+        desktopEntry(p.executablePath, p.programFolder + QStringLiteral("/emblem.svg"));
+    if (fs.readFile(mimePath) == mime && fs.readFile(entryPath) == entry)
+        return;
+    // Failures are ignored: the check writes the association again at the next start.
+    fs.makeDir(QFileInfo(mimePath).absolutePath());
+    fs.makeDir(QFileInfo(entryPath).absolutePath());
+    fs.writeFile(mimePath, mime);
+    fs.writeFile(entryPath, entry);
+    p.shell.updateDesktopDatabases(p.dataFolder);
+}
+
+void Recall::endCommand() {
+    f.platform.files.setCurrentDir(f.platform.programFolder);
+    f.editors.focusVisibleEditor();
+}
+
+bool Recall::loadInto(const QString& path) {
+    try {
+        f.gameFile.openDatabase(path);
+        f.gameFile.loadGame();
+    } catch (const AppError& e) {
+        f.hourglass = false;
+        f.fileCommands.reportOpenFailure(path, e);
+        return false;
+    }
+    f.fileCommands.setTitlesFromPath(path);
+    f.platform.files.setCurrentDir(f.platform.programFolder);
+    f.fileCommands.noteUnwritableGameFolder();
+    return true;
+}
+
+void Recall::recallGame() {
+    Board& b = f.board;
+    FileCommands& commands = f.fileCommands;
+    if (commands.askedToReplace() && !commands.offerSave()) {
+        endCommand();
+        return;
+    }
+    const QString last = f.settings.lastGame();
+    if (FileCommands::sameFile(f.platform.files, last, b.gameFilePath)) {
+        endCommand();
+        return;
+    }
+    if (!f.platform.files.exists(last)) {
+        f.menus.MnuReCall[0].caption.clear();
+        endCommand();
+        return;
+    }
+    f.gameFile.closeDatabase();
+    const QString old = b.gameFilePath;
+    if (!old.isEmpty())
+        commands.rememberAsLastGame(old);
+    b.gameFilePath = last;
+    loadInto(last);
+    endCommand();
+}
+
+void Recall::dropFiles(const QStringList& paths) {
+    Board& b = f.board;
+    FileCommands& commands = f.fileCommands;
+    if (commands.askedToReplace() && !commands.offerSave()) {
+        endCommand();
+        return;
+    }
+    if (paths.isEmpty()) {
+        endCommand();
+        return;
+    }
+    const QString path = paths.first();
+    if (!path.endsWith(QLatin1String(".tbx"), Qt::CaseInsensitive) ||
+        FileCommands::sameFile(f.platform.files, path, b.gameFilePath)) {
+        endCommand();
+        return;
+    }
+    f.hourglass = true;
+    f.platform.files.clearAttributes(path);
+    f.gameFile.closeDatabase();
+    if (!b.gameFilePath.isEmpty())
+        commands.rememberAsLastGame(b.gameFilePath);
+    b.gameFilePath = path;
+    loadInto(path);
+    endCommand();
+}
 
 void Recall::fillRecallItem() {
     FileSystem& fs = f.platform.files;

@@ -1,26 +1,47 @@
 #pragma once
 
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
 namespace tbx {
 
 class FrmTombolix;
 
-// The recall item, the command-line path and the file association.
+// The recall item, dropped game files, the command-line path and the file association.
 class Recall {
 public:
     explicit Recall(FrmTombolix& form) : f(form) {}
 
-    // Repairs the .tbx association when it does not point at this program.
-    // For now a placeholder that checks and writes nothing.
+    // Writes the .tbx association into the user's data folder when it is missing or
+    // starts another program; leaves an intact one alone.
     void checkFileAssociation();
     // Fills the recall item from the last game (setting LST).
     void fillRecallItem();
-    // The recall item: opens the last game. For now a placeholder that opens nothing.
+    // The recall item: swaps to the last game, which then names the one it replaced.
     void recallGame();
+    // Files dropped on the player grid (empty when the data held no file list):
+    // the first one is opened when it is another game file.
+    void dropFiles(const QStringList& paths);
     // Replaces gameFilePath with its canonical long form when every component
     // exists; true when it did.
     bool getLongFilename();
 
+    // The files of the association, relative to the data folder, and what they hold
+    // for a program started as `executable` with its emblem at `icon`.
+    static QString mimePackageFile();
+    static QString desktopEntryFile();
+    static QByteArray mimePackage();
+    static QByteArray desktopEntry(const QString& executable, const QString& icon);
+    // The game files' type in the desktop's file-type database.
+    static QString gameMimeType();
+
 private:
+    // The end of every path in: the program folder current, the editor focused.
+    void endCommand();
+    // Opens a game that replaces the open one; failures go to reportOpenFailure.
+    bool loadInto(const QString& path);
+
     FrmTombolix& f;
 };
 

@@ -40,7 +40,9 @@ struct FileDialogRequest {
     QString title;
     QString folder;
     QString fileName;
-    QStringList filters; // "Tombolix Games (*.tbx)"
+    QStringList filters;   // "Tombolix Game Files (*.tbx)"
+    QString defaultSuffix; // added to a name typed without an extension
+    bool confirmOverwrite = false;
 };
 
 class Dialogs {

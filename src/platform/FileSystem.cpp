@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStorageInfo>
+
+#include <cstdio>
 
 namespace tbx {
 
@@ -135,6 +138,25 @@ bool LocalFileSystem::copyFile(const QString& from, const QString& to) {
 
 bool LocalFileSystem::removeFile(const QString& path) {
     return QFile::remove(path);
+}
+
+bool LocalFileSystem::replaceFile(const QString& from, const QString& to) {
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+std::optional<QByteArray> LocalFileSystem::readFile(const QString& path) const {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+bool LocalFileSystem::writeFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(bytes);
+    return file.commit();
 }
 
 bool LocalFileSystem::makeDir(const QString& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -34,6 +35,12 @@ public:
     virtual bool clearAttributes(const QString& path) = 0;
     virtual bool copyFile(const QString& from, const QString& to) = 0;
     virtual bool removeFile(const QString& path) = 0;
+    // Moves a file onto `to` in one step, replacing a file there.
+    virtual bool replaceFile(const QString& from, const QString& to) = 0;
+    // A whole file's bytes; nothing when it cannot be read.
+    virtual std::optional<QByteArray> readFile(const QString& path) const = 0;
+    // Writes a whole file, replacing it only once the new bytes are all written.
+    virtual bool writeFile(const QString& path, const QByteArray& bytes) = 0;
     virtual bool makeDir(const QString& path) = 0;
     // Names in a folder matching a wildcard pattern ("*.tbx"), hidden ones included.
     virtual QStringList list(const QString& dir, const QString& pattern) const = 0;
@@ -56,6 +63,9 @@ public:
     bool clearAttributes(const QString& path) override;
     bool copyFile(const QString& from, const QString& to) override;
     bool removeFile(const QString& path) override;
+    bool replaceFile(const QString& from, const QString& to) override;
+    std::optional<QByteArray> readFile(const QString& path) const override;
+    bool writeFile(const QString& path, const QByteArray& bytes) override;
     bool makeDir(const QString& path) override;
     QStringList list(const QString& dir, const QString& pattern) const override;
     std::optional<QString> canonicalPath(const QString& path) const override;

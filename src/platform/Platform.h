@@ -29,6 +29,11 @@ struct Platform {
     HelpViewer& help;
     QString programFolder; // folder of the executable, without a trailing slash
     QString commandLine;   // the game file named on the command line, or empty
+    // The program's executable, which the file association starts with a game.
+    QString executablePath;
+    // The user's data folder ($XDG_DATA_HOME) that holds the file association; none
+    // leaves the association alone.
+    QString dataFolder;
 };
 
 } // namespace tbx

@@ -38,7 +38,7 @@ QString AboutBox::makerName() {
 
 QString AboutBox::webAddress() const {
     const QString named = f.board.webAddress.trimmed();
-    return named.isEmpty() ? GameFile::webAddressText() : named;
+    return named.isEmpty() ? FileCommands::makerWebAddress() : named;
 }
 
 void AboutBox::show() {

@@ -105,7 +105,6 @@ TEST(ToolbarWindowTest, EveryButtonHasItsToolTipAndDoesWhatItShould) {
     // Ordered so that each click leaves what the next one needs.
     const std::vector<Case> cases = {
         {ToolFileMenu, " File Menu ", menu("MnuFile")},
-        {ToolNewGame, " New Game ", nothingShown()},
         {ToolOpen, " Open ", nothingShown()},
         {ToolSave, " Save ", nothingShown()},
         {ToolPrint, " Print ", nothingShown()},
@@ -127,6 +126,12 @@ TEST(ToolbarWindowTest, EveryButtonHasItsToolTipAndDoesWhatItShould) {
         {ToolMoveRight, " Move Selected Right ", [&] { return b.gameDirty; }},
         {ToolClearSelected, " Clear Selected ", [&] { return b.LstNum.isEmpty(); }},
         {ToolQuickPicks, " Quick Picks ", [&] { return !b.GridData.textMatrix(0, 11).isEmpty(); }},
+        // A new game keeps the players and takes their picks away.
+        {ToolNewGame, " New Game ",
+         [&] {
+             return b.GridData.textMatrix(0, 11).isEmpty() &&
+                    !b.GridData.textMatrix(0, 1).isEmpty();
+         }},
         {ToolRemovePicks, " Remove Picks ", [&] { return b.LstPlayer.isEmpty(); }},
         {ToolHelp, " Help ", [&] { return w.tp.help.shown.size() == 1; }},
         {ToolAbout, " About ", [&] { return w.window.aboutDialog()->isVisible(); }},
@@ -273,8 +278,8 @@ TEST(ToolbarWindowTest, TheAboutBoxDisablesTheWindowUntilItCloses) {
     }
 
     w.click(w.window.toolButton(ToolAbout));
-    Q_EMIT about->webLink()->linkActivated(GameFile::webAddressText());
-    EXPECT_EQ(tp.shell.addresses, QStringList{GameFile::webAddressText()});
+    Q_EMIT about->webLink()->linkActivated(FileCommands::makerWebAddress());
+    EXPECT_EQ(tp.shell.addresses, QStringList{FileCommands::makerWebAddress()});
     QTest::keyClick(about, Qt::Key_Escape);
 }
 

@@ -42,7 +42,8 @@ std::optional<PopupChoice> ScriptedDialogs::popupMenu(const PopupMenu& menu, int
     return c;
 }
 
-std::optional<QString> ScriptedDialogs::openFileDialog(const FileDialogRequest&) {
+std::optional<QString> ScriptedDialogs::openFileDialog(const FileDialogRequest& request) {
+    fileRequests.push_back(request);
     std::optional<QString> c;
     if (!fileChoices.empty()) {
         c = std::move(fileChoices.front());
@@ -111,11 +112,48 @@ bool FakeFileSystem::canWriteIn(const QString& folder) const {
            LocalFileSystem::canWriteIn(folder);
 }
 
+bool FakeFileSystem::sameVolume(const QString& a, const QString& b) const {
+    auto volumeOf = [this](const QString& path) {
+        for (const QString& other : otherVolumes) {
+            if (path.startsWith(other))
+                return other;
+        }
+        return QString();
+    };
+    if (volumeOf(a) != volumeOf(b))
+        return false;
+    return !volumeOf(a).isEmpty() || LocalFileSystem::sameVolume(a, b);
+}
+
+bool FakeFileSystem::copyFile(const QString& from, const QString& to) {
+    return !refusedTargets.contains(to) && LocalFileSystem::copyFile(from, to);
+}
+
+bool FakeFileSystem::replaceFile(const QString& from, const QString& to) {
+    return !refusedTargets.contains(to) && LocalFileSystem::replaceFile(from, to);
+}
+
+bool FakeFileSystem::writeFile(const QString& path, const QByteArray& bytes) {
+    return !refusedTargets.contains(path) && LocalFileSystem::writeFile(path, bytes);
+}
+
 TestPlatform::TestPlatform() = default;
 
 Platform TestPlatform::platform() const {
-    return Platform{dialogs, eventLoop, clock,  random, settings,      files,
-                    shell,   sound,     screen, help,   folder.path(), commandLine};
+    return Platform{dialogs,
+                    eventLoop,
+                    clock,
+                    random,
+                    settings,
+                    files,
+                    shell,
+                    sound,
+                    screen,
+                    help,
+                    folder.path(),
+                    commandLine,
+                    folder.path() + QStringLiteral("/tombolix"),
+                    dataHome.path()};
 }
 
 void TestPlatform::writeSound(qint64 bytes) const {

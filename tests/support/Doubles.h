@@ -50,6 +50,7 @@ public:
     std::deque<MsgResult> answers;
     std::deque<std::optional<PopupChoice>> menuChoices;
     std::deque<std::optional<QString>> fileChoices;
+    std::vector<FileDialogRequest> fileRequests; // open and save dialogs, in turn
     std::vector<MessageCall> messages;
     std::vector<MenuCall> menus;
     // Runs while a pop-up menu is open, to look at the window meanwhile.
@@ -100,10 +101,18 @@ public:
     bool isFileSystemRoot(const QString& path) const override;
     bool volumeReady(const QString& path) const override;
     bool canWriteIn(const QString& folder) const override;
+    bool sameVolume(const QString& a, const QString& b) const override;
+    bool copyFile(const QString& from, const QString& to) override;
+    bool replaceFile(const QString& from, const QString& to) override;
+    bool writeFile(const QString& path, const QByteArray& bytes) override;
     std::map<QString, DriveType> driveTypes; // longest matching prefix wins
     QStringList roots;
     QStringList deadVolumes;
     QStringList readOnlyFolders; // clean paths
+    // Paths under these prefixes lie on a file system of their own, as on another drive.
+    QStringList otherVolumes;
+    // Copying, moving or writing onto these paths fails, as on a full or failing disk.
+    QStringList refusedTargets;
 };
 
 class RecordingShell final : public Shell {
@@ -116,8 +125,12 @@ public:
         addresses.push_back(url);
         return true;
     }
+    void updateDesktopDatabases(const QString& dataFolder) override {
+        updatedDatabases.push_back(dataFolder);
+    }
     QStringList opened;
     QStringList addresses;
+    QStringList updatedDatabases;
 };
 
 // Records every help page asked for, as "folder/topic".
@@ -150,6 +163,8 @@ struct TestPlatform {
     void writeSound(qint64 bytes) const;
 
     QTemporaryDir folder;
+    // The user's data folder, where the file association is written.
+    QTemporaryDir dataHome;
     mutable ScriptedDialogs dialogs;
     mutable FakeClock clock;
     mutable FakeEventLoop eventLoop{clock};

@@ -36,8 +36,8 @@ TEST_F(AboutBoxTest, TheWebLinkOpensTheMakersAddress) {
     form().onLblWebClick();
     board().webAddress = QStringLiteral("https://pool.example/");
     form().onLblWebClick();
-    EXPECT_EQ(tp.shell.addresses,
-              QStringList({GameFile::webAddressText(), QStringLiteral("https://pool.example/")}));
+    EXPECT_EQ(tp.shell.addresses, QStringList({FileCommands::makerWebAddress(),
+                                               QStringLiteral("https://pool.example/")}));
 }
 
 } // namespace

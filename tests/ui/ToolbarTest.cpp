@@ -177,10 +177,13 @@ const std::vector<ClickCase>& clickTable() {
     static const std::vector<ClickCase> cases = {
         {"FileMenu", ToolFileMenu, Game::Bare,
          {noMenus + "MnuFile below 0 default MnuFiles(15)"}, "editor"},
-        // The file commands of buttons 1 to 4 belong to the file commands and print dialog.
-        {"NewGame", ToolNewGame, Game::Busy, {}, "editor"},
-        {"Open_KeepsTheFocusForItsDialog", ToolOpen, Game::Busy, {}, "button"},
-        {"Save_KeepsTheFocusForItsDialog", ToolSave, Game::Busy, {}, "button"},
+        // The file commands are tested with the file commands; here only what the
+        // buttons leave behind when no file dialog is answered.
+        {"NewGame_KeepsThePlayers", ToolNewGame, Game::Busy,
+         {"Ann | 8 3* 12 = 1 -> Ann |", "Bob | 9 4 -> Bob |", "selected 3 -> selected "},
+         "editor"},
+        {"Open_WithTheDialogCancelled", ToolOpen, Game::Busy, {}, "editor"},
+        {"Save_WithTheNameDialogCancelled", ToolSave, Game::Busy, {}, "editor"},
         {"Print", ToolPrint, Game::Busy, {}, "editor"},
         {"Spreadsheet_WithoutAFile_OffersToSave", ToolSpreadsheet, Game::Bare,
          {noMessages + "Spreadsheets can only be made for saved games.\n\n"
@@ -470,7 +473,8 @@ TEST_F(ToolbarClickTest, PlayerColumnsCannotChangeInASavedGameAndAskBeforeCleari
     const char* clear = "Changing player columns will clear the winning selections.\n\nDo you "
                         "want to continue?";
     const std::vector<Case> cases = {
-        {"saved, Yes", true, true, MsgResult::Yes, saved, false, false},
+        // Yes starts a new game, which clears the selection.
+        {"saved, Yes", true, true, MsgResult::Yes, saved, true, false},
         {"saved, No", true, true, MsgResult::No, saved, false, false},
         {"selected, Yes", false, true, MsgResult::Yes, clear, true, true},
         {"selected, No", false, true, MsgResult::No, clear, false, false},

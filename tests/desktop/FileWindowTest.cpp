@@ -1,0 +1,197 @@
+#include "ShownWindow.h"
+#include "support/Doubles.h"
+
+#include "app/FrmTombolix.h"
+#include "desktop/GridView.h"
+#include "desktop/MainWindow.h"
+#include "desktop/QtDialogs.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tbx::test {
+namespace {
+
+// A game file with Ann on its first line, written by a window of its own.
+QString writeGame(TestPlatform& tp, const QString& name) {
+    FrmTombolix writer(tp.platform());
+    writer.onLoad();
+    writer.board.GridData.setTextMatrix(0, 1, QStringLiteral(" Ann"));
+    writer.board.gameFilePath = tp.programFolder() + QLatin1Char('/') + name;
+    writer.gameFile.createGameFile();
+    writer.gameFile.saveGame();
+    writer.gameFile.closeDatabase();
+    return writer.board.gameFilePath;
+}
+
+bool showsText(const QWidget& window, const QString& text) {
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->isVisible() && label->text() == text)
+            return true;
+    }
+    return false;
+}
+
+// Drops `mime` on a widget the way a drag from a file manager ends.
+void dropOn(QWidget* target, const QMimeData& mime) {
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    ASSERT_TRUE(enter.isAccepted()) << "the grid takes any drop";
+    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+}
+
+TEST(FileWindowTest, AGameFileDroppedOnThePlayerGridOpens) {
+    TestPlatform tp;
+    const QString path = writeGame(tp, QStringLiteral("Lucky Seven.tbx"));
+    ShownWindow w(tp);
+
+    // Text alone asks nothing (there is nothing to save) and opens nothing.
+    QMimeData text;
+    text.setText(QStringLiteral("hello"));
+    dropOn(w.window.gridDataView(), text);
+    EXPECT_TRUE(w.form.board.gameFilePath.isEmpty());
+
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(path),
+                   QUrl::fromLocalFile(tp.programFolder() + QStringLiteral("/Other.tbx"))});
+    dropOn(w.window.gridDataView(), files);
+    EXPECT_EQ(w.form.board.gameFilePath, path);
+    EXPECT_TRUE(tp.dialogs.messages.empty());
+    EXPECT_TRUE(showsText(w.window, QStringLiteral("LUCKY SEVEN")));
+    EXPECT_EQ(w.window.nameEdit()->text(), QStringLiteral(" Ann"));
+    EXPECT_TRUE(w.window.nameEdit()->hasFocus());
+}
+
+// The File menu's Save As from the real toolbar button, with a name typed without
+// its extension.
+TEST(FileWindowTest, SaveAsFromTheFileMenuNamesTheWindowAfterTheNewFile) {
+    TestPlatform tp;
+    ShownWindow w(tp);
+    w.form.board.GridData.setTextMatrix(0, 1, QStringLiteral(" Ann"));
+    w.form.editors.refreshCellEditor();
+    tp.dialogs.menuChoices = {PopupChoice{QStringLiteral("MnuFiles"), FilesSaveAs}};
+    tp.dialogs.fileChoices = {tp.programFolder() + QStringLiteral("/Pool")};
+    QTest::mouseClick(w.window.toolButton(ToolFileMenu), Qt::LeftButton);
+    const QString path = tp.programFolder() + QStringLiteral("/Pool.tbx");
+    EXPECT_EQ(w.form.board.gameFilePath, path);
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_TRUE(showsText(w.window, QStringLiteral("POOL")));
+
+    // New Game from its own button: the title goes back, the name stays.
+    QTest::mouseClick(w.window.toolButton(ToolNewGame), Qt::LeftButton);
+    EXPECT_TRUE(w.form.board.gameFilePath.isEmpty());
+    EXPECT_TRUE(showsText(w.window, QStringLiteral("TOMBOLIX")));
+    EXPECT_EQ(w.window.nameEdit()->text(), QStringLiteral(" Ann"));
+}
+
+// The real file dialogs: titles, filter and folder as asked, the extension added to a
+// typed name, and a question before an existing file is replaced.
+TEST(FileWindowTest, TheSaveDialogAddsTheExtensionAndAsksBeforeReplacing) {
+    QTemporaryDir folder;
+    QFile existing(folder.path() + QStringLiteral("/Old.tbx"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    QWidget owner;
+    owner.show();
+    desktop::QtDialogs dialogs;
+    dialogs.owner = &owner;
+    FileDialogRequest request;
+    request.title = QStringLiteral(" Tombolix  -  Save As");
+    request.folder = folder.path();
+    request.filters = {QStringLiteral("Tombolix Game Files (*.tbx)")};
+    request.defaultSuffix = QStringLiteral("tbx");
+    request.confirmOverwrite = true;
+
+    // Types into the dialog's name box and clicks Save.
+    auto typeName = [](QFileDialog* dialog, const QString& name) {
+        QLineEdit* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        ASSERT_NE(edit, nullptr);
+        ASSERT_NE(buttons, nullptr);
+        edit->clear();
+        QTest::keyClicks(edit, name);
+        // The name box's completion list would take the click.
+        if (edit->completer() && edit->completer()->popup())
+            edit->completer()->popup()->hide();
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
+    };
+    // Answers the dialog (and the question, when `answer` is given) as they open.
+    QStringList seen;
+    bool done = false; // the dialog of this round has been answered
+    std::function<void(const QString&, QMessageBox::StandardButton)> answer;
+    answer = [&](const QString& name, QMessageBox::StandardButton reply) {
+        if (done)
+            return;
+        QFileDialog* dialog = nullptr;
+        QMessageBox* box = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible())
+                continue;
+            if (auto* d = qobject_cast<QFileDialog*>(top))
+                dialog = d;
+            if (auto* b = qobject_cast<QMessageBox*>(top))
+                box = b;
+        }
+        if (box) {
+            seen << box->text();
+            done = true;
+            box->button(reply)->click();
+            return;
+        }
+        if (!dialog) {
+            QTimer::singleShot(20, [&, name, reply] { answer(name, reply); });
+            return;
+        }
+        seen << dialog->windowTitle() << dialog->nameFilters().join(QLatin1Char(';'))
+             << QFileInfo(dialog->directory().absolutePath()).canonicalFilePath();
+        // A question opens inside the click, so the look for it is due first.
+        QTimer::singleShot(50, [&, name, reply] { answer(name, reply); });
+        typeName(dialog, name);
+    };
+    const QString where = QFileInfo(folder.path()).canonicalFilePath();
+
+    QTimer::singleShot(0, [&] { answer(QStringLiteral("Lucky Seven"), QMessageBox::No); });
+    std::optional<QString> chosen = dialogs.saveFileDialog(request);
+    done = true;
+    EXPECT_EQ(seen, QStringList({QStringLiteral(" Tombolix  -  Save As"),
+                                 QStringLiteral("Tombolix Game Files (*.tbx)"), where}));
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(QFileInfo(QFileInfo(*chosen).absolutePath()).canonicalFilePath(), where);
+    EXPECT_EQ(QFileInfo(*chosen).fileName(), QStringLiteral("Lucky Seven.tbx"));
+
+    // An existing file is replaced only after a question.
+    QTest::qWait(100); // the first round's last look finds nothing to answer
+    seen.clear();
+    done = false;
+    QTimer::singleShot(0, [&] { answer(QStringLiteral("Old"), QMessageBox::Yes); });
+    chosen = dialogs.saveFileDialog(request);
+    ASSERT_EQ(seen.size(), 4);
+    EXPECT_TRUE(seen[3].contains(QStringLiteral("Old.tbx"))) << seen[3].toStdString();
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(QFileInfo(*chosen).fileName(), QStringLiteral("Old.tbx"));
+}
+
+} // namespace
+} // namespace tbx::test
