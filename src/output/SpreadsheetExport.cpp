@@ -97,96 +97,124 @@ bool SpreadsheetExport::checkAvailability() {
     return true;
 }
 
-std::optional<sheet::Sheet> SpreadsheetExport::buildSheet(const OutputOptions& o,
-                                                          OutputProgress& p) {
-    Board& b = f.board;
-    const Grid& data = b.GridData;
-    const int n = b.playerColumns;
-    const SheetLayout layout = SheetLayout::forPlayerColumns(n);
-    const QString notice = QLatin1Char(' ') + Startup::noticeText();
-    const QString web = GameFile::webAddressText();
+namespace {
 
-    p.phase(kPreparing, 0);
-    if (p.cancelRequested())
-        return std::nullopt;
+// Builds the sheet step by step, as the rows go down; each step that may be cancelled
+// returns false when the progress asks to.
+class SheetBuilder {
+public:
+    SheetBuilder(FrmTombolix& form, const OutputOptions& options, OutputProgress& progress)
+        : f(form), b(form.board), o(options), p(progress),
+          layout(SheetLayout::forPlayerColumns(form.board.playerColumns)),
+          notice(QLatin1Char(' ') + Startup::noticeText()), web(GameFile::webAddressText()) {}
 
-    sheet::Sheet s;
-    s.name = sheetName(b.gameName.trimmed());
-    Format columns;
-    columns.fontName = QStringLiteral("Arial");
-    columns.fontSize = 9;
-    columns.align = Align::Centre;
-    s.formatAllColumns(columns);
-    Format left;
-    left.align = Align::Left;
-    s.formatColumn(3, left);
-    s.formatColumn(1, numberFormatOf(QStringLiteral("###.")));
-    s.setAllColumnWidths(layout.columnWidth);
-    s.setColumnWidth(2, 3);
-    s.setColumnWidth(3, 15);
-    s.gridLinesShown = false;
+    std::optional<sheet::Sheet> build() {
+        if (!goOn(kPreparing, 0))
+            return std::nullopt;
+        setUpColumns();
+        title();
+        picture = emblemPicture();
+        if (!(o.selectionGrid ? headerWithGrid() : headerWithoutGrid()))
+            return std::nullopt;
+        dateRow();
+        if ((o.rowsMode || !b.playerCountText.isEmpty()) && !playerRows())
+            return std::nullopt;
+        footer();
+        if (o.comments && !comments())
+            return std::nullopt;
+        if (!goOn(QStringLiteral("Saving Spreadsheet..."), 1))
+            return std::nullopt;
+        s.protectionPassword = f.settings.sheetPassword();
+        return s;
+    }
 
-    // Title.
-    const int titleRow = o.selectionGrid ? 1 : 2;
-    const int titleColumn =
-        o.selectionGrid ? layout.titleColumnWithGrid : layout.titleColumnWithoutGrid;
-    s.setText(titleRow, titleColumn, b.gameTitle);
-    Format bold;
-    bold.bold = true;
-    s.format(titleRow, titleColumn, bold);
+private:
+    bool goOn(const QString& phase, double share) {
+        p.phase(phase, share);
+        return !p.cancelRequested();
+    }
 
-    // The emblem, framed, at the top of column B.
-    QFile emblemFile(emblem::ensureEmblemFile(f.platform.files, f.platform.programFolder));
-    std::optional<sheet::Picture> picture;
-    if (emblemFile.open(QIODevice::ReadOnly)) {
-        // 80 x 84 points with the selection grid, 39 x 44 without; 4/3 pixel a point.
+    void setUpColumns() {
+        s.name = SpreadsheetExport::sheetName(b.gameName.trimmed());
+        Format columns;
+        columns.fontName = QStringLiteral("Arial");
+        columns.fontSize = 9;
+        columns.align = Align::Centre;
+        s.formatAllColumns(columns);
+        s.formatColumn(3, left());
+        s.formatColumn(1, numberFormatOf(QStringLiteral("###.")));
+        s.setAllColumnWidths(layout.columnWidth);
+        s.setColumnWidth(2, 3);
+        s.setColumnWidth(3, 15);
+        s.gridLinesShown = false;
+    }
+
+    void title() {
+        const int row = o.selectionGrid ? 1 : 2;
+        const int col =
+            o.selectionGrid ? layout.titleColumnWithGrid : layout.titleColumnWithoutGrid;
+        s.setText(row, col, b.gameTitle);
+        s.format(row, col, bold(true));
+    }
+
+    // The emblem file, framed, at the top of column B: 80 x 84 points with the
+    // selection grid, 39 x 44 without (4/3 pixel a point).
+    std::optional<sheet::Picture> emblemPicture() {
+        QFile file(emblem::ensureEmblemFile(f.platform.files, f.platform.programFolder));
+        if (!file.open(QIODevice::ReadOnly))
+            return std::nullopt;
         const int width = o.selectionGrid ? 107 : 52;
         const int height = o.selectionGrid ? 112 : 59;
-        const QByteArray bytes = emblemFile.readAll();
+        const QByteArray bytes = file.readAll();
         sheet::Picture pic;
         pic.row = 1;
         pic.col = 2;
         pic.yOffsetPixels = 1;
+        pic.link = web;
         if (const std::optional<QByteArray> framed = emblem::framedBitmap(bytes, width, height)) {
             pic.bitmap = *framed;
-        } else if (bytes.startsWith("BM") && bytes.size() >= 26) {
-            // A bitmap of another kind is shown as it is, scaled to the same size.
-            const QByteArray header = bytes.left(26);
-            const int w = qFromLittleEndian<qint32>(header.constData() + 18);
-            const int h = std::abs(qFromLittleEndian<qint32>(header.constData() + 22));
+            return pic;
+        }
+        // A bitmap of another kind is shown as it is, scaled to the same size.
+        if (bytes.startsWith("BM") && bytes.size() >= 26) {
+            const int w = qFromLittleEndian<qint32>(bytes.constData() + 18);
+            const int h = std::abs(qFromLittleEndian<qint32>(bytes.constData() + 22));
             if (w > 0 && h > 0) {
                 pic.bitmap = bytes;
                 pic.xScale = static_cast<double>(width) / w;
                 pic.yScale = static_cast<double>(height) / h;
+                return pic;
             }
         }
-        if (!pic.bitmap.isEmpty())
-            picture = pic;
+        return std::nullopt;
     }
 
-    Format hidden = numberFormatOf(QStringLiteral(";;;"));
-    int r = 0;
-    if (o.selectionGrid) {
+    void hiddenNotice(int row, int col) {
+        s.setText(row, col, notice);
+        s.format(row, col, numberFormatOf(QStringLiteral(";;;")));
+    }
+
+    void text(int row, int col, const QString& t, const Format& f) {
+        s.setText(row, col, t);
+        s.format(row, col, f);
+    }
+
+    bool headerWithGrid() {
         s.picture = picture;
-        s.setText(8, layout.noticeColumnWithGrid, notice);
-        s.format(8, layout.noticeColumnWithGrid, hidden);
-        if (picture) {
-            s.setText(8, 2, QStringLiteral("Velmora Software"));
-            s.format(8, 2, boldNavyLeft());
-        }
+        hiddenNotice(8, layout.noticeColumnWithGrid);
+        if (picture)
+            text(8, 2, QStringLiteral("Velmora Software"), boldNavyLeft());
         rule(s, 9, 2, layout.rulesEnd);
 
         // The 54 numbers in reading order, a row of N (10 for 5 or 6 player columns).
+        const int n = b.playerColumns;
         const int rowLength = n == 5 || n == 6 ? 10 : n;
         const Format box = Format::box(kBlack);
         int row = 2;
         int col = kFirstGridColumn;
         for (int k = 1; k <= HighestNumberMax; ++k) {
-            if ((k - 1) % 18 == 0) {
-                p.phase(kPreparing, ((k - 1) / 18 + 1) / 3.0);
-                if (p.cancelRequested())
-                    return std::nullopt;
-            }
+            if ((k - 1) % 18 == 0 && !goOn(kPreparing, ((k - 1) / 18 + 1) / 3.0))
+                return false;
             if (k > 1 && (k - 1) % rowLength == 0) {
                 ++row;
                 col = kFirstGridColumn;
@@ -197,15 +225,14 @@ std::optional<sheet::Sheet> SpreadsheetExport::buildSheet(const OutputOptions& o
                 s.setNumber(row, col, k);
                 if (b.isNumberSelected(k))
                     s.format(row, col,
-                             o.marking == MarkingMode::Highlight ? fillOf(kSelectedFill) : hidden);
+                             o.marking == MarkingMode::Highlight ? fillOf(kSelectedFill)
+                                                                 : hidden());
             }
             s.format(row, col, box);
             ++col;
             if (k == 18) {
-                s.setText(row, 2, QStringLiteral("Tombolix"));
-                s.format(row, 2, boldNavyLeft());
-                s.setText(row + 1, 2, QStringLiteral("Velmora Software"));
-                s.format(row + 1, 2, boldNavyLeft());
+                text(row, 2, QStringLiteral("Tombolix"), boldNavyLeft());
+                text(row + 1, 2, QStringLiteral("Velmora Software"), boldNavyLeft());
             }
         }
         // Silver filler to the end of the block.
@@ -221,55 +248,57 @@ std::optional<sheet::Sheet> SpreadsheetExport::buildSheet(const OutputOptions& o
             }
         }
         r = 7;
-    } else {
+        return true;
+    }
+
+    bool headerWithoutGrid() {
         s.picture = picture;
-        s.setText(3, layout.noticeColumnWithoutGrid, notice);
-        s.format(3, layout.noticeColumnWithoutGrid, hidden);
+        hiddenNotice(3, layout.noticeColumnWithoutGrid);
         const int makerColumn = picture ? 3 : 2;
         Format maker = boldNavyLeft();
         if (picture)
             maker.align = Align::Centre;
-        s.setText(2, makerColumn, QStringLiteral("Velmora"));
-        s.format(2, makerColumn, maker);
-        s.setText(3, makerColumn, QStringLiteral("Software"));
-        s.format(3, makerColumn, maker);
+        text(2, makerColumn, QStringLiteral("Velmora"), maker);
+        text(3, makerColumn, QStringLiteral("Software"), maker);
         rule(s, 1, makerColumn, layout.rulesEnd, true);
         rule(s, 4, makerColumn, layout.rulesEnd);
         r = 2;
-        p.phase(kPreparing, 1);
-        if (p.cancelRequested())
-            return std::nullopt;
+        return goOn(kPreparing, 1);
     }
 
-    // Date row.
-    r += 3;
-    const QLocale& locale = f.calendar.locale;
-    b.weeksText = f.calendar.countWeeks();
-    s.setText(r, layout.dateColumn, reportTexts::todayText(f.platform.clock.today(), locale));
-    if (b.startDate.compare(QLatin1String("Start Date"), Qt::CaseInsensitive) != 0) {
-        const QDate start = GameFile::parseDate(b.startDate);
-        if (start.isValid())
-            s.setText(r, 2,
-                      QStringLiteral("Start Date: ") +
-                          locale.toString(start, QStringLiteral("MMMM d, yyyy")));
+    void dateRow() {
+        r += 3;
+        const QLocale& locale = f.calendar.locale;
+        b.weeksText = f.calendar.countWeeks();
+        s.setText(r, layout.dateColumn, reportTexts::todayText(f.platform.clock.today(), locale));
+        if (b.startDate.compare(QLatin1String("Start Date"), Qt::CaseInsensitive) != 0) {
+            const QDate start = GameFile::parseDate(b.startDate);
+            if (start.isValid())
+                s.setText(r, 2,
+                          QStringLiteral("Start Date: ") +
+                              locale.toString(start, QStringLiteral("MMMM d, yyyy")));
+        }
+        const bool weeks = !b.weeksText.isEmpty() && b.weeksText != QLatin1String("0  Weeks");
+        const bool players = !b.playerCountText.isEmpty();
+        if (weeks && players)
+            s.setText(r, layout.infoColumnTwoTexts,
+                      b.weeksText + QStringLiteral(" | ") + b.playerCountText);
+        else if (weeks || players)
+            s.setText(r, layout.infoColumnOneText, weeks ? b.weeksText : b.playerCountText);
+        s.formatRow(r, left());
+        s.cell(r, 1);
+        s.setComment(r, 1,
+                     QStringLiteral("Spreadsheet created by Tombolix.\nA product of Velmora "
+                                    "Software."));
     }
-    const bool weeks = !b.weeksText.isEmpty() && b.weeksText != QLatin1String("0  Weeks");
-    const bool players = !b.playerCountText.isEmpty();
-    if (weeks && players)
-        s.setText(r, layout.infoColumnTwoTexts,
-                  b.weeksText + QStringLiteral(" | ") + b.playerCountText);
-    else if (weeks || players)
-        s.setText(r, layout.infoColumnOneText, weeks ? b.weeksText : b.playerCountText);
-    s.formatRow(r, left);
-    s.cell(r, 1);
-    s.setComment(
-        r, 1, QStringLiteral("Spreadsheet created by Tombolix.\nA product of Velmora Software."));
 
-    // Player rows, in game order whatever the scrolling.
-    if (o.rowsMode || players) {
+    // A row per line, in game order whatever the scrolling.
+    bool playerRows() {
         p.linesBegin(QStringLiteral("Building Spreadsheet..."));
         if (p.cancelRequested())
-            return std::nullopt;
+            return false;
+        const Grid& data = b.GridData;
+        const int n = b.playerColumns;
         const std::vector<int> order = b.gameOrderRows();
         const int rows = static_cast<int>(order.size());
         const int first = o.rowsMode ? std::max(1, o.from) : 1;
@@ -277,13 +306,14 @@ std::optional<sheet::Sheet> SpreadsheetExport::buildSheet(const OutputOptions& o
         const int total = o.rowsMode ? o.to - o.from + 1 : rows;
         const Format box = Format::box(kBlack);
         const Format paletteBox = Format::box(kPaletteCyan);
-        const int widenFrom = n == 5 ? 9 : (n == 6 ? 10 : 0); // I or J, to M
+        // Lines of 5 or 6 picks are drawn as wide as lines of 10.
+        const int widenFrom = n == 5 ? 9 : (n == 6 ? 10 : 0);
         int walked = 0;
         for (int i = first; i <= last; ++i) {
             const int row = order[static_cast<size_t>(i - 1)];
             p.lineWalked(++walked, total);
             if (p.cancelRequested())
-                return std::nullopt;
+                return false;
             const bool named = !data.textMatrix(row, 1).isEmpty();
             if (!named && !o.rowsMode)
                 continue;
@@ -293,77 +323,92 @@ std::optional<sheet::Sheet> SpreadsheetExport::buildSheet(const OutputOptions& o
                 const int column = c + 2;
                 if (named) {
                     putValue(s, r, column, data.textMatrix(row, c), c != 1);
-                    if (b.isMarked(data, row, c)) {
+                    if (b.isMarked(data, row, c))
                         s.format(r, column,
                                  c <= 1 || o.marking == MarkingMode::Highlight
                                      ? fillOf(kSelectedFill)
-                                     : hidden);
-                    }
+                                     : hidden());
                 }
                 s.format(r, column, box);
             }
-            if (widenFrom > 0) {
-                for (int c = widenFrom; c <= 13; ++c)
-                    s.format(r, c, paletteBox);
-            }
+            for (int c = widenFrom; widenFrom > 0 && c <= 13; ++c)
+                s.format(r, c, paletteBox);
         }
+        return true;
     }
 
-    // Footer.
-    if (f.options.boldFont())
-        s.formatAllCells(bold);
-    s.autoFitColumn(1);
-    const int fc = layout.footerColumn;
-    s.setText(r + 2, fc, QStringLiteral("TOMBOLIX"));
-    s.format(r + 2, fc, bold);
-    Format small;
-    small.bold = false;
-    small.fontSize = 8;
-    s.setText(r + 3, fc, notice);
-    s.format(r + 3, fc, small);
-    s.setText(r + 4, fc, web);
-    s.format(r + 4, fc, small);
-    s.cell(r + 4, fc).link = web;
-    if (s.picture)
-        s.picture->link = web;
+    void footer() {
+        if (f.options.boldFont())
+            s.formatAllCells(bold(true));
+        s.autoFitColumn(1);
+        const int col = layout.footerColumn;
+        text(r + 2, col, QStringLiteral("TOMBOLIX"), bold(true));
+        Format small = bold(false);
+        small.fontSize = 8;
+        text(r + 3, col, notice, small);
+        text(r + 4, col, web, small);
+        s.cell(r + 4, col).link = web;
+    }
 
-    // Comments, without the lines that explain the file.
-    if (o.comments) {
+    // The comments file's lines, without those that explain the file.
+    bool comments() {
         const std::optional<QString> folder = f.fileCommands.prepareGameFolder();
-        const QString path = folder ? *folder + QLatin1Char('/') +
-                                          reportTexts::commentsFileName(b.gameName.trimmed())
-                                    : QString();
-        if (folder && f.platform.files.exists(path)) {
-            rule(s, r + 5, 2, layout.rulesEnd);
-            r += 6;
-            p.phase(QStringLiteral("Adding Comments..."), 1);
-            if (p.cancelRequested())
-                return std::nullopt;
-            const std::optional<QStringList> lines = reportTexts::readCommentsFile(path);
-            if (!lines)
-                throw AppError(err::PathFileAccess, QStringLiteral("Path/File access error"));
-            Format plain = left;
-            plain.bold = false;
-            for (const QString& line : *lines) {
-                if (reportTexts::isInstructionLine(line, notice))
-                    continue;
-                const QStringList pieces = line.size() <= kCommentWidth
-                                               ? QStringList{line}
-                                               : reportTexts::wrapCommentLine(line, kCommentWidth);
-                for (const QString& piece : pieces) {
-                    s.setText(r, 2, piece);
-                    s.format(r, 2, plain);
-                    ++r;
-                }
-            }
+        if (!folder)
+            return true;
+        const QString path =
+            *folder + QLatin1Char('/') + reportTexts::commentsFileName(b.gameName.trimmed());
+        if (!f.platform.files.exists(path))
+            return true;
+        rule(s, r + 5, 2, layout.rulesEnd);
+        r += 6;
+        if (!goOn(QStringLiteral("Adding Comments..."), 1))
+            return false;
+        const std::optional<QStringList> lines = reportTexts::readCommentsFile(path);
+        if (!lines)
+            throw AppError(err::PathFileAccess, QStringLiteral("Path/File access error"));
+        Format plain = left();
+        plain.bold = false;
+        for (const QString& line : *lines) {
+            if (reportTexts::isInstructionLine(line, notice))
+                continue;
+            const QStringList pieces = line.size() <= kCommentWidth
+                                           ? QStringList{line}
+                                           : reportTexts::wrapCommentLine(line, kCommentWidth);
+            for (const QString& piece : pieces)
+                text(r++, 2, piece, plain);
         }
+        return true;
     }
 
-    p.phase(QStringLiteral("Saving Spreadsheet..."), 1);
-    if (p.cancelRequested())
-        return std::nullopt;
-    s.protectionPassword = f.settings.sheetPassword();
-    return s;
+    static Format left() {
+        Format f;
+        f.align = Align::Left;
+        return f;
+    }
+    static Format bold(bool on) {
+        Format f;
+        f.bold = on;
+        return f;
+    }
+    static Format hidden() { return numberFormatOf(QStringLiteral(";;;")); }
+
+    FrmTombolix& f;
+    Board& b;
+    const OutputOptions& o;
+    OutputProgress& p;
+    const SheetLayout layout;
+    const QString notice;
+    const QString web;
+    sheet::Sheet s;
+    std::optional<sheet::Picture> picture;
+    int r = 0; // the last row written
+};
+
+} // namespace
+
+std::optional<sheet::Sheet> SpreadsheetExport::buildSheet(const OutputOptions& o,
+                                                          OutputProgress& p) {
+    return SheetBuilder(f, o, p).build();
 }
 
 ExportResult SpreadsheetExport::exportTo(const OutputOptions& options, const QString& path,

@@ -75,6 +75,29 @@ QString nameField(const QString& name, bool wideCount) {
     return name + padding + separator;
 }
 
+// The line at game position i: its number, match count, padded name and the picks
+// still to be drawn, right-aligned by its number.
+QString playerLine(const Board& b, int row, int i) {
+    const Grid& data = b.GridData;
+    const int n = b.playerColumns;
+    const QString pickGap = n <= 10 ? QStringLiteral("   ") : QStringLiteral(" ");
+    const QString name = data.textMatrix(row, 1).trimmed();
+    QString line = QString::number(i) + QStringLiteral(".-");
+    if (!name.isEmpty()) {
+        const QString count = data.textMatrix(row, 0);
+        line +=
+            QLatin1Char('(') + (count.isEmpty() ? QStringLiteral("0") : count) + QLatin1Char(')');
+        line += nameField(name, count.toInt() >= 10);
+        for (int c = 2; c <= n + 1; ++c) {
+            const QString pick = data.textMatrix(row, c);
+            if (!pick.isEmpty() && !b.isMarked(data, row, c))
+                line += rightAligned2(pick) + pickGap;
+        }
+    }
+    const int indent = i <= 9 ? 2 : (i <= 99 ? 1 : 0);
+    return PrintLine().spaces(indent).text(chopTrailingBlanks(line)).str();
+}
+
 } // namespace
 
 QString TextReport::failureText(const AppError& e) {
@@ -154,27 +177,12 @@ QByteArray TextReport::reportText(const OutputOptions& o) {
         const int rows = static_cast<int>(order.size());
         const int first = o.rowsMode ? std::max(1, o.from) : 1;
         const int last = o.rowsMode ? std::min(rows, o.to) : rows;
-        const int n = b.playerColumns;
-        const QString pickGap = n <= 10 ? QStringLiteral("   ") : QStringLiteral(" ");
         for (int i = first; i <= last; ++i) {
             const int row = order[static_cast<size_t>(i - 1)];
             const QString name = data.textMatrix(row, 1).trimmed();
             if (name.isEmpty() && !o.rowsMode)
                 continue;
-            QString line = QString::number(i) + QStringLiteral(".-");
-            if (!name.isEmpty()) {
-                const QString count = data.textMatrix(row, 0);
-                line += QLatin1Char('(') + (count.isEmpty() ? QStringLiteral("0") : count) +
-                        QLatin1Char(')');
-                line += nameField(name, count.toInt() >= 10);
-                for (int c = 2; c <= n + 1; ++c) {
-                    const QString pick = data.textMatrix(row, c);
-                    if (!pick.isEmpty() && !b.isMarked(data, row, c))
-                        line += rightAligned2(pick) + pickGap;
-                }
-            }
-            const int indent = i <= 9 ? 2 : (i <= 99 ? 1 : 0);
-            write(PrintLine().spaces(indent).text(chopTrailingBlanks(line)).str());
+            write(playerLine(b, row, i));
         }
     }
 
