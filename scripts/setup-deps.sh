@@ -13,6 +13,8 @@ packages=(
   libqt6svg6 qt6-qpa-plugins
   libsqlcipher-dev sqlcipher
   libxlsxwriter-dev
+  # the workbook read-back test
+  python3 python3-openpyxl
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation fonts-liberation2
   xvfb xauth poppler-utils

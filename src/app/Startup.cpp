@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "FrmTombolix.h"
+#include "files/FileCommands.h"
 #include "platform/AppError.h"
 #include "platform/EventLoop.h"
 #include "platform/FileSystem.h"
@@ -17,7 +18,7 @@ constexpr int kTwipsPerPixel = 15;
 } // namespace
 
 QString Startup::noticeText() {
-    return QStringLiteral("Tombolix  \u00b7  Velmora Software  \u00b7  for amusement only");
+    return FileCommands::noticeLine().trimmed();
 }
 
 QString Startup::screenText(QSize pixels) {

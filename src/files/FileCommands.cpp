@@ -1,6 +1,7 @@
 #include "FileCommands.h"
 
 #include "app/FrmTombolix.h"
+#include "output/TextReport.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 #include "platform/FileSystem.h"
@@ -454,10 +455,12 @@ void FileCommands::spreadsheet() {
 }
 
 void FileCommands::openTextReportFile() {
-    endCommand();
+    TextReport(f).openOutputFile(OutputKind::TextReport);
 }
 
-void FileCommands::openSpreadsheetFile() {}
+void FileCommands::openSpreadsheetFile() {
+    TextReport(f).openOutputFile(OutputKind::Spreadsheet);
+}
 
 QString FileCommands::textReportFileName(const QString& gameName) {
     return gameName + QStringLiteral(" Report.txt");

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "OutputOptions.h"
+#include "OutputProgress.h"
+#include "platform/Workbook.h"
+
+#include <QString>
+#include <optional>
+
+namespace tbx {
+
+class FrmTombolix;
+
+// Where the parts of the sheet go for a number of player columns (columns count from
+// A = 1). The rules end before column `rulesEnd`.
+struct SheetLayout {
+    double columnWidth;
+    int titleColumnWithGrid;
+    int titleColumnWithoutGrid;
+    int noticeColumnWithGrid;    // in row 8
+    int noticeColumnWithoutGrid; // in row 3
+    int dateColumn;
+    int infoColumnTwoTexts;
+    int infoColumnOneText;
+    int footerColumn;
+    int rulesEnd;
+
+    static SheetLayout forPlayerColumns(int n);
+};
+
+enum class ExportOutcome { Saved, Cancelled, Failed };
+
+struct ExportResult {
+    ExportOutcome outcome = ExportOutcome::Saved;
+    QString message; // the warning to show when it failed
+};
+
+// The open game as a protected workbook: a header with the emblem, the title and the
+// maker's name, the selection grid, a date row, a row per player line with its matched
+// cells filled, a footer and the comments. Rules are drawn as thin cell borders along
+// their rows and the emblem's frame is drawn into the picture itself, as the workbook
+// writer has no line shapes.
+class SpreadsheetExport {
+public:
+    explicit SpreadsheetExport(FrmTombolix& form) : f(form) {}
+
+    // The spreadsheet writer is built in: it is always found. Notes its name and
+    // version for the print dialog's status line.
+    bool checkAvailability();
+    // The sheet of the open game; nothing when the progress asked to cancel. Refreshes
+    // the weeks text. Throws AppError when the comments file cannot be read.
+    std::optional<sheet::Sheet> buildSheet(const OutputOptions& options, OutputProgress& progress);
+    // Builds the sheet and saves it at `path`, replacing the file there.
+    ExportResult exportTo(const OutputOptions& options, const QString& path,
+                          OutputProgress& progress);
+    // Create in the print dialog: the workbook of the open game in its per-game folder;
+    // a failure is shown in a message box, a cancel is not. True when it was saved.
+    bool createInGameFolder(const OutputOptions& options, OutputProgress& progress);
+
+    // The lock file a spreadsheet program keeps beside a workbook it has open.
+    static QString lockFilePath(const QString& workbookPath);
+    // The sheet's name for a game name: one longer than 30 characters is cut to 27
+    // followed by "...".
+    static QString sheetName(const QString& gameName);
+
+private:
+    FrmTombolix& f;
+};
+
+} // namespace tbx

@@ -1,0 +1,293 @@
+#include "TextReport.h"
+
+#include "ReportTexts.h"
+#include "app/FrmTombolix.h"
+#include "files/FileCommands.h"
+#include "files/GameFile.h"
+#include "platform/AppError.h"
+#include "platform/Clock.h"
+#include "platform/EventLoop.h"
+#include "platform/FileSystem.h"
+#include "platform/Shell.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace tbx {
+
+namespace {
+
+const QString kRule(72, QLatin1Char('_'));
+constexpr int kZone = 14;
+constexpr int kCommentWidth = 75;
+
+// One report line as a line printer with print zones writes it.
+class PrintLine {
+public:
+    // Moves to the next print zone: columns 1, 15, 29, ...
+    PrintLine& zone() {
+        const int column = static_cast<int>(m_text.size()) + 1;
+        const int next = ((column - 1) / kZone + 1) * kZone + 1;
+        m_text += QString(next - column, QLatin1Char(' '));
+        return *this;
+    }
+    PrintLine& spaces(int n) {
+        m_text += QString(n, QLatin1Char(' '));
+        return *this;
+    }
+    PrintLine& text(const QString& t) {
+        m_text += t;
+        return *this;
+    }
+    const QString& str() const { return m_text; }
+
+private:
+    QString m_text;
+};
+
+QString chopTrailingBlanks(QString s) {
+    while (s.endsWith(QLatin1Char(' ')))
+        s.chop(1);
+    return s;
+}
+
+QString rightAligned2(const QString& number) {
+    return number.size() >= 2 ? number : QString(2 - number.size(), QLatin1Char(' ')) + number;
+}
+
+// The name padded to 15 characters and a blank; one character less when the match
+// count has two digits, so the picks stay in their columns.
+QString nameField(const QString& name, bool wideCount) {
+    const int length = static_cast<int>(name.size());
+    QString padding;
+    if (length <= 12)
+        padding = QLatin1Char(' ') + QString(14 - length, QLatin1Char('_'));
+    else if (length == 13)
+        padding = QStringLiteral(" _");
+    else if (length == 14)
+        padding = QStringLiteral(" ");
+    QString separator = QStringLiteral(" ");
+    if (wideCount) {
+        if (padding.isEmpty())
+            separator.clear();
+        else
+            padding.chop(1);
+    }
+    return name + padding + separator;
+}
+
+// The line at game position i: its number, match count, padded name and the picks
+// still to be drawn, right-aligned by its number.
+QString playerLine(const Board& b, int row, int i) {
+    const Grid& data = b.GridData;
+    const int n = b.playerColumns;
+    const QString pickGap = n <= 10 ? QStringLiteral("   ") : QStringLiteral(" ");
+    const QString name = data.textMatrix(row, 1).trimmed();
+    QString line = QString::number(i) + QStringLiteral(".-");
+    if (!name.isEmpty()) {
+        const QString count = data.textMatrix(row, 0);
+        line +=
+            QLatin1Char('(') + (count.isEmpty() ? QStringLiteral("0") : count) + QLatin1Char(')');
+        line += nameField(name, count.toInt() >= 10);
+        for (int c = 2; c <= n + 1; ++c) {
+            const QString pick = data.textMatrix(row, c);
+            if (!pick.isEmpty() && !b.isMarked(data, row, c))
+                line += rightAligned2(pick) + pickGap;
+        }
+    }
+    const int indent = i <= 9 ? 2 : (i <= 99 ? 1 : 0);
+    return PrintLine().spaces(indent).text(chopTrailingBlanks(line)).str();
+}
+
+} // namespace
+
+QString TextReport::failureText(const AppError& e) {
+    return QStringLiteral("Error Creating File! (") + QString::number(e.number) +
+           QStringLiteral(")\n\n") + e.description;
+}
+
+std::optional<QString> TextReport::reportPath() {
+    const std::optional<QString> folder = f.fileCommands.prepareGameFolder();
+    if (!folder)
+        return std::nullopt;
+    return *folder + QLatin1Char('/') +
+           FileCommands::textReportFileName(f.board.gameName.trimmed());
+}
+
+QByteArray TextReport::reportText(const OutputOptions& o) {
+    Board& b = f.board;
+    const Grid& num = b.GridNum;
+    const Grid& data = b.GridData;
+    QStringList out;
+    auto write = [&](const QString& line) { out << line; };
+
+    // Header.
+    write(QString());
+    write(PrintLine().zone().text(b.gameTitle).str());
+    write(kRule);
+    write(QString());
+
+    // The numbers still to be drawn, the drawn ones blanked.
+    if (o.selectionGrid) {
+        for (int r = 0; r < 3; ++r) {
+            QString row;
+            for (int c = 1; c <= 18; ++c) {
+                if (b.isOutOfGame(num, r, c))
+                    row += c == 18 ? QStringLiteral("__") : QStringLiteral("____");
+                else if (b.isMarked(num, r, c))
+                    row += QStringLiteral("    ");
+                else
+                    row += rightAligned2(QString::number(Board::numberAt(r, c))) +
+                           QStringLiteral("  ");
+            }
+            write(PrintLine().spaces(1).text(chopTrailingBlanks(row)).str());
+        }
+        write(kRule);
+        write(QString());
+    }
+
+    // Date line.
+    const QLocale& locale = f.calendar.locale;
+    QString d = reportTexts::todayText(f.platform.clock.today(), locale);
+    b.weeksText = f.calendar.countWeeks();
+    const QString& weeks = b.weeksText;
+    const QString& players = b.playerCountText;
+    if (b.startDate.compare(QLatin1String("Start Date"), Qt::CaseInsensitive) != 0) {
+        const QDate start = GameFile::parseDate(b.startDate);
+        if (start.isValid()) {
+            const QString format = players.isEmpty() && weeks.isEmpty()
+                                       ? QStringLiteral("MMMM d, yyyy")
+                                       : QStringLiteral("MMM d, yyyy");
+            d = QStringLiteral("Start: ") + locale.toString(start, format) + QStringLiteral(" | ") +
+                d;
+        }
+    }
+    if (!weeks.isEmpty() && weeks != QLatin1String("0  Weeks"))
+        d += QStringLiteral(" | ") + weeks;
+    if (!players.isEmpty())
+        d += QStringLiteral(" | ") + players;
+    if (d.size() <= 30)
+        d = QString(26, QLatin1Char(' ')) + d;
+    write(d);
+    write(kRule);
+    write(QString());
+
+    // Player lines, in game order whatever the scrolling.
+    if (o.rowsMode || !players.isEmpty()) {
+        const std::vector<int> order = b.gameOrderRows();
+        const int rows = static_cast<int>(order.size());
+        const int first = o.rowsMode ? std::max(1, o.from) : 1;
+        const int last = o.rowsMode ? std::min(rows, o.to) : rows;
+        for (int i = first; i <= last; ++i) {
+            const int row = order[static_cast<size_t>(i - 1)];
+            const QString name = data.textMatrix(row, 1).trimmed();
+            if (name.isEmpty() && !o.rowsMode)
+                continue;
+            write(playerLine(b, row, i));
+        }
+    }
+
+    // Footer.
+    const QString notice = FileCommands::noticeLine();
+    write(kRule);
+    write(QString());
+    write(PrintLine().zone().zone().text(QStringLiteral(" TOMBOLIX")).str());
+    write(PrintLine().zone().spaces(2).text(notice).str());
+    write(PrintLine().zone().spaces(9).text(QLatin1Char(' ') + FileCommands::makerWebAddress()).str());
+
+    // Comments, without the lines that explain the file.
+    if (o.comments) {
+        const std::optional<QString> folder = f.fileCommands.prepareGameFolder();
+        const QString path = folder ? *folder + QLatin1Char('/') +
+                                          FileCommands::commentsFileName(b.gameName.trimmed())
+                                    : QString();
+        if (folder && f.platform.files.exists(path)) {
+            write(kRule);
+            const std::optional<QStringList> lines = reportTexts::readCommentsFile(path);
+            if (!lines)
+                throw AppError(err::PathFileAccess, QStringLiteral("Path/File access error"));
+            for (const QString& line : *lines) {
+                if (FileCommands::isInstructionLine(line))
+                    continue;
+                if (line.size() <= kCommentWidth)
+                    write(line);
+                else
+                    out << reportTexts::wrapCommentLine(line, kCommentWidth);
+            }
+        }
+    }
+
+    QByteArray bytes;
+    for (const QString& line : out) {
+        bytes += line.toUtf8();
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+std::optional<AppError> TextReport::writeTextReport(const OutputOptions& options,
+                                                    const QString& path) {
+    try {
+        const QByteArray text = reportText(options);
+        FileSystem& fs = f.platform.files;
+        if (fs.exists(path))
+            fs.clearAttributes(path);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            if (!fs.isDir(QFileInfo(path).absolutePath()))
+                return AppError(err::PathNotFound, QStringLiteral("Path not found"));
+            return AppError(err::PathFileAccess, QStringLiteral("Path/File access error"));
+        }
+        if (file.write(text) != text.size() || !file.flush())
+            return AppError(err::PathFileAccess, QStringLiteral("Path/File access error"));
+        return std::nullopt;
+    } catch (const AppError& e) {
+        return e;
+    }
+}
+
+bool TextReport::printToFile(const OutputOptions& options) {
+    Board& b = f.board;
+    if (b.gameFilePath.isEmpty())
+        return false;
+    f.hourglass = true;
+    const std::optional<QString> path = reportPath();
+    const std::optional<AppError> failure =
+        path ? writeTextReport(options, *path)
+             : std::optional<AppError>(
+                   AppError(err::PathNotFound, QStringLiteral("Path not found")));
+    // The board as every command leaves it.
+    f.hourglass = false;
+    b.GridData.setCurrent(b.editRow, b.editCol);
+    b.GridData.setRedraw(true);
+    b.GridNum.setRedraw(true);
+    f.enabled = true;
+    f.platform.eventLoop.waitSeconds(0.1);
+    f.editors.focusVisibleEditor();
+    if (failure) {
+        f.message(failureText(*failure), MsgIcon::Warning);
+        return false;
+    }
+    f.platform.shell.openDocument(*path);
+    return true;
+}
+
+void TextReport::openOutputFile(OutputKind kind) {
+    const Board& b = f.board;
+    if (!b.gameFilePath.isEmpty()) {
+        if (const std::optional<QString> folder = f.fileCommands.prepareGameFolder()) {
+            const QString name = b.gameName.trimmed();
+            const QString path =
+                *folder + QLatin1Char('/') +
+                (kind == OutputKind::TextReport ? FileCommands::textReportFileName(name)
+                                                : FileCommands::spreadsheetFileName(name));
+            if (f.platform.files.exists(path))
+                f.platform.shell.openDocument(path);
+        }
+        if (kind == OutputKind::Spreadsheet)
+            return;
+    }
+    f.editors.focusVisibleEditor();
+}
+
+} // namespace tbx
