@@ -58,8 +58,8 @@ struct BenchGame {
 private:
     tbx::Platform platform() {
         const tbx::Platform p = tp.platform();
-        return tbx::Platform{p.dialogs,  p.eventLoop, p.clock,         random,
-                             p.settings, p.files,     p.shell,         p.sound,
-                             p.screen,   p.help,      p.programFolder, p.commandLine};
+        return tbx::Platform{p.dialogs, p.eventLoop,     p.clock,      random,   p.settings,
+                             p.files,   p.shell,         p.sound,      p.screen, p.help,
+                             p.printer, p.programFolder, p.commandLine};
     }
 };

@@ -19,7 +19,9 @@ bool FileCommands::save() {
 
 void FileCommands::saveAs() {}
 
-void FileCommands::print() {}
+void FileCommands::print() {
+    f.printDialog.openForPrint();
+}
 
 void FileCommands::comments() {}
 

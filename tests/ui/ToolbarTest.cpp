@@ -177,11 +177,12 @@ const std::vector<ClickCase>& clickTable() {
     static const std::vector<ClickCase> cases = {
         {"FileMenu", ToolFileMenu, Game::Bare,
          {noMenus + "MnuFile below 0 default MnuFiles(15)"}, "editor"},
-        // The file commands of buttons 1 to 4 belong to the file commands and print dialog.
+        // The file commands of buttons 1 to 3 belong to the file commands.
         {"NewGame", ToolNewGame, Game::Busy, {}, "editor"},
         {"Open_KeepsTheFocusForItsDialog", ToolOpen, Game::Busy, {}, "button"},
         {"Save_KeepsTheFocusForItsDialog", ToolSave, Game::Busy, {}, "button"},
-        {"Print", ToolPrint, Game::Busy, {}, "editor"},
+        {"Print_OpensThePrintDialogOverTheDisabledWindow", ToolPrint, Game::Busy,
+         {"about closed, window enabled -> about closed, window disabled"}, "editor"},
         {"Spreadsheet_WithoutAFile_OffersToSave", ToolSpreadsheet, Game::Bare,
          {noMessages + "Spreadsheets can only be made for saved games.\n\n"
                        "Do you want to save this game now?"}, "editor"},
