@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace tbx::desktop {
 
@@ -144,12 +145,18 @@ QLineEdit* PrintDialog::textBox(PrintControl control) const {
 void PrintDialog::syncBox(QLineEdit* widget, const TextBox& model, int& shownSelectAll) {
     if (widget->text() != model.text)
         widget->setText(model.text);
-    widget->setMaxLength(model.maxLength > 0 ? model.maxLength : 32767);
+    // Setting the length again would drop the selection.
+    const int maxLength = model.maxLength > 0 ? model.maxLength : 32767;
+    if (widget->maxLength() != maxLength)
+        widget->setMaxLength(maxLength);
     widget->setEnabled(model.enabled);
-    widget->setReadOnly(model.locked);
+    if (widget->isReadOnly() != model.locked)
+        widget->setReadOnly(model.locked);
     if (shownSelectAll != model.selectAllCount) {
         shownSelectAll = model.selectAllCount;
         widget->selectAll();
+        // A click that gave the box the focus places the cursor after this; select again then.
+        QTimer::singleShot(0, widget, [widget] { widget->selectAll(); });
     }
 }
 
@@ -222,6 +229,13 @@ bool PrintDialog::eventFilter(QObject* watched, QEvent* event) {
         if (!m_syncing && d.focus != control) {
             m_shownFocus = control;
             send([&] { d.setFocus(control); });
+        }
+        break;
+    case QEvent::KeyRelease:
+        // The window sees F1 ahead of its controls.
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+            send([&] { d.onKeyUp(KeyF1); });
+            return true;
         }
         break;
     case QEvent::KeyPress: {
