@@ -100,7 +100,10 @@ QString batchHelpText() {
         "  --no-grid                      Leave out the selection grid.\n"
         "  --no-comments                  Leave out the game's comments file.\n"
         "  --copies N                     N copies, 1 to 99 (printing only).\n"
-        "The game file is never changed. Exit status 0 on success.\n");
+        "The game file is never changed. Exit status 0 on success, 1 when the game\n"
+        "cannot be read (not a game, held by another program) or the output cannot be\n"
+        "written, 2 for a wrong command line, a missing file or folder or lines outside\n"
+        "the game.\n");
 }
 
 std::optional<BatchRequest> parseBatchRequest(const QStringList& arguments, QString& error) {
