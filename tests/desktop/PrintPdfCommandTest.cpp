@@ -42,21 +42,22 @@ void makePoolGame(const QString& path) {
     while (b.GridData.rows() < 60)
         form.gameShape.addRow(AddRowMode::AtEnd);
     form.gameShape.setScrollRange();
+    // The lines stay where they are as their matches come in.
+    form.options.setAutoPosition(false);
     for (int r = 0; r < 60; ++r) {
+        b.GridData.setTextMatrix(r, 1, QStringLiteral(" P%1").arg(r + 1));
         for (int c = 2; c < b.GridData.cols(); ++c)
             b.GridData.setTextMatrix(r, c, QString::number((r + c * 5) % 54 + 1));
         b.LstPlayer.append(QStringLiteral("1"));
     }
+    b.playerCountText = QStringLiteral("60  Players");
+    // The editor reloads from its own cell, so the clicks commit nothing stale.
+    b.GridData.setCurrent(b.editRow, b.editCol);
+    form.editors.refreshCellEditor();
     for (int n = 1; n <= HighestNumberMax; n += 3) {
         const NumberCell nc = Board::numberCell(n);
         form.onGridNumMouseDown(MouseButton::Left, 0, nc.row, nc.col, QPoint());
     }
-    // Named last, and the editor on the first line reloaded, so no click or
-    // commit meets a stale editor text.
-    for (int r = 0; r < 60; ++r)
-        b.GridData.setTextMatrix(r, 1, QStringLiteral(" P%1").arg(r + 1));
-    b.playerCountText = QStringLiteral("60  Players");
-    form.editors.refreshCellEditor();
     b.gameFilePath = path;
     form.gameFile.createGameFile();
     ASSERT_FALSE(form.gameFile.creationFailed);
@@ -166,7 +167,7 @@ TEST_F(PrintPdfCommandTest, WritesTheReportOrRefusesWithAMessageAndNeverChangesT
         const char* error = ""; // the run fails with this message when set
         int pages = 0;
         std::vector<int> players{};
-        std::vector<const char*> shown{};
+        std::vector<const char*> shown{}; // patterns
         std::vector<const char*> notShown{};
     };
     const QString pool = QStringLiteral("Pool.tbx"); // relative to the working folder
@@ -179,7 +180,7 @@ TEST_F(PrintPdfCommandTest, WritesTheReportOrRefusesWithAMessageAndNeverChangesT
          .pages = 2,
          .players = span(1, 60),
          .shown = {"POOL", "Page 1 of 2", "Page 2 of 2", "Players",
-                   "Payout on Friday at the club."},
+                   "Payout on Friday at the club\\.", "\\b3\\s+P1\\s"}, // P1 matches 16, 31 and 46
          .notShown = {"Add comments to your printout", "Tombolix comments"}},
         {.what = "lines 5 to 7 without grid or comments, two copies",
          .game = pool,
@@ -242,7 +243,7 @@ TEST_F(PrintPdfCommandTest, WritesTheReportOrRefusesWithAMessageAndNeverChangesT
             EXPECT_EQ(text.count(QChar(12)), c.pages) << "pages";
             EXPECT_EQ(namesInOrder(text), c.players);
             for (const char* s : c.shown)
-                EXPECT_TRUE(text.contains(QLatin1String(s))) << s;
+                EXPECT_TRUE(text.contains(QRegularExpression(QLatin1String(s)))) << s;
             for (const char* s : c.notShown)
                 EXPECT_FALSE(text.contains(QLatin1String(s))) << s;
         } else {
