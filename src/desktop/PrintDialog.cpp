@@ -31,6 +31,14 @@ void placeAt(QWidget* w, int x, int y) {
     w->move(px(x), px(y));
 }
 
+// Sizes a caption to its text, keeping it clear of the box it names: a caption
+// wider than the room before the box moves left.
+void fitCaption(QWidget* caption, int x, const QWidget* box) {
+    caption->adjustSize();
+    const int gap = 3;
+    caption->move(std::min(px(x), box->x() - gap - caption->width()), caption->y());
+}
+
 } // namespace
 
 PrintDialog::PrintDialog(FrmTombolix& form, QWidget* parent)
@@ -179,9 +187,11 @@ void PrintDialog::sync() {
     m_frame->setTitle(d.frameCaption);
     for (size_t i = 0; i < 2; ++i) {
         m_options[i]->setText(d.OptPrint[i].caption);
+        m_options[i]->adjustSize();
         m_options[i]->setChecked(d.OptPrint[i].value);
         m_options[i]->setEnabled(d.OptPrint[i].enabled);
         m_rangeLabels[i]->setText(d.LblRange[i].caption);
+        fitCaption(m_rangeLabels[i], i == 0 ? 1200 : 2100, m_range[i]);
         m_rangeLabels[i]->setEnabled(d.LblRange[i].enabled);
         syncBox(m_range[i], d.TxtRange[i], m_shownSelectAll[i]);
     }
@@ -195,7 +205,7 @@ void PrintDialog::sync() {
     m_grid->adjustSize();
     m_copiesLabel->setText(d.LblPrint.caption);
     m_copiesLabel->setVisible(d.LblPrint.visible);
-    m_copiesLabel->adjustSize();
+    fitCaption(m_copiesLabel, 1995, m_copies);
     syncBox(m_copies, d.TxtCopies, m_shownSelectAll[2]);
     for (size_t i = 0; i < 4; ++i) {
         m_buttons[i]->setText(d.CmdPrint[i].caption);

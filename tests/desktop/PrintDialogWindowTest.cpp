@@ -5,6 +5,7 @@
 #include "desktop/PrintDialog.h"
 #include "desktop/QtPrinterSurface.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
@@ -119,6 +120,43 @@ TEST(PrintDialogWindowTest, OpensFromTheToolbarAndTheFileMenuChecksTheRangeAndCl
     EXPECT_FALSE(d->isVisible());
     EXPECT_TRUE(w.form.enabled);
     EXPECT_TRUE(w.window.nameEdit()->hasFocus());
+}
+
+// Every caption shows in full inside the dialog and clear of the box it names.
+TEST(PrintDialogWindowTest, EveryCaptionShowsInFull) {
+    TestPlatform tp;
+    PrintWindow w(tp.platform());
+    w.click(w.window.toolButton(ToolPrint));
+    desktop::PrintDialog* d = w.dialog();
+    ASSERT_TRUE(d->isVisible());
+    const QRect inside = d->rect();
+    int captions = 0;
+    for (QWidget* c : d->findChildren<QWidget*>()) {
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(c))
+            text = label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(c))
+            text = button->text();
+        if (text.isEmpty() || !c->isVisible())
+            continue;
+        ++captions;
+        SCOPED_TRACE(text.toStdString());
+        // A push button's size hint has a style minimum; its text needs less.
+        const int needed =
+            qobject_cast<QPushButton*>(c)
+                ? c->fontMetrics().horizontalAdvance(QString(text).remove(QLatin1Char('&'))) + 8
+                : c->sizeHint().width();
+        EXPECT_GE(c->width(), needed) << "the caption is cut";
+        EXPECT_TRUE(inside.contains(QRect(c->mapTo(d, QPoint(0, 0)), c->size())))
+            << "the caption reaches out of the dialog";
+        if (auto* label = qobject_cast<QLabel*>(c); label && label->buddy()) {
+            const QRect box(label->buddy()->mapTo(d, QPoint(0, 0)), label->buddy()->size());
+            EXPECT_FALSE(QRect(c->mapTo(d, QPoint(0, 0)), c->size()).intersects(box))
+                << "the caption covers its box";
+        }
+    }
+    // Status line, From, To, Copies, both options, both check boxes, four buttons.
+    EXPECT_EQ(captions, 12);
 }
 
 TEST(PrintDialogWindowTest, PrintWritesTheReportThroughTheRealPrinterSurface) {
