@@ -140,8 +140,8 @@ FrmTombolix::FrmTombolix(const Platform& p, Colour windowBackground)
     : platform(p), board(windowBackground), settings(*this), startup(*this), editors(*this),
       entries(*this), marking(*this), pickTools(*this), gameShape(*this), positioning(*this),
       autoSelect(*this), selectionTools(*this), gameFile(*this), fileCommands(*this), recall(*this),
-      toolbar(*this), calendar(*this), infoBar(*this), about(*this), paging(*this),
-      keyboard(*this) {
+      toolbar(*this), calendar(*this), infoBar(*this), about(*this), paging(*this), keyboard(*this),
+      printDialog(*this), printedReport(*this) {
     options.onChanged = [this] { settings.mirrorMenus(); };
     settings.mirrorMenus();
     layoutControls();

@@ -10,6 +10,8 @@
 #include "files/FileCommands.h"
 #include "files/GameFile.h"
 #include "files/Recall.h"
+#include "output/FrmPrint.h"
+#include "output/PrintedReport.h"
 #include "platform/Platform.h"
 #include "rules/AutoSelect.h"
 #include "rules/Entries.h"
@@ -138,6 +140,8 @@ public:
     AboutBox about;
     Paging paging;
     Keyboard keyboard;
+    FrmPrint printDialog;
+    PrintedReport printedReport;
 
     // Path of the sound file and whether it counts as present (exists, <= 11000 bytes).
     QString soundPath() const;

@@ -2,6 +2,7 @@
 
 #include "HelpWindow.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QProcess>
@@ -22,6 +23,10 @@ void QtSound::play(const QString& wavPath) {
     if (m_effect->source() != url)
         m_effect->setSource(url);
     m_effect->play();
+}
+
+void QtSound::beep() {
+    QApplication::beep();
 }
 
 QSize QtScreen::sizePixels() const {

@@ -17,6 +17,7 @@ public:
     QtSound();
     ~QtSound() override;
     void play(const QString& wavPath) override;
+    void beep() override;
 
 private:
     std::unique_ptr<QSoundEffect> m_effect;

@@ -9,6 +9,7 @@
 #include "EditorFrame.h"
 #include "GridView.h"
 #include "KeyMapping.h"
+#include "PrintDialog.h"
 #include "ToolButton.h"
 #include "Twips.h"
 #include "WidgetStyle.h"
@@ -271,6 +272,9 @@ void MainWindow::buildWidgets() {
     connect(m_about, &AboutDialog::webClicked, this,
             [this] { forward([&] { m_form.onLblWebClick(); }); });
 
+    m_print = new PrintDialog(m_form, this);
+    m_print->forward = [this](const std::function<void()>& handler) { forward(handler); };
+
     m_timer1 = new QTimer(this);
     connect(m_timer1, &QTimer::timeout, this, [this] { forward([&] { m_form.onTimer1Tick(); }); });
     m_timer2 = new QTimer(this);
@@ -399,6 +403,13 @@ void MainWindow::render() {
 
     m_calendar->sync(f);
     m_about->sync(f.about);
+    m_print->sync();
+    if (m_printShown && !f.printDialog.visible) {
+        // Back from the print dialog: the window is active again and shows the model's focus.
+        activateWindow();
+        m_shownFocus = {};
+    }
+    m_printShown = f.printDialog.visible;
 
     if (f.hourglass != m_hourglass) {
         m_hourglass = f.hourglass;

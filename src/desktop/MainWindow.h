@@ -16,6 +16,7 @@ class QFrame;
 namespace tbx::desktop {
 
 class AboutDialog;
+class PrintDialog;
 class AutoButton;
 class BlankMenuBar;
 class CalendarView;
@@ -49,6 +50,7 @@ public:
     BlankMenuBar* menuBar() const { return m_menuBar; }
     CalendarView* calendarView() const { return m_calendar; }
     AboutDialog* aboutDialog() const { return m_about; }
+    PrintDialog* printDialog() const { return m_print; }
     QLabel* playerCountLabel() const;
     QLabel* startDateBox() const;
     QLabel* noticeLabel() const;
@@ -101,6 +103,8 @@ private:
     QScrollBar* m_scrollPage = nullptr;
     CalendarView* m_calendar = nullptr;
     AboutDialog* m_about = nullptr;
+    PrintDialog* m_print = nullptr;
+    bool m_printShown = false;
     QTimer* m_timer1 = nullptr;
     QTimer* m_timer2 = nullptr;
     Focus m_shownFocus;

@@ -1,6 +1,8 @@
+#include "BatchOutput.h"
 #include "DesktopPlatform.h"
 #include "MainWindow.h"
 #include "QtDialogs.h"
+#include "QtPrinterSurface.h"
 #include "Twips.h"
 #include "app/FrmTombolix.h"
 #include "platform/Clock.h"
@@ -21,7 +23,8 @@ namespace {
 
 void describe(QCommandLineParser& parser) {
     parser.setApplicationDescription(
-        QStringLiteral("Tombolix runs a lottery pool: player lines, drawn numbers, matches."));
+        QStringLiteral("Tombolix runs a lottery pool: player lines, drawn numbers, matches.\n") +
+        tbx::desktop::batchHelpText());
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("FILE"),
@@ -61,6 +64,25 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (tbx::desktop::batchKindOf(arguments)) {
+        QString error;
+        const std::optional<tbx::desktop::BatchRequest> request =
+            tbx::desktop::parseBatchRequest(arguments, error);
+        if (!request) {
+            std::fputs(("tombolix: " + error + "\n").toLocal8Bit().constData(), stderr);
+            return 2;
+        }
+        // No window is shown, so no display is needed.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        nameApplication();
+        return tbx::desktop::runBatch(*request);
+    }
+
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         std::fputs("tombolix: no display to open the window on (try: xvfb-run -a tombolix)\n",
@@ -94,6 +116,7 @@ int main(int argc, char* argv[]) {
     tbx::desktop::QtSound sound;
     tbx::desktop::QtScreen screen;
     tbx::desktop::QtHelpViewer help;
+    tbx::desktop::QtPrinterSurface printer;
     const tbx::Platform platform{
         dialogs,
         eventLoop,
@@ -105,6 +128,7 @@ int main(int argc, char* argv[]) {
         sound,
         screen,
         help,
+        printer,
         QCoreApplication::applicationDirPath(),
         commandLine,
         QCoreApplication::applicationFilePath(),

@@ -428,7 +428,7 @@ bool FileCommands::saveAsNew(const QString& path) {
 }
 
 void FileCommands::print() {
-    endCommand();
+    f.printDialog.openForPrint();
 }
 
 void FileCommands::comments() {

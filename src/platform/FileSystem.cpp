@@ -1,5 +1,7 @@
 #include "FileSystem.h"
 
+#include "AppError.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -176,6 +178,26 @@ std::optional<QString> LocalFileSystem::canonicalPath(const QString& path) const
 
 bool LocalFileSystem::setCurrentDir(const QString& path) {
     return QDir::setCurrent(path);
+}
+
+QStringList LocalFileSystem::readTextLines(const QString& path) const {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        const bool missing = !file.exists();
+        throw AppError(missing ? err::FileNotFound : err::PathFileAccess,
+                       missing ? QStringLiteral("File not found")
+                               : QStringLiteral("Path/File access error"));
+    }
+    QStringList lines;
+    while (!file.atEnd()) {
+        QByteArray line = file.readLine();
+        while (line.endsWith('\n') || line.endsWith('\r'))
+            line.chop(1);
+        lines << QString::fromUtf8(line);
+    }
+    if (file.error() != QFileDevice::NoError)
+        throw AppError(err::PathFileAccess, QStringLiteral("Path/File access error"));
+    return lines;
 }
 
 } // namespace tbx

@@ -47,6 +47,9 @@ public:
     // The absolute, canonical form when every component exists.
     virtual std::optional<QString> canonicalPath(const QString& path) const = 0;
     virtual bool setCurrentDir(const QString& path) = 0;
+    // The lines of a text file without their line ends; raises AppError when it
+    // cannot be read.
+    virtual QStringList readTextLines(const QString& path) const = 0;
 };
 
 class LocalFileSystem : public FileSystem {
@@ -70,6 +73,7 @@ public:
     QStringList list(const QString& dir, const QString& pattern) const override;
     std::optional<QString> canonicalPath(const QString& path) const override;
     bool setCurrentDir(const QString& path) override;
+    QStringList readTextLines(const QString& path) const override;
 };
 
 } // namespace tbx

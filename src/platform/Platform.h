@@ -14,6 +14,7 @@ class Shell;
 class Sound;
 class Screen;
 class HelpViewer;
+class PrinterSurface;
 
 // The outside world as the model sees it. Every member must outlive the form.
 struct Platform {
@@ -27,8 +28,9 @@ struct Platform {
     Sound& sound;
     Screen& screen;
     HelpViewer& help;
-    QString programFolder; // folder of the executable, without a trailing slash
-    QString commandLine;   // the game file named on the command line, or empty
+    PrinterSurface& printer; // the default printer
+    QString programFolder;   // folder of the executable, without a trailing slash
+    QString commandLine;     // the game file named on the command line, or empty
     // The program's executable, which the file association starts with a game.
     QString executablePath;
     // The user's data folder ($XDG_DATA_HOME) that holds the file association; none

@@ -9,6 +9,8 @@ class Sound {
 public:
     virtual ~Sound() = default;
     virtual void play(const QString& wavPath) = 0;
+    // The system's warning beep.
+    virtual void beep() = 0;
 };
 
 } // namespace tbx

@@ -9,6 +9,7 @@
 #include "desktop/GridView.h"
 #include "desktop/HelpWindow.h"
 #include "desktop/MainWindow.h"
+#include "desktop/PrintDialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -107,7 +108,7 @@ TEST(ToolbarWindowTest, EveryButtonHasItsToolTipAndDoesWhatItShould) {
         {ToolFileMenu, " File Menu ", menu("MnuFile")},
         {ToolOpen, " Open ", nothingShown()},
         {ToolSave, " Save ", nothingShown()},
-        {ToolPrint, " Print ", nothingShown()},
+        {ToolPrint, " Print ", [&] { return w.window.printDialog()->isVisible(); }},
         {ToolSpreadsheet, " Spreadsheet ", asked("Spreadsheets can only be made")},
         {ToolPlayerMenu, " Player Menu ", menu("MnuPlayBtn")},
         {ToolPositionPlayers, " Position Players ", menu("MnuPlayersPop")},
@@ -153,6 +154,8 @@ TEST(ToolbarWindowTest, EveryButtonHasItsToolTipAndDoesWhatItShould) {
         EXPECT_TRUE(c.done());
         if (c.button == ToolAbout)
             QTest::keyClick(w.window.aboutDialog(), Qt::Key_Escape);
+        if (c.button == ToolPrint)
+            QTest::keyClick(w.window.printDialog(), Qt::Key_Escape);
     }
 }
 

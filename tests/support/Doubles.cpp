@@ -1,5 +1,7 @@
 #include "Doubles.h"
 
+#include "platform/AppError.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -137,6 +139,95 @@ bool FakeFileSystem::writeFile(const QString& path, const QByteArray& bytes) {
     return !refusedTargets.contains(path) && LocalFileSystem::writeFile(path, bytes);
 }
 
+void RecordingPrinter::record(PrintOp op) {
+    if (failAt >= 0 && static_cast<int>(ops.size()) == failAt)
+        throw AppError(482, QStringLiteral("Printer error"));
+    op.font = m_font;
+    op.size = m_size;
+    op.bold = m_bold;
+    op.drawWidth = m_drawWidth;
+    ops.push_back(std::move(op));
+}
+
+void RecordingPrinter::print(const QString& text) {
+    if (!text.isEmpty() || !m_transparent)
+        record({PrintOp::Text, m_x, m_y, textWidth(text), textHeight(text), text, m_colour});
+    m_x = 0;
+    m_y += textHeight(text);
+}
+
+void RecordingPrinter::line(double x, double y, double dx, double dy, Colour colour,
+                            BoxStyle style) {
+    record({style == BoxStyle::Box ? PrintOp::Box : PrintOp::Fill, x, y, dx, dy, {}, colour});
+    m_x = x + dx;
+    m_y = y + dy;
+}
+
+void RecordingPrinter::paintPicture(PrintPicture, double x, double y, double w, double h) {
+    record({PrintOp::Picture, x, y, w, h});
+}
+
+double RecordingPrinter::textWidth(const QString& text) const {
+    return static_cast<double>(text.size()) * m_size * 10;
+}
+
+void RecordingPrinter::newPage() {
+    record({PrintOp::NewPage});
+    m_x = 0;
+    m_y = 0;
+}
+
+void RecordingPrinter::endDoc() {
+    record({PrintOp::EndDoc});
+    m_x = 0;
+    m_y = 0;
+}
+
+void RecordingPrinter::killDoc() {
+    ops.push_back({PrintOp::KillDoc});
+}
+
+std::vector<PrintOp> RecordingPrinter::page(int n) const {
+    std::vector<PrintOp> out;
+    int current = 1;
+    for (const PrintOp& op : ops) {
+        if (op.kind == PrintOp::NewPage)
+            ++current;
+        else if (current == n && op.kind != PrintOp::EndDoc && op.kind != PrintOp::KillDoc)
+            out.push_back(op);
+    }
+    return out;
+}
+
+int RecordingPrinter::pages() const {
+    int n = 0;
+    bool drawn = false;
+    for (const PrintOp& op : ops) {
+        if (op.kind == PrintOp::NewPage) {
+            ++n;
+            drawn = false;
+        } else if (op.kind != PrintOp::EndDoc && op.kind != PrintOp::KillDoc) {
+            drawn = true;
+        }
+    }
+    return n + (drawn || n > 0 ? 1 : 0);
+}
+
+std::vector<QString> RecordingPrinter::texts(int pageNumber) const {
+    std::vector<QString> out;
+    for (const PrintOp& op : page(pageNumber)) {
+        if (op.kind == PrintOp::Text)
+            out.push_back(op.text);
+    }
+    return out;
+}
+
+QStringList FakeFileSystem::readTextLines(const QString& path) const {
+    if (unreadableFiles.contains(QDir::cleanPath(path)))
+        throw AppError(err::PathFileAccess, QStringLiteral("Path/File access error"));
+    return LocalFileSystem::readTextLines(path);
+}
+
 TestPlatform::TestPlatform() = default;
 
 Platform TestPlatform::platform() const {
@@ -150,6 +241,7 @@ Platform TestPlatform::platform() const {
                     sound,
                     screen,
                     help,
+                    printer,
                     folder.path(),
                     commandLine,
                     folder.path() + QStringLiteral("/tombolix"),

@@ -6,6 +6,7 @@
 #include "platform/FileSystem.h"
 #include "platform/HelpViewer.h"
 #include "platform/Platform.h"
+#include "platform/PrinterSurface.h"
 #include "platform/Random.h"
 #include "platform/Screen.h"
 #include "platform/SettingsStore.h"
@@ -113,6 +114,8 @@ public:
     QStringList otherVolumes;
     // Copying, moving or writing onto these paths fails, as on a full or failing disk.
     QStringList refusedTargets;
+    QStringList unreadableFiles; // reading them fails with a path/file access error
+    QStringList readTextLines(const QString& path) const override;
 };
 
 class RecordingShell final : public Shell {
@@ -145,13 +148,81 @@ public:
 class RecordingSound final : public Sound {
 public:
     void play(const QString& path) override { played.push_back(path); }
+    void beep() override { ++beeps; }
     QStringList played;
+    int beeps = 0;
 };
 
 class FakeScreen final : public Screen {
 public:
     QSize sizePixels() const override { return size; }
     QSize size{1280, 1024};
+};
+
+// One drawing on the recording printer. Texts carry the font they were drawn in.
+struct PrintOp {
+    enum Kind { Text, Box, Fill, Picture, NewPage, EndDoc, KillDoc };
+    Kind kind;
+    double x = 0;
+    double y = 0;
+    double w = 0;
+    double h = 0;
+    QString text;
+    Colour colour = 0;
+    QString font;
+    double size = 0;
+    bool bold = false;
+    int drawWidth = 1;
+};
+
+// A printer with fixed text metrics: a character is 10 twips wide per point of
+// the font size, a line 23 twips high per point (207 for 9 points), whatever the
+// text. It records every drawing; `failAt` makes the n-th drawing raise a printer error.
+class RecordingPrinter final : public PrinterSurface {
+public:
+    void setOrientation(int o) override { orientation = o; }
+    double scaleWidth() const override { return width; }
+    double currentX() const override { return m_x; }
+    double currentY() const override { return m_y; }
+    void setCurrentX(double x) override { m_x = x; }
+    void setCurrentY(double y) override { m_y = y; }
+    void setFontName(const QString& name) override { m_font = name; }
+    void setFontSize(double points) override { m_size = points; }
+    void setFontBold(bool bold) override { m_bold = bold; }
+    void setForeColor(Colour colour) override { m_colour = colour; }
+    void setFontTransparent(bool transparent) override { m_transparent = transparent; }
+    void setDrawWidth(int w) override { m_drawWidth = w; }
+    void print(const QString& text) override;
+    void line(double x, double y, double dx, double dy, Colour colour, BoxStyle style) override;
+    void paintPicture(PrintPicture picture, double x, double y, double w, double h) override;
+    double textWidth(const QString& text) const override;
+    double textHeight(const QString&) const override { return m_size * 23; }
+    void newPage() override;
+    void endDoc() override;
+    void killDoc() override;
+    std::optional<QString> deviceName() const override { return device; }
+
+    // The drawings of page `n` (1-based) and the pages begun so far.
+    std::vector<PrintOp> page(int n) const;
+    int pages() const;
+    std::vector<QString> texts(int pageNumber) const;
+
+    std::vector<PrintOp> ops;
+    std::optional<QString> device = QStringLiteral("Recording Printer");
+    double width = 11520;
+    int orientation = 0;
+    int failAt = -1;
+
+private:
+    void record(PrintOp op);
+    double m_x = 0;
+    double m_y = 0;
+    QString m_font = QStringLiteral("Arial");
+    double m_size = 9;
+    bool m_bold = false;
+    Colour m_colour = 0;
+    bool m_transparent = true;
+    int m_drawWidth = 1;
 };
 
 // Every double, a temporary program folder, and the Platform made of them.
@@ -175,6 +246,7 @@ struct TestPlatform {
     mutable RecordingSound sound;
     mutable FakeScreen screen;
     mutable RecordingHelp help;
+    mutable RecordingPrinter printer;
     QString commandLine;
 };
 

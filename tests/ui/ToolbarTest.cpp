@@ -184,7 +184,8 @@ const std::vector<ClickCase>& clickTable() {
          "editor"},
         {"Open_WithTheDialogCancelled", ToolOpen, Game::Busy, {}, "editor"},
         {"Save_WithTheNameDialogCancelled", ToolSave, Game::Busy, {}, "editor"},
-        {"Print", ToolPrint, Game::Busy, {}, "editor"},
+        {"Print_OpensThePrintDialogOverTheDisabledWindow", ToolPrint, Game::Busy,
+         {"about closed, window enabled -> about closed, window disabled"}, "editor"},
         {"Spreadsheet_WithoutAFile_OffersToSave", ToolSpreadsheet, Game::Bare,
          {noMessages + "Spreadsheets can only be made for saved games.\n\n"
                        "Do you want to save this game now?"}, "editor"},

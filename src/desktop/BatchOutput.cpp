@@ -1,0 +1,255 @@
+#include "BatchOutput.h"
+
+#include "DesktopPlatform.h"
+#include "QtPrinterSurface.h"
+#include "Twips.h"
+#include "app/FrmTombolix.h"
+#include "files/GameFile.h"
+#include "platform/AppError.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/EventLoop.h"
+#include "platform/FileSystem.h"
+#include "platform/Random.h"
+#include "platform/SettingsStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <map>
+
+namespace tbx::desktop {
+
+namespace {
+
+void complain(const QString& text) {
+    std::fputs(("tombolix: " + text + "\n").toLocal8Bit().constData(), stderr);
+}
+
+// Message boxes become lines on standard error; the answer is the cautious one.
+class ConsoleDialogs final : public Dialogs {
+public:
+    MsgResult messageBox(const QString& text, const QString&, MsgIcon icon,
+                         MsgButtons buttons) override {
+        complain(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified());
+        if (icon == MsgIcon::Warning || icon == MsgIcon::Critical)
+            ++warnings;
+        switch (buttons) {
+        case MsgButtons::YesNo:
+            return MsgResult::No;
+        case MsgButtons::Ok:
+            return MsgResult::Ok;
+        default:
+            return MsgResult::Cancel;
+        }
+    }
+    std::optional<PopupChoice> popupMenu(const PopupMenu&, int, int) override { return {}; }
+    std::optional<QString> openFileDialog(const FileDialogRequest&) override { return {}; }
+    std::optional<QString> saveFileDialog(const FileDialogRequest&) override { return {}; }
+    int warnings = 0;
+};
+
+// No window to keep alive: waits return at once.
+class NoWaiting final : public EventLoop {
+public:
+    void waitSeconds(double) override {}
+};
+
+// The user's preferences are read; what the run changes stays in the run.
+class SettingsForTheRun final : public SettingsStore {
+public:
+    std::optional<QString> value(const QString& key) const override {
+        const auto it = m_changed.find(key);
+        return it != m_changed.end() ? std::optional<QString>(it->second) : m_user.value(key);
+    }
+    bool setValue(const QString& key, const QString& value) override {
+        m_changed[key] = value;
+        return true;
+    }
+
+private:
+    QtSettingsStore m_user;
+    std::map<QString, QString> m_changed;
+};
+
+constexpr int ExitFailed = 1;
+constexpr int ExitUsage = 2;
+
+} // namespace
+
+std::optional<BatchKind> batchKindOf(const QStringList& arguments) {
+    for (const QString& arg : arguments) {
+        if (arg == QLatin1String("--"))
+            break;
+        if (arg == QLatin1String("--print-pdf"))
+            return BatchKind::PrintPdf;
+    }
+    return std::nullopt;
+}
+
+QString batchHelpText() {
+    return QStringLiteral(
+        "\nOutputs without a window:\n"
+        "  --print-pdf GAME.tbx OUT.pdf   Print the game into a PDF file, as Print... does.\n"
+        "Options of the outputs:\n"
+        "  --rows FROM-TO                 Only the lines FROM to TO (game positions).\n"
+        "  --no-grid                      Leave out the selection grid.\n"
+        "  --no-comments                  Leave out the game's comments file.\n"
+        "  --copies N                     N copies, 1 to 99 (printing only).\n"
+        "The game file is never changed. Exit status 0 on success, 1 when the game\n"
+        "cannot be read (not a game, held by another program) or the output cannot be\n"
+        "written, 2 for a wrong command line, a missing file or folder or lines outside\n"
+        "the game.\n");
+}
+
+std::optional<BatchRequest> parseBatchRequest(const QStringList& arguments, QString& error) {
+    BatchRequest r;
+    QStringList files;
+    bool kindSeen = false;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& arg = arguments[i];
+        const auto next = [&](const char* what) -> std::optional<QString> {
+            if (i + 1 >= arguments.size()) {
+                error = arg + QStringLiteral(" needs ") + QLatin1String(what);
+                return std::nullopt;
+            }
+            return arguments[++i];
+        };
+        if (arg == QLatin1String("--print-pdf")) {
+            kindSeen = true;
+            r.kind = BatchKind::PrintPdf;
+        } else if (arg == QLatin1String("--no-grid")) {
+            r.grid = false;
+        } else if (arg == QLatin1String("--no-comments")) {
+            r.comments = false;
+        } else if (arg == QLatin1String("--rows")) {
+            const std::optional<QString> span = next("FROM-TO");
+            if (!span)
+                return std::nullopt;
+            static const QRegularExpression pattern(QStringLiteral("^(\\d{1,3})-(\\d{1,3})$"));
+            const QRegularExpressionMatch m = pattern.match(*span);
+            if (!m.hasMatch() || m.captured(1).toInt() < 1 ||
+                m.captured(1).toInt() > m.captured(2).toInt()) {
+                error = QStringLiteral("--rows takes FROM-TO with 1 <= FROM <= TO, not ") + *span;
+                return std::nullopt;
+            }
+            r.from = m.captured(1).toInt();
+            r.to = m.captured(2).toInt();
+        } else if (arg == QLatin1String("--copies")) {
+            const std::optional<QString> n = next("a number");
+            if (!n)
+                return std::nullopt;
+            bool ok = false;
+            r.copies = n->toInt(&ok);
+            if (!ok || r.copies < 1 || r.copies > 99) {
+                error = QStringLiteral("--copies takes a number from 1 to 99, not ") + *n;
+                return std::nullopt;
+            }
+        } else if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
+            error = QStringLiteral("unknown option ") + arg;
+            return std::nullopt;
+        } else {
+            files << arg;
+        }
+    }
+    if (!kindSeen || files.size() != 2) {
+        error = QStringLiteral("usage: tombolix --print-pdf GAME.tbx OUT.pdf [--rows FROM-TO] "
+                               "[--no-grid] [--no-comments] [--copies N]");
+        return std::nullopt;
+    }
+    r.game = QDir::current().absoluteFilePath(files[0]);
+    r.output = QDir::current().absoluteFilePath(files[1]);
+    return r;
+}
+
+int runBatch(const BatchRequest& request) {
+    const QFileInfo game(request.game);
+    if (!game.isFile() || !game.isReadable()) {
+        complain(request.game + QStringLiteral(": no such game file"));
+        return ExitUsage;
+    }
+    if (game.suffix().compare(QStringLiteral("tbx"), Qt::CaseInsensitive) != 0) {
+        complain(request.game + QStringLiteral(": a game file ends in .tbx"));
+        return ExitUsage;
+    }
+    const QFileInfo output(request.output);
+    if (!output.absoluteDir().exists()) {
+        complain(output.absolutePath() + QStringLiteral(": no such folder"));
+        return ExitUsage;
+    }
+    if (output.absoluteFilePath() == game.absoluteFilePath()) {
+        complain(QStringLiteral("the output would replace the game file"));
+        return ExitUsage;
+    }
+
+    ConsoleDialogs dialogs;
+    NoWaiting eventLoop;
+    SystemClock clock;
+    SystemRandom random(clock);
+    SettingsForTheRun settings;
+    LocalFileSystem fileSystem;
+    QtShell shell;
+    QtSound sound;
+    QtScreen screen;
+    QtHelpViewer help;
+    QtPrinterSurface printer(request.output);
+
+    // The game is read from a copy, so nothing the loader does can touch the file.
+    QTemporaryDir copyFolder;
+    const QString copy = copyFolder.filePath(game.fileName());
+    const Platform platform{dialogs,  eventLoop,  clock,   random,
+                            settings, fileSystem, shell,   sound,
+                            screen,   help,       printer, QCoreApplication::applicationDirPath(),
+                            copy};
+    FrmTombolix form(platform);
+    try {
+        // Opening proves the file and finds it held by another program.
+        form.gameFile.openDatabase(request.game);
+        form.gameFile.closeDatabase();
+    } catch (const AppError& e) {
+        complain(request.game + QStringLiteral(": cannot be read (") + QString::number(e.number) +
+                 QStringLiteral(" ") + e.description + QStringLiteral(")"));
+        return ExitFailed;
+    }
+    if (!copyFolder.isValid() || !QFile::copy(request.game, copy)) {
+        complain(QStringLiteral("no room for a working copy of ") + request.game);
+        return ExitFailed;
+    }
+    form.onLoad();
+    Board& b = form.board;
+    if (form.ended || b.gameFilePath.isEmpty()) {
+        complain(request.game + QStringLiteral(": the game could not be loaded"));
+        return ExitFailed;
+    }
+    const int rows = b.GridData.rows();
+    if (request.from > 0 && request.to > rows) {
+        complain(QStringLiteral("--rows %1-%2 lies outside the game's %3 lines")
+                     .arg(request.from)
+                     .arg(request.to)
+                     .arg(rows));
+        return ExitUsage;
+    }
+
+    form.fileCommands.print();
+    FrmPrint& d = form.printDialog;
+    d.ChkGrid.value = request.grid ? 1 : 0;
+    d.ChkCom.value = request.comments ? 1 : 0;
+    d.TxtCopies.text = QString::number(request.copies);
+    if (request.from > 0) {
+        d.onOptPrintClick(RangeRows);
+        d.TxtRange[0].text = QString::number(request.from);
+        d.TxtRange[1].text = QString::number(request.to);
+    }
+    d.onCmdPrintClick(PrintButtonPrint);
+    if (dialogs.warnings > 0 || d.visible) {
+        QFile::remove(request.output);
+        return ExitFailed;
+    }
+    return 0;
+}
+
+} // namespace tbx::desktop

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QStringList>
+#include <optional>
+
+namespace tbx::desktop {
+
+// Outputs made from the command line without a window: `--print-pdf GAME OUT`
+// with the options every output shares.
+enum class BatchKind { PrintPdf };
+
+struct BatchRequest {
+    BatchKind kind = BatchKind::PrintPdf;
+    QString game;
+    QString output;
+    int from = 0; // a span of lines when set, 1-based game positions
+    int to = 0;
+    bool grid = true;
+    bool comments = true;
+    int copies = 1;
+};
+
+// The batch option named in the arguments, if any ("--print-pdf").
+std::optional<BatchKind> batchKindOf(const QStringList& arguments);
+// Reads the request from the arguments after the program name; an error text when
+// they do not make one.
+std::optional<BatchRequest> parseBatchRequest(const QStringList& arguments, QString& error);
+// Makes the output; the exit status of the program. Messages go to standard error.
+int runBatch(const BatchRequest& request);
+// The lines --help shows for the batch outputs.
+QString batchHelpText();
+
+} // namespace tbx::desktop

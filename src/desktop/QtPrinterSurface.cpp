@@ -1,0 +1,197 @@
+#include "QtPrinterSurface.h"
+
+#include "Twips.h"
+#include "platform/AppError.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSvgRenderer>
+
+namespace tbx::desktop {
+
+namespace {
+
+constexpr double TwipsPerInch = 1440;
+// Outlines are as wide as on a printer of 600 dots per inch.
+constexpr double TwipsPerDrawUnit = TwipsPerInch / 600;
+constexpr int PrinterError = 482;
+
+// The fonts the report names, as the metric-compatible faces installed here.
+QString installedFamily(const QString& name) {
+    if (name.compare(QStringLiteral("Arial"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Liberation Sans");
+    if (name.compare(QStringLiteral("Times New Roman"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Liberation Serif");
+    return name;
+}
+
+[[noreturn]] void fail(const QString& description) {
+    throw AppError(PrinterError, description);
+}
+
+} // namespace
+
+QtPrinterSurface::QtPrinterSurface(const QString& pdfPath) : m_pdfPath(pdfPath) {
+    m_font.setFamily(installedFamily(QStringLiteral("Arial")));
+    m_font.setPixelSize(qRound(m_points * 20));
+    m_font.setStyleStrategy(QFont::PreferOutline);
+}
+
+QtPrinterSurface::~QtPrinterSurface() {
+    if (m_painter && m_painter->isActive())
+        m_painter->end();
+}
+
+std::optional<QString> QtPrinterSurface::deviceName() const {
+    if (!m_pdfPath.isEmpty())
+        return QStringLiteral("PDF file");
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    if (printer.isNull())
+        return std::nullopt;
+    return printer.printerName();
+}
+
+QPainter& QtPrinterSurface::painter() const {
+    if (m_painter && m_painter->isActive())
+        return *m_painter;
+    if (m_pdfPath.isEmpty()) {
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (info.isNull())
+            fail(QStringLiteral("No default printer was found on this computer."));
+        m_printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    } else {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_printer->setOutputFormat(QPrinter::PdfFormat);
+        m_printer->setOutputFileName(m_pdfPath);
+        // A drawing area of 8 x 10.4 inches, the page the report is laid out for.
+        m_printer->setPageLayout(
+            QPageLayout(QPageSize(QPageSize::Letter),
+                        m_portrait ? QPageLayout::Portrait : QPageLayout::Landscape,
+                        QMarginsF(0.25, 0.3, 0.25, 0.3), QPageLayout::Inch));
+        m_printer->setCreator(QStringLiteral("Tombolix"));
+    }
+    m_printer->setPageOrientation(m_portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
+    m_painter = std::make_unique<QPainter>();
+    if (!m_painter->begin(m_printer.get())) {
+        m_painter.reset();
+        fail(m_pdfPath.isEmpty() ? QStringLiteral("The printer could not be started.")
+                                 : QStringLiteral("The file ") + m_pdfPath +
+                                       QStringLiteral(" could not be written."));
+    }
+    const double scale = m_printer->resolution() / TwipsPerInch;
+    m_painter->scale(scale, scale);
+    m_painter->setRenderHint(QPainter::Antialiasing, false);
+    return *m_painter;
+}
+
+void QtPrinterSurface::setOrientation(int orientation) {
+    m_portrait = orientation == 1;
+}
+
+double QtPrinterSurface::scaleWidth() const {
+    painter();
+    return m_printer->width() * TwipsPerInch / m_printer->resolution();
+}
+
+void QtPrinterSurface::setFontName(const QString& name) {
+    m_font.setFamily(installedFamily(name));
+}
+
+void QtPrinterSurface::setFontSize(double points) {
+    m_points = points;
+    // One point is 20 twips, and the painter draws in twips.
+    m_font.setPixelSize(std::max(1, qRound(points * 20)));
+}
+
+void QtPrinterSurface::setFontBold(bool bold) {
+    m_font.setBold(bold);
+}
+
+double QtPrinterSurface::textWidth(const QString& text) const {
+    painter();
+    return QFontMetricsF(m_font, m_printer.get()).horizontalAdvance(text);
+}
+
+double QtPrinterSurface::textHeight(const QString&) const {
+    painter();
+    return QFontMetricsF(m_font, m_printer.get()).lineSpacing();
+}
+
+void QtPrinterSurface::print(const QString& text) {
+    QPainter& p = painter();
+    const QFontMetricsF metrics(m_font, m_printer.get());
+    if (!m_transparent)
+        p.fillRect(QRectF(m_x, m_y, metrics.horizontalAdvance(text), metrics.lineSpacing()),
+                   Qt::white);
+    if (!text.isEmpty()) {
+        p.setFont(m_font);
+        p.setPen(toQColor(m_colour));
+        p.drawText(QPointF(m_x, m_y + metrics.ascent()), text);
+    }
+    m_x = 0;
+    m_y += metrics.lineSpacing();
+}
+
+void QtPrinterSurface::line(double x, double y, double dx, double dy, Colour colour,
+                            BoxStyle style) {
+    QPainter& p = painter();
+    const QRectF rect = QRectF(x, y, dx, dy).normalized();
+    if (style == BoxStyle::Filled) {
+        p.fillRect(rect, toQColor(colour));
+    } else {
+        QPen pen(toQColor(colour));
+        pen.setWidthF(std::max(1, m_drawWidth) * TwipsPerDrawUnit);
+        pen.setJoinStyle(Qt::MiterJoin);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect);
+    }
+    m_x = x + dx;
+    m_y = y + dy;
+}
+
+void QtPrinterSurface::paintPicture(PrintPicture picture, double x, double y, double w, double h) {
+    QPainter& p = painter();
+    switch (picture) {
+    case PrintPicture::Emblem: {
+        QSvgRenderer art(QStringLiteral(":/auto-normal.svg"));
+        art.render(&p, QRectF(x, y, w, h));
+        break;
+    }
+    }
+}
+
+void QtPrinterSurface::newPage() {
+    painter();
+    if (!m_printer->newPage())
+        fail(QStringLiteral("The printer could not start a new page."));
+    m_x = 0;
+    m_y = 0;
+}
+
+void QtPrinterSurface::end() {
+    if (m_painter && m_painter->isActive())
+        m_painter->end();
+    m_painter.reset();
+    m_printer.reset();
+    m_x = 0;
+    m_y = 0;
+}
+
+void QtPrinterSurface::endDoc() {
+    const bool ended = !m_painter || !m_painter->isActive() || m_painter->end();
+    end();
+    if (!ended)
+        fail(QStringLiteral("The printout could not be finished."));
+}
+
+void QtPrinterSurface::killDoc() {
+    if (m_printer && m_painter && m_painter->isActive())
+        m_printer->abort();
+    end();
+}
+
+} // namespace tbx::desktop

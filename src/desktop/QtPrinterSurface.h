@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/PrinterSurface.h"
+
+#include <QFont>
+#include <memory>
+
+class QPainter;
+class QPrinter;
+
+namespace tbx::desktop {
+
+// The printer surface on a QPrinter: the default printer of the system, or a PDF
+// file. A job starts with the first drawing; sizes are twips on the page.
+class QtPrinterSurface final : public PrinterSurface {
+public:
+    // Empty: the default printer. Otherwise the job is written to this PDF file.
+    explicit QtPrinterSurface(const QString& pdfPath = QString());
+    ~QtPrinterSurface() override;
+
+    void setOrientation(int orientation) override;
+    double scaleWidth() const override;
+    double currentX() const override { return m_x; }
+    double currentY() const override { return m_y; }
+    void setCurrentX(double x) override { m_x = x; }
+    void setCurrentY(double y) override { m_y = y; }
+    void setFontName(const QString& name) override;
+    void setFontSize(double points) override;
+    void setFontBold(bool bold) override;
+    void setForeColor(Colour colour) override { m_colour = colour; }
+    void setFontTransparent(bool transparent) override { m_transparent = transparent; }
+    void setDrawWidth(int width) override { m_drawWidth = width; }
+    void print(const QString& text) override;
+    void line(double x, double y, double dx, double dy, Colour colour, BoxStyle style) override;
+    void paintPicture(PrintPicture picture, double x, double y, double w, double h) override;
+    double textWidth(const QString& text) const override;
+    double textHeight(const QString& text) const override;
+    void newPage() override;
+    void endDoc() override;
+    void killDoc() override;
+    std::optional<QString> deviceName() const override;
+
+private:
+    // The painter of the running job, starting one when none runs.
+    QPainter& painter() const;
+    void end();
+
+    QString m_pdfPath;
+    mutable std::unique_ptr<QPrinter> m_printer;
+    mutable std::unique_ptr<QPainter> m_painter;
+    bool m_portrait = true;
+    double m_x = 0;
+    double m_y = 0;
+    QFont m_font;
+    double m_points = 9;
+    Colour m_colour = 0;
+    bool m_transparent = true;
+    int m_drawWidth = 1;
+};
+
+} // namespace tbx::desktop

@@ -1,0 +1,155 @@
+#pragma once
+
+#include "board/Controls.h"
+#include "board/Keys.h"
+
+#include <QString>
+#include <array>
+
+namespace tbx {
+
+class FrmTombolix;
+
+// Print mode prints, writes the text report or opens the comments; spreadsheet
+// mode creates or opens the game's spreadsheet.
+enum class PrintDialogMode { Print, Spreadsheet };
+
+// The dialog's controls that can hold the focus.
+enum class PrintControl {
+    None,
+    OptAll,
+    OptRows,
+    TxtFrom,
+    TxtTo,
+    ChkCom,
+    ChkGrid,
+    TxtCopies,
+    CmdPrint,
+    CmdPrintFile,
+    CmdComments,
+    CmdClose,
+    CmdCreate,
+    CmdView,
+};
+
+// The buttons of CmdPrint, by index.
+inline constexpr int PrintButtonPrint = 0;
+inline constexpr int PrintButtonFile = 1;
+inline constexpr int PrintButtonComments = 2;
+inline constexpr int PrintButtonClose = 3;
+// OptPrint, by index.
+inline constexpr int RangeAll = 0;
+inline constexpr int RangeRows = 1;
+
+struct DialogLabel {
+    QString caption;
+    bool enabled = true;
+    bool visible = true;
+};
+
+struct DialogCheck {
+    QString caption;
+    int value = 1;
+    bool enabled = true;
+};
+
+struct DialogOption {
+    QString caption;
+    bool value = false;
+    bool enabled = true;
+};
+
+// The progress picture over the status line: the percentage in navy on white,
+// with the part done filled navy and the text inverted over it.
+struct ProgressPicture {
+    Rect rect{260, 60, 3975, 255};
+    bool visible = false;
+    QString text;
+    int filled = 0; // twips from the left edge
+};
+
+// What the dialog shows; every opening starts from the controls as they are made.
+struct FrmPrintControls {
+    QString caption = QStringLiteral(" Tombolix Print");
+    Rect rect{0, 0, 4545, 2430}; // twips of the screen
+    bool visible = false;
+    bool enabled = true;
+    PrintControl focus = PrintControl::None;
+
+    DialogLabel LblName; // the status line
+    ProgressPicture PicBar;
+    QString frameCaption = QStringLiteral(" Print Range ");
+    std::array<DialogOption, 2> OptPrint;
+    std::array<DialogLabel, 2> LblRange;
+    std::array<TextBox, 2> TxtRange;
+    DialogCheck ChkCom;
+    DialogCheck ChkGrid;
+    DialogLabel LblPrint;
+    TextBox TxtCopies;
+    std::array<Button, 4> CmdPrint;
+    // The spreadsheet buttons; shown only in spreadsheet mode, over Print and Print to File.
+    bool frmSpreadVisible = false;
+    std::array<Button, 2> CmdSpread;
+    // Set by Cancel while a job runs; the job looks at it between pages.
+    bool cancelRequested = false;
+};
+
+// FrmPrint, the small window every output of a game is started from: the range
+// of lines, the selection-grid and comments options and the copies, checked
+// before a job starts, locked while it runs, with its progress and Cancel.
+class FrmPrint : public FrmPrintControls {
+public:
+    explicit FrmPrint(FrmTombolix& form);
+
+    PrintDialogMode mode() const;
+    bool rowsMode() const { return OptPrint[RangeRows].value; }
+    // The range boxes as numbers (validated before any job reads them).
+    int fromLine() const;
+    int toLine() const;
+    int copies() const;
+    // A job runs: the dialog is enabled and its main button is not.
+    bool jobRunning() const;
+
+    // Print... : prepares the dialog in print mode over the disabled main window.
+    void openForPrint();
+    // Closes the dialog and enables the main window, unless a job runs.
+    bool close();
+    // The dialog goes away and forgets everything but the two stored options.
+    void unload();
+
+    void setFocus(PrintControl target);
+
+    // Entry points for the desktop.
+    void onActivate();
+    void onChkClick(PrintControl box, int value);
+    void onOptPrintClick(int index);
+    // Typing into the copies and range boxes; returns the character to pass on, 0 to swallow it.
+    int onKeyPress(PrintControl box, int ch);
+    void onChange(PrintControl box, const QString& text);
+    void onMouseDown(PrintControl box, MouseButton button);
+    void onCmdPrintClick(int index);
+    void onKeyUp(int keyCode);
+    // The close box or Esc; false when refused.
+    bool onQueryUnload() { return close(); }
+
+    TextBox* textBox(PrintControl box);
+    // What the status line shows when nothing else is to be said.
+    QString restingStatus() const;
+
+private:
+    void gotFocus(PrintControl target);
+    void lostFocus(PrintControl target);
+    void restoreStatus();
+    void normaliseCopies();
+    void normaliseRange(int index);
+    // In Rows mode: normalises both boxes and checks them; false (with a beep and a
+    // message on the status line) when the range cannot be printed.
+    bool checkRange();
+    void lock();
+    void print();
+    void printToFile();
+
+    FrmTombolix& f;
+};
+
+} // namespace tbx

@@ -1,0 +1,260 @@
+#include "support/Doubles.h"
+
+#include "app/FrmTombolix.h"
+#include "files/Database.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <memory>
+
+namespace tbx::test {
+namespace {
+
+const QString DefaultPassword = QStringLiteral("741QRmoz86093");
+
+QByteArray digestOf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+// Makes a saved game "Pool.tbx" through the model: 60 players "P1" to "P60" with
+// ten picks each and every third number drawn.
+void makePoolGame(const QString& path) {
+    TestPlatform tp;
+    FrmTombolix form(tp.platform());
+    form.onLoad();
+    form.visible = true;
+    form.onActivate();
+    while (form.Timer2.enabled)
+        form.onTimer2Tick();
+    Board& b = form.board;
+    while (b.GridData.rows() < 60)
+        form.gameShape.addRow(AddRowMode::AtEnd);
+    form.gameShape.setScrollRange();
+    // The lines stay where they are as their matches come in.
+    form.options.setAutoPosition(false);
+    for (int r = 0; r < 60; ++r) {
+        b.GridData.setTextMatrix(r, 1, QStringLiteral(" P%1").arg(r + 1));
+        for (int c = 2; c < b.GridData.cols(); ++c)
+            b.GridData.setTextMatrix(r, c, QString::number((r + c * 5) % 54 + 1));
+        b.LstPlayer.append(QStringLiteral("1"));
+    }
+    b.playerCountText = QStringLiteral("60  Players");
+    // The editor reloads from its own cell, so the clicks commit nothing stale.
+    b.GridData.setCurrent(b.editRow, b.editCol);
+    form.editors.refreshCellEditor();
+    for (int n = 1; n <= HighestNumberMax; n += 3) {
+        const NumberCell nc = Board::numberCell(n);
+        form.onGridNumMouseDown(MouseButton::Left, 0, nc.row, nc.col, QPoint());
+    }
+    b.gameFilePath = path;
+    form.gameFile.createGameFile();
+    ASSERT_FALSE(form.gameFile.creationFailed);
+    ASSERT_TRUE(form.gameFile.saveGame());
+}
+
+// The installed program in a folder of its own (its per-game folders are made
+// beside it), a saved 60-player game with a comments file, and a file that is no
+// game. Set TOMBOLIX_KEEP_PDF_RUNS to keep the folder for a look at the PDFs.
+class PrintPdfCommandTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder = new QTemporaryDir;
+        folder->setAutoRemove(qEnvironmentVariableIsEmpty("TOMBOLIX_KEEP_PDF_RUNS"));
+        ASSERT_TRUE(folder->isValid());
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TOMBOLIX_EXECUTABLE), program()));
+        QDir(folder->path()).mkpath(QStringLiteral("games"));
+        QDir(folder->path()).mkpath(QStringLiteral("config"));
+        QDir(folder->path()).mkpath(QStringLiteral("runtime"));
+        QFile::setPermissions(path(QStringLiteral("runtime")), QFileDevice::ReadOwner |
+                                                                   QFileDevice::WriteOwner |
+                                                                   QFileDevice::ExeOwner);
+        makePoolGame(game());
+
+        QDir(folder->path()).mkpath(QStringLiteral("Pool"));
+        QFile comments(path(QStringLiteral("Pool/Pool.txt")));
+        ASSERT_TRUE(comments.open(QIODevice::WriteOnly));
+        comments.write("'---------- Tombolix comments ----------\r\n"
+                       "Add comments to your printout here.\r\n"
+                       "Payout on Friday at the club.\r\n");
+        comments.close();
+
+        QFile broken(path(QStringLiteral("games/Broken.tbx")));
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write(QByteArray(4096, 'x'));
+    }
+    static void TearDownTestSuite() {
+        if (!folder->autoRemove())
+            std::cout << "runs kept in " << folder->path().toStdString() << "\n";
+        delete folder;
+        folder = nullptr;
+    }
+
+    static QString path(const QString& name) { return folder->filePath(name); }
+    static QString program() { return path(QStringLiteral("tombolix")); }
+    static QString game() { return path(QStringLiteral("games/Pool.tbx")); }
+
+    struct Run {
+        int exitCode = -1;
+        QString errors;
+    };
+    static Run run(const QStringList& arguments) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), path(QStringLiteral("runtime")));
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(path(QStringLiteral("games")));
+        p.start(program(), QStringList{QStringLiteral("--print-pdf")} + arguments);
+        if (!p.waitForFinished(60000)) {
+            p.kill();
+            p.waitForFinished();
+            ADD_FAILURE() << "the program did not finish";
+        }
+        Run r;
+        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        r.errors = QString::fromLocal8Bit(p.readAllStandardError());
+        return r;
+    }
+
+    static QString textOf(const QString& pdf) {
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        EXPECT_TRUE(text.waitForFinished(20000));
+        return QString::fromUtf8(text.readAllStandardOutput());
+    }
+
+    static QTemporaryDir* folder;
+};
+QTemporaryDir* PrintPdfCommandTest::folder = nullptr;
+
+// The player names in the order they appear in a text, by their numbers.
+std::vector<int> namesInOrder(const QString& text) {
+    std::vector<int> out;
+    static const QRegularExpression name(QStringLiteral("\\bP(\\d+)\\b"));
+    for (const QRegularExpressionMatch& m : name.globalMatch(text))
+        out.push_back(m.captured(1).toInt());
+    return out;
+}
+
+std::vector<int> span(int first, int last) {
+    std::vector<int> out;
+    for (int i = first; i <= last; ++i)
+        out.push_back(i);
+    return out;
+}
+
+TEST_F(PrintPdfCommandTest, WritesTheReportOrRefusesWithAMessageAndNeverChangesTheGame) {
+    struct Case {
+        const char* what = "";
+        QString game{};
+        QString pdf{};
+        QStringList options{};
+        bool hold = false;      // another program holds the game file meanwhile
+        const char* error = ""; // the run fails with this message when set
+        int pages = 0;
+        std::vector<int> players{};
+        std::vector<const char*> shown{}; // patterns
+        std::vector<const char*> notShown{};
+    };
+    const QString pool = QStringLiteral("Pool.tbx"); // relative to the working folder
+    const QString broken = path(QStringLiteral("games/Broken.tbx"));
+    const QString out = path(QStringLiteral("out.pdf"));
+    const std::vector<Case> cases{
+        {.what = "the whole game",
+         .game = pool,
+         .pdf = out,
+         .pages = 2,
+         .players = span(1, 60),
+         .shown = {"POOL", "Page 1 of 2", "Page 2 of 2", "Players",
+                   "Payout on Friday at the club\\.", "\\b3\\s+P1\\s"}, // P1 matches 16, 31 and 46
+         .notShown = {"Add comments to your printout", "Tombolix comments"}},
+        {.what = "lines 5 to 7 without grid or comments, two copies",
+         .game = pool,
+         .pdf = out,
+         .options = {"--rows", "5-7", "--no-grid", "--no-comments", "--copies", "2"},
+         .pages = 2,
+         .players = {5, 6, 7, 5, 6, 7},
+         .shown = {"Page 1 of 1"},
+         .notShown = {"Payout", "Page 1 of 2"}},
+        {.what = "a game that is not there",
+         .game = QStringLiteral("Missing.tbx"),
+         .pdf = out,
+         .error = "Missing.tbx: no such game file"},
+        {.what = "an output folder that is not there",
+         .game = pool,
+         .pdf = path(QStringLiteral("none/out.pdf")),
+         .error = "/none: no such folder"},
+        {.what = "an output that is a folder",
+         .game = pool,
+         .pdf = path(QStringLiteral("games")),
+         .error = "could not be written"},
+        {.what = "the game named as the output",
+         .game = pool,
+         .pdf = game(),
+         .error = "the output would replace the game file"},
+        {.what = "a file that is no game",
+         .game = broken,
+         .pdf = out,
+         .error = "Broken.tbx: cannot be read"},
+        {.what = "lines beyond the game",
+         .game = pool,
+         .pdf = out,
+         .options = {"--rows", "55-61"},
+         .error = "--rows 55-61 lies outside the game's 60 lines"},
+        {.what = "a game held by another program",
+         .game = pool,
+         .pdf = out,
+         .hold = true,
+         .error = "Pool.tbx: cannot be read (3045 The file is in use by another program.)"},
+        {.what = "a range the wrong way round",
+         .game = pool,
+         .pdf = out,
+         .options = {"--rows", "7-5"},
+         .error = "--rows takes FROM-TO"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(out);
+        const QString gamePath = QDir(path(QStringLiteral("games"))).absoluteFilePath(c.game);
+        const QByteArray before = digestOf(gamePath);
+        std::unique_ptr<Database> holder;
+        if (c.hold)
+            holder = Database::open(gamePath, DefaultPassword);
+        const Run r = run(QStringList{c.game, c.pdf} + c.options);
+        holder.reset();
+        EXPECT_EQ(digestOf(gamePath), before) << "the game file changed";
+        if (*c.error == 0) {
+            ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+            const QString text = textOf(c.pdf);
+            EXPECT_EQ(text.count(QChar(12)), c.pages) << "pages";
+            EXPECT_EQ(namesInOrder(text), c.players);
+            for (const char* s : c.shown)
+                EXPECT_TRUE(text.contains(QRegularExpression(QLatin1String(s)))) << s;
+            for (const char* s : c.notShown)
+                EXPECT_FALSE(text.contains(QLatin1String(s))) << s;
+        } else {
+            EXPECT_NE(r.exitCode, 0);
+            EXPECT_NE(r.exitCode, -1) << "the program crashed";
+            EXPECT_TRUE(r.errors.contains(QLatin1String(c.error)))
+                << "expected \"" << c.error << "\" in: " << r.errors.toStdString();
+            EXPECT_FALSE(QFileInfo(out).exists()) << "a PDF was left behind";
+        }
+    }
+}
+
+} // namespace
+} // namespace tbx::test
