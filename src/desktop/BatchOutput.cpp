@@ -5,6 +5,9 @@
 #include "Twips.h"
 #include "app/FrmTombolix.h"
 #include "files/GameFile.h"
+#include "output/OutputProgress.h"
+#include "output/SpreadsheetExport.h"
+#include "output/TextReport.h"
 #include "platform/AppError.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -81,12 +84,26 @@ constexpr int ExitUsage = 2;
 
 } // namespace
 
+namespace {
+
+std::optional<BatchKind> kindOption(const QString& arg) {
+    if (arg == QLatin1String("--print-pdf"))
+        return BatchKind::PrintPdf;
+    if (arg == QLatin1String("--text-report"))
+        return BatchKind::TextReport;
+    if (arg == QLatin1String("--spreadsheet"))
+        return BatchKind::Spreadsheet;
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<BatchKind> batchKindOf(const QStringList& arguments) {
     for (const QString& arg : arguments) {
         if (arg == QLatin1String("--"))
             break;
-        if (arg == QLatin1String("--print-pdf"))
-            return BatchKind::PrintPdf;
+        if (const std::optional<BatchKind> kind = kindOption(arg))
+            return kind;
     }
     return std::nullopt;
 }
@@ -95,6 +112,8 @@ QString batchHelpText() {
     return QStringLiteral(
         "\nOutputs without a window:\n"
         "  --print-pdf GAME.tbx OUT.pdf   Print the game into a PDF file, as Print... does.\n"
+        "  --text-report GAME.tbx OUT.txt Write the game's text report, as Print to File does.\n"
+        "  --spreadsheet GAME.tbx OUT.xlsx Write the game's workbook, as Spreadsheet... does.\n"
         "Options of the outputs:\n"
         "  --rows FROM-TO                 Only the lines FROM to TO (game positions).\n"
         "  --no-grid                      Leave out the selection grid.\n"
@@ -110,6 +129,7 @@ std::optional<BatchRequest> parseBatchRequest(const QStringList& arguments, QStr
     BatchRequest r;
     QStringList files;
     bool kindSeen = false;
+    bool copiesSeen = false;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
         const auto next = [&](const char* what) -> std::optional<QString> {
@@ -119,9 +139,13 @@ std::optional<BatchRequest> parseBatchRequest(const QStringList& arguments, QStr
             }
             return arguments[++i];
         };
-        if (arg == QLatin1String("--print-pdf")) {
+        if (const std::optional<BatchKind> kind = kindOption(arg)) {
+            if (kindSeen && r.kind != *kind) {
+                error = QStringLiteral("one output at a time: ") + arg;
+                return std::nullopt;
+            }
             kindSeen = true;
-            r.kind = BatchKind::PrintPdf;
+            r.kind = *kind;
         } else if (arg == QLatin1String("--no-grid")) {
             r.grid = false;
         } else if (arg == QLatin1String("--no-comments")) {
@@ -140,6 +164,7 @@ std::optional<BatchRequest> parseBatchRequest(const QStringList& arguments, QStr
             r.from = m.captured(1).toInt();
             r.to = m.captured(2).toInt();
         } else if (arg == QLatin1String("--copies")) {
+            copiesSeen = true;
             const std::optional<QString> n = next("a number");
             if (!n)
                 return std::nullopt;
@@ -157,8 +182,17 @@ std::optional<BatchRequest> parseBatchRequest(const QStringList& arguments, QStr
         }
     }
     if (!kindSeen || files.size() != 2) {
-        error = QStringLiteral("usage: tombolix --print-pdf GAME.tbx OUT.pdf [--rows FROM-TO] "
-                               "[--no-grid] [--no-comments] [--copies N]");
+        error = QStringLiteral(
+            "usage: tombolix --print-pdf GAME.tbx OUT.pdf [--rows FROM-TO] [--no-grid] "
+            "[--no-comments] [--copies N]\n"
+            "       tombolix --text-report GAME.tbx OUT.txt [--rows FROM-TO] [--no-grid] "
+            "[--no-comments]\n"
+            "       tombolix --spreadsheet GAME.tbx OUT.xlsx [--rows FROM-TO] [--no-grid] "
+            "[--no-comments]");
+        return std::nullopt;
+    }
+    if (copiesSeen && r.kind != BatchKind::PrintPdf) {
+        error = QStringLiteral("--copies is for --print-pdf only");
         return std::nullopt;
     }
     r.game = QDir::current().absoluteFilePath(files[0]);
@@ -196,7 +230,7 @@ int runBatch(const BatchRequest& request) {
     QtSound sound;
     QtScreen screen;
     QtHelpViewer help;
-    QtPrinterSurface printer(request.output);
+    QtPrinterSurface printer(request.kind == BatchKind::PrintPdf ? request.output : QString());
 
     // The game is read from a copy, so nothing the loader does can touch the file.
     QTemporaryDir copyFolder;
@@ -232,6 +266,35 @@ int runBatch(const BatchRequest& request) {
                      .arg(request.to)
                      .arg(rows));
         return ExitUsage;
+    }
+
+    if (request.kind != BatchKind::PrintPdf) {
+        OutputOptions options;
+        options.rowsMode = request.from > 0;
+        options.from = request.from > 0 ? request.from : 1;
+        options.to = request.from > 0 ? request.to : 1;
+        options.selectionGrid = request.grid;
+        options.comments = request.comments;
+        options.marking = form.options.markingMode();
+        QString failure;
+        if (request.kind == BatchKind::TextReport) {
+            if (const std::optional<AppError> e =
+                    TextReport(form).writeTextReport(options, request.output))
+                failure = QString::number(e->number) + QLatin1Char(' ') + e->description;
+        } else {
+            NoProgress progress;
+            const ExportResult result =
+                SpreadsheetExport(form).exportTo(options, request.output, progress);
+            if (result.outcome != ExportOutcome::Saved)
+                failure = result.message;
+        }
+        if (!failure.isEmpty()) {
+            complain(request.output + QStringLiteral(": cannot be written (") +
+                     QString(failure).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified() +
+                     QStringLiteral(")"));
+            return ExitFailed;
+        }
+        return 0;
     }
 
     form.fileCommands.print();

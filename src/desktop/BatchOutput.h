@@ -5,9 +5,10 @@
 
 namespace tbx::desktop {
 
-// Outputs made from the command line without a window: `--print-pdf GAME OUT`
-// with the options every output shares.
-enum class BatchKind { PrintPdf };
+// Outputs made from the command line without a window: `--print-pdf GAME OUT`,
+// `--text-report GAME OUT` and `--spreadsheet GAME OUT`, with the options every
+// output shares.
+enum class BatchKind { PrintPdf, TextReport, Spreadsheet };
 
 struct BatchRequest {
     BatchKind kind = BatchKind::PrintPdf;
@@ -20,7 +21,8 @@ struct BatchRequest {
     int copies = 1;
 };
 
-// The batch option named in the arguments, if any ("--print-pdf").
+// The batch option named in the arguments, if any ("--print-pdf", "--text-report",
+// "--spreadsheet").
 std::optional<BatchKind> batchKindOf(const QStringList& arguments);
 // Reads the request from the arguments after the program name; an error text when
 // they do not make one.

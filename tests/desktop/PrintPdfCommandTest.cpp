@@ -109,7 +109,8 @@ protected:
         int exitCode = -1;
         QString errors;
     };
-    static Run run(const QStringList& arguments) {
+    static Run run(const QStringList& arguments,
+                   const QString& output = QStringLiteral("--print-pdf")) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -117,7 +118,7 @@ protected:
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), path(QStringLiteral("runtime")));
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(path(QStringLiteral("games")));
-        p.start(program(), QStringList{QStringLiteral("--print-pdf")} + arguments);
+        p.start(program(), QStringList{output} + arguments);
         if (!p.waitForFinished(60000)) {
             p.kill();
             p.waitForFinished();
@@ -254,6 +255,51 @@ TEST_F(PrintPdfCommandTest, WritesTheReportOrRefusesWithAMessageAndNeverChangesT
             EXPECT_FALSE(QFileInfo(out).exists()) << "a PDF was left behind";
         }
     }
+}
+
+// The text report and the workbook come from the same command line, with the same
+// options, and leave the game as it was.
+TEST_F(PrintPdfCommandTest, TheTextReportAndTheWorkbookComeFromTheCommandLineToo) {
+    const QString report = path(QStringLiteral("games/Pool Report.txt"));
+    const QString workbook = path(QStringLiteral("games/Pool.xlsx"));
+    const QByteArray before = digestOf(game());
+
+    Run r = run({QStringLiteral("Pool.tbx"), report}, QStringLiteral("--text-report"));
+    ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    QFile file(report);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(file.readAll());
+    EXPECT_EQ(namesInOrder(text), span(1, 60));
+    EXPECT_TRUE(text.contains(QLatin1String("Payout on Friday at the club.")));
+    EXPECT_TRUE(text.contains(QLatin1String("\r\n")));
+    file.close();
+
+    r = run({QStringLiteral("Pool.tbx"), report, QStringLiteral("--rows"), QStringLiteral("5-7"),
+             QStringLiteral("--no-comments")},
+            QStringLiteral("--text-report"));
+    ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    text = QString::fromUtf8(file.readAll());
+    EXPECT_EQ(namesInOrder(text), span(5, 7));
+    EXPECT_FALSE(text.contains(QLatin1String("Payout")));
+    file.close();
+
+    r = run({QStringLiteral("Pool.tbx"), workbook, QStringLiteral("--no-grid")},
+            QStringLiteral("--spreadsheet"));
+    ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    file.setFileName(workbook);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(2) == "PK") << "a workbook is a zip archive";
+    file.close();
+
+    QFile::remove(workbook);
+    r = run({QStringLiteral("Pool.tbx"), workbook, QStringLiteral("--copies"), QStringLiteral("2")},
+            QStringLiteral("--spreadsheet"));
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.errors.contains(QLatin1String("--copies is for --print-pdf only")))
+        << r.errors.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(workbook));
+    EXPECT_EQ(digestOf(game()), before) << "the game file changed";
 }
 
 } // namespace
