@@ -344,6 +344,9 @@ std::optional<AppError> saveWorkbook(const Sheet& s, const QString& path) {
 
     if (!s.gridLinesShown)
         worksheet_gridlines(ws, LXW_HIDE_ALL_GRIDLINES);
+    // Printed from a spreadsheet program, the sheet is one page wide, as the
+    // printed report is.
+    worksheet_fit_to_pages(ws, 1, 0);
     if (s.protectionPassword)
         worksheet_protect(ws, s.protectionPassword->toUtf8().constData(), nullptr);
 

@@ -96,6 +96,10 @@ def ten(path):
         check(ws[coordinate].font.b, f"ten: {coordinate} bold")
     equal(ws["G8"].number_format, ";;;", "ten: hidden notice")
     check(ws["G8"].value.strip().startswith("Velmora Software"), "ten: notice text")
+    check(ws.sheet_properties.pageSetUpPr.fitToPage, "ten: printed to fit")
+    # one page wide: 1 is the default, which the writer leaves out
+    check(ws.page_setup.fitToWidth in (None, 1), "ten: one page wide")
+    equal(ws.page_setup.fitToHeight, 0, "ten: as many pages down as it needs")
     for col in "BCDEFGHIJKLM":
         equal(ws[f"{col}9"].border.bottom.style, "thin", f"ten: rule at {col}9")
     equal(ws["N9"].border.bottom.style, None, "ten: the rule ends at M")
