@@ -124,6 +124,19 @@ PrintDialog::PrintDialog(FrmTombolix& form, QWidget* parent)
         m_buttons[static_cast<size_t>(i)] = b;
         m_controls[b] = controls[static_cast<size_t>(i)];
     }
+    // The spreadsheet buttons, over Print and Print to File.
+    m_spreadFrame = new QWidget(this);
+    place(m_spreadFrame, {3285, 670, 1095, 670});
+    for (int i = 0; i < 2; ++i) {
+        auto* b = new QPushButton(m_spreadFrame);
+        b->setAutoDefault(false);
+        place(b, {0, i == SpreadButtonCreate ? 0 : 355, 1095, 300});
+        connect(b, &QPushButton::clicked, this,
+                [this, i] { send([&] { m_form.printDialog.onCmdSpreadClick(i); }); });
+        m_spreadButtons[static_cast<size_t>(i)] = b;
+        m_controls[b] = i == SpreadButtonCreate ? PrintControl::CmdCreate : PrintControl::CmdView;
+    }
+    m_spreadFrame->hide();
     for (const auto& [widget, control] : m_controls)
         const_cast<QObject*>(widget)->installEventFilter(this);
 }
@@ -207,10 +220,18 @@ void PrintDialog::sync() {
     m_copiesLabel->setVisible(d.LblPrint.visible);
     fitCaption(m_copiesLabel, 1995, m_copies);
     syncBox(m_copies, d.TxtCopies, m_shownSelectAll[2]);
+    m_copies->setVisible(d.copiesVisible);
     for (size_t i = 0; i < 4; ++i) {
         m_buttons[i]->setText(d.CmdPrint[i].caption);
         m_buttons[i]->setEnabled(d.CmdPrint[i].enabled);
-        m_buttons[i]->setVisible(d.CmdPrint[i].visible);
+        // The spreadsheet buttons cover Print and Print to File, keys included.
+        const bool covered = d.frmSpreadVisible && i <= PrintButtonFile;
+        m_buttons[i]->setVisible(d.CmdPrint[i].visible && !covered);
+    }
+    m_spreadFrame->setVisible(d.frmSpreadVisible);
+    for (size_t i = 0; i < 2; ++i) {
+        m_spreadButtons[i]->setText(d.CmdSpread[i].caption);
+        m_spreadButtons[i]->setEnabled(d.CmdSpread[i].enabled);
     }
     if (!isVisible()) {
         move(px(d.rect.left), px(d.rect.top));

@@ -29,6 +29,9 @@ public:
     std::function<void(const std::function<void()>&)> forward;
 
     QPushButton* button(int index) const { return m_buttons[static_cast<size_t>(index)]; }
+    QPushButton* spreadButton(int index) const {
+        return m_spreadButtons[static_cast<size_t>(index)];
+    }
     QLineEdit* copiesBox() const { return m_copies; }
     QLineEdit* rangeBox(int index) const { return m_range[static_cast<size_t>(index)]; }
     QRadioButton* rangeOption(int index) const { return m_options[static_cast<size_t>(index)]; }
@@ -62,6 +65,8 @@ private:
     QLabel* m_copiesLabel = nullptr;
     QLineEdit* m_copies = nullptr;
     std::array<QPushButton*, 4> m_buttons{};
+    QWidget* m_spreadFrame = nullptr;
+    std::array<QPushButton*, 2> m_spreadButtons{};
     std::map<const QObject*, PrintControl> m_controls;
     std::array<int, 3> m_shownSelectAll{};
     PrintControl m_shownFocus = PrintControl::None;

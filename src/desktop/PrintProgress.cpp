@@ -19,7 +19,8 @@ PrintProgress::PrintProgress(QWidget* parent) : QWidget(parent) {
 void PrintProgress::sync(const ProgressPicture& model) {
     place(this, model.rect);
     setVisible(model.visible);
-    if (model.text != m_shown.text || model.filled != m_shown.filled) {
+    if (model.text != m_shown.text || model.filled != m_shown.filled ||
+        model.textLeft != m_shown.textLeft) {
         m_shown = model;
         update();
     }
@@ -31,7 +32,8 @@ void PrintProgress::paintEvent(QPaintEvent*) {
     QPainter p(&image);
     p.setFont(font());
     p.setPen(Navy);
-    const double x = pxf(m_shown.rect.width) / 2 - pxf(110);
+    const double x =
+        m_shown.textLeft ? pxf(*m_shown.textLeft) : pxf(m_shown.rect.width) / 2 - pxf(110);
     p.drawText(QPointF(x, p.fontMetrics().ascent()), m_shown.text);
     // Not-xor with navy: white turns navy and navy text turns white.
     p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);

@@ -1,6 +1,7 @@
 #include "FileCommands.h"
 
 #include "app/FrmTombolix.h"
+#include "output/SpreadsheetExport.h"
 #include "output/TextReport.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
@@ -451,6 +452,10 @@ void FileCommands::comments() {
 }
 
 void FileCommands::spreadsheet() {
+    if (!f.board.gameFilePath.isEmpty() && SpreadsheetExport(f).checkAvailability()) {
+        f.printDialog.openForSpreadsheet();
+        return;
+    }
     endCommand();
 }
 

@@ -25,16 +25,15 @@ public:
     bool save();
     // True when the game was saved under the name chosen.
     bool saveAs();
-    // Print... opens the print dialog. The print dialog arrives with the output
-    // commands; until then this only ends the command.
+    // Print... opens the print dialog.
     void print();
     // Co&mments... opens the game's comments file, made from the template when missing.
     void comments();
-    // Spreadsheet... opens the print dialog in spreadsheet mode. Arrives with the
-    // spreadsheet export; until then this only ends the command.
+    // Spreadsheet... : for a saved game, once the spreadsheet writer has been found,
+    // opens the print dialog in spreadsheet mode.
     void spreadsheet();
     // The Files submenu: the game's text report and spreadsheet, opened with the
-    // desktop's Open action. They arrive with the outputs that write those files.
+    // desktop's Open action.
     void openTextReportFile();
     void openSpreadsheetFile();
 

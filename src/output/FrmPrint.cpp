@@ -2,7 +2,11 @@
 
 #include "app/FrmTombolix.h"
 #include "board/TextValue.h"
+#include "files/FileCommands.h"
+#include "output/SpreadsheetExport.h"
+#include "output/TextReport.h"
 #include "platform/EventLoop.h"
+#include "platform/FileSystem.h"
 #include "platform/PrinterSurface.h"
 #include "platform/Sound.h"
 
@@ -16,6 +20,11 @@ constexpr int KeyF1 = 112;
 constexpr int KeyBackspace = 8;
 constexpr int KeyEnter = 13;
 const QString kProductName = QStringLiteral("Tombolix");
+const QString kPrintFileCaption = QStringLiteral("Print to Fi&le");
+// Print to File's caption while an export runs: the export then shows the bar.
+const QString kProgressCaption = QStringLiteral("Progress");
+// The spreadsheet frame's caption while the game has no spreadsheet file.
+const QString kNoSpreadsheetMarker = QStringLiteral("Zelmorin");
 
 // A text a lenient reader takes for a number: blanks around one decimal number.
 bool isNumeric(const QString& text) {
@@ -42,13 +51,64 @@ FrmPrintControls initialControls() {
     c.TxtCopies.text = QStringLiteral("1");
     c.TxtCopies.maxLength = 2;
     c.CmdPrint[PrintButtonPrint].caption = QStringLiteral("&Print");
-    c.CmdPrint[PrintButtonFile].caption = QStringLiteral("Print to Fi&le");
+    c.CmdPrint[PrintButtonFile].caption = kPrintFileCaption;
     c.CmdPrint[PrintButtonComments].caption = QStringLiteral("Co&mments");
     c.CmdPrint[PrintButtonClose].caption = QStringLiteral("&Close");
     c.CmdSpread[0].caption = QStringLiteral("C&reate");
     c.CmdSpread[1].caption = QStringLiteral("&View");
     return c;
 }
+
+// The export's progress in the dialog: the bar over the status line when Create
+// asked for it, else the status line; each step lets the window breathe 0.1 s so
+// that Cancel can be clicked.
+class DialogProgress final : public OutputProgress {
+public:
+    DialogProgress(FrmPrint& dialog, EventLoop& loop) : d(dialog), events(loop) {}
+
+    void phase(const QString& text, double share) override {
+        ProgressPicture& bar = d.PicBar;
+        if (!bar.visible && d.CmdPrint[PrintButtonFile].caption == kProgressCaption)
+            bar.visible = true;
+        if (bar.visible) {
+            bar.text = text;
+            bar.textLeft = text.startsWith(QLatin1String("Preparing")) ? 1000 : 1100;
+            bar.filled = static_cast<int>(std::lrint(bar.rect.width * share));
+        } else {
+            d.LblName.caption = text;
+        }
+        events.waitSeconds(0.1);
+    }
+
+    void linesBegin(const QString& statusText) override {
+        ProgressPicture& bar = d.PicBar;
+        if (bar.visible) {
+            bar.text = QStringLiteral("0%");
+            bar.textLeft.reset();
+            bar.filled = 0;
+        } else {
+            d.LblName.caption = statusText;
+        }
+        events.waitSeconds(0.1);
+    }
+
+    void lineWalked(int walked, int total) override {
+        ProgressPicture& bar = d.PicBar;
+        if (!bar.visible || total <= 0)
+            return;
+        const int step = static_cast<int>(std::lrint(static_cast<double>(bar.rect.width) / total));
+        bar.text = QString::number(percent(walked, total)) + QLatin1Char('%');
+        bar.textLeft.reset();
+        bar.filled = std::min(walked * step, bar.rect.width);
+        events.waitSeconds(0.1);
+    }
+
+    bool cancelRequested() const override { return d.cancelRequested; }
+
+private:
+    FrmPrint& d;
+    EventLoop& events;
+};
 
 } // namespace
 
@@ -102,24 +162,72 @@ TextBox* FrmPrint::textBox(PrintControl box) {
     }
 }
 
-void FrmPrint::openForPrint() {
-    Board& b = f.board;
-    f.enabled = false;
-    caption = QStringLiteral(" Tombolix Print");
-    // Over the main window's toolbar.
-    rect.left = f.window.left + f.FrmTool.rect.left + 1240;
+OutputOptions FrmPrint::outputOptions() const {
+    OutputOptions o;
+    o.rowsMode = rowsMode();
+    o.from = fromLine();
+    o.to = toLine();
+    o.selectionGrid = ChkGrid.value == 1;
+    o.comments = ChkCom.value == 1;
+    o.marking = f.options.markingMode();
+    return o;
+}
+
+// Over the main window's toolbar, `offset` twips in from its left edge.
+void FrmPrint::placeOverToolbar(int offset) {
+    rect.left = f.window.left + f.FrmTool.rect.left + offset;
     rect.top = f.window.top + f.FrmTool.rect.top + 950;
-    LblName.caption = f.platform.printer.deviceName().value_or(kProductName);
+}
+
+// The line numbers of the first and last line on screen.
+void FrmPrint::fillRangeFromScreen() {
     if (!f.LblPc.empty()) {
         TxtRange[0].text = f.LblPc.front().caption;
         TxtRange[1].text = f.LblPc.back().caption;
     }
+}
+
+void FrmPrint::openForPrint() {
+    Board& b = f.board;
+    f.enabled = false;
+    caption = QStringLiteral(" Tombolix Print");
+    placeOverToolbar(1240);
+    LblName.caption = f.platform.printer.deviceName().value_or(kProductName);
+    fillRangeFromScreen();
     const bool saved = !b.gameFilePath.isEmpty();
     CmdPrint[PrintButtonFile].enabled = saved;
     CmdPrint[PrintButtonComments].enabled = saved;
     visible = true;
     onActivate();
     setFocus(PrintControl::CmdPrint);
+}
+
+void FrmPrint::openForSpreadsheet() {
+    Board& b = f.board;
+    f.enabled = false;
+    caption = QStringLiteral(" Tombolix Spreadsheet");
+    const std::optional<QString> folder = f.fileCommands.prepareGameFolder();
+    const bool hasFile =
+        folder && f.platform.files.exists(*folder + QLatin1Char('/') +
+                                          FileCommands::spreadsheetFileName(b.gameName.trimmed()));
+    CmdSpread[SpreadButtonView].enabled = hasFile;
+    frmSpreadCaption = hasFile ? QString() : kNoSpreadsheetMarker;
+    frameCaption = QStringLiteral(" Range ");
+    LblPrint.visible = false;
+    copiesVisible = false;
+    CmdPrint[PrintButtonFile].enabled = false;
+    CmdPrint[PrintButtonComments].enabled = !b.gameFilePath.isEmpty();
+    // The status line to come back to after a message or an export.
+    const QString writer = f.settings.spreadsheetWriterName();
+    LblPrint.caption = writer.isEmpty() ? kProductName : writer;
+    LblName.caption = LblPrint.caption;
+    fillRangeFromScreen();
+    frmSpreadVisible = true;
+    placeOverToolbar(1600);
+    visible = true;
+    onActivate();
+    setFocus(PrintControl::CmdCreate);
+    f.settings.setSpreadsheetState(QStringLiteral("2"));
 }
 
 bool FrmPrint::close() {
@@ -220,7 +328,8 @@ void FrmPrint::onCmdPrintClick(int index) {
         f.fileCommands.comments();
         break;
     case PrintButtonClose:
-        if (PicBar.visible) {
+        // Cancel: the running job looks at the request at its next check.
+        if (PicBar.visible || jobRunning()) {
             cancelRequested = true;
             f.platform.eventLoop.waitSeconds(0.1);
         } else {
@@ -230,6 +339,13 @@ void FrmPrint::onCmdPrintClick(int index) {
     default:
         break;
     }
+}
+
+void FrmPrint::onCmdSpreadClick(int index) {
+    if (index == SpreadButtonCreate)
+        createSpreadsheet();
+    else if (index == SpreadButtonView)
+        viewSpreadsheet();
 }
 
 void FrmPrint::onKeyUp(int keyCode) {
@@ -378,8 +494,62 @@ void FrmPrint::printToFile() {
     normaliseCopies();
     if (!checkRange())
         return;
-    // The text report is written by its own part, which is still to come; until
-    // then the button checks its input and leaves the dialog as it is.
+    // The dialog stays disabled while the report is written, and goes away after it.
+    enabled = false;
+    TextReport(f).printToFile(outputOptions());
+    close();
+}
+
+void FrmPrint::createSpreadsheet() {
+    if (!checkRange())
+        return;
+    const Board& b = f.board;
+    const int lines = rowsMode()                    ? toLine() - fromLine() + 1
+                      : b.playerCountText.isEmpty() ? 0
+                                                    : b.GridData.rows();
+    lock();
+    CmdSpread[SpreadButtonView].enabled = false;
+    CmdSpread[SpreadButtonCreate].enabled = false;
+    if (lines > 1)
+        CmdPrint[PrintButtonFile].caption = kProgressCaption;
+
+    DialogProgress progress(*this, f.platform.eventLoop);
+    if (SpreadsheetExport(f).createInGameFolder(outputOptions(), progress))
+        frmSpreadCaption.clear();
+
+    // Whatever the outcome: the status line, the bar and the request as they were.
+    restoreStatus();
+    PicBar.visible = false;
+    PicBar.text.clear();
+    PicBar.textLeft.reset();
+    PicBar.filled = 0;
+    cancelRequested = false;
+    unlockAfterExport();
+}
+
+void FrmPrint::unlockAfterExport() {
+    CmdPrint[PrintButtonClose].caption = QStringLiteral("&Close");
+    CmdPrint[PrintButtonPrint].enabled = true;
+    CmdPrint[PrintButtonComments].enabled = true;
+    setFocus(PrintControl::CmdComments);
+    for (DialogOption& o : OptPrint)
+        o.enabled = true;
+    ChkCom.enabled = true;
+    ChkGrid.enabled = true;
+    for (TextBox& box : TxtRange)
+        box.locked = false;
+    TxtCopies.locked = false;
+    CmdSpread[SpreadButtonCreate].enabled = true;
+    CmdSpread[SpreadButtonView].enabled = frmSpreadCaption.isEmpty();
+    CmdPrint[PrintButtonClose].enabled = true;
+    CmdPrint[PrintButtonFile].caption = kPrintFileCaption;
+    enabled = true;
+    setFocus(CmdSpread[SpreadButtonView].enabled ? PrintControl::CmdView : PrintControl::CmdClose);
+}
+
+void FrmPrint::viewSpreadsheet() {
+    restoreStatus();
+    f.fileCommands.openSpreadsheetFile();
 }
 
 } // namespace tbx

@@ -2,9 +2,11 @@
 
 #include "board/Controls.h"
 #include "board/Keys.h"
+#include "output/OutputOptions.h"
 
 #include <QString>
 #include <array>
+#include <optional>
 
 namespace tbx {
 
@@ -32,6 +34,9 @@ enum class PrintControl {
     CmdView,
 };
 
+// The buttons of CmdSpread, by index.
+inline constexpr int SpreadButtonCreate = 0;
+inline constexpr int SpreadButtonView = 1;
 // The buttons of CmdPrint, by index.
 inline constexpr int PrintButtonPrint = 0;
 inline constexpr int PrintButtonFile = 1;
@@ -65,6 +70,9 @@ struct ProgressPicture {
     Rect rect{260, 60, 3975, 255};
     bool visible = false;
     QString text;
+    // Where the text starts, in twips from the left edge; none for the percentage's
+    // place a little left of the middle.
+    std::optional<int> textLeft;
     int filled = 0; // twips from the left edge
 };
 
@@ -86,9 +94,12 @@ struct FrmPrintControls {
     DialogCheck ChkGrid;
     DialogLabel LblPrint;
     TextBox TxtCopies;
+    bool copiesVisible = true;
     std::array<Button, 4> CmdPrint;
     // The spreadsheet buttons; shown only in spreadsheet mode, over Print and Print to File.
     bool frmSpreadVisible = false;
+    // Empty when the game's spreadsheet file exists, a marker text while it does not.
+    QString frmSpreadCaption;
     std::array<Button, 2> CmdSpread;
     // Set by Cancel while a job runs; the job looks at it between pages.
     bool cancelRequested = false;
@@ -110,8 +121,14 @@ public:
     // A job runs: the dialog is enabled and its main button is not.
     bool jobRunning() const;
 
+    // What the controls ask for, as every output takes it.
+    OutputOptions outputOptions() const;
+
     // Print... : prepares the dialog in print mode over the disabled main window.
     void openForPrint();
+    // Spreadsheet... : prepares the dialog in spreadsheet mode over the disabled main
+    // window, once the spreadsheet writer has been found.
+    void openForSpreadsheet();
     // Closes the dialog and enables the main window, unless a job runs.
     bool close();
     // The dialog goes away and forgets everything but the two stored options.
@@ -128,6 +145,7 @@ public:
     void onChange(PrintControl box, const QString& text);
     void onMouseDown(PrintControl box, MouseButton button);
     void onCmdPrintClick(int index);
+    void onCmdSpreadClick(int index);
     void onKeyUp(int keyCode);
     // The close box or Esc; false when refused.
     bool onQueryUnload() { return close(); }
@@ -146,8 +164,13 @@ private:
     // message on the status line) when the range cannot be printed.
     bool checkRange();
     void lock();
+    void unlockAfterExport();
+    void placeOverToolbar(int offset);
+    void fillRangeFromScreen();
     void print();
     void printToFile();
+    void createSpreadsheet();
+    void viewSpreadsheet();
 
     FrmTombolix& f;
 };

@@ -3,7 +3,9 @@
 #include "app/FrmTombolix.h"
 #include "desktop/MainWindow.h"
 #include "desktop/PrintDialog.h"
+#include "desktop/PrintProgress.h"
 #include "desktop/QtPrinterSurface.h"
+#include "platform/Workbook.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -55,6 +57,15 @@ struct PrintWindow {
         // The editor on the first line shows its name, so a command's commit keeps it.
         form.editors.refreshCellEditor();
         window.render();
+    }
+    // The game as if saved as "Pool" beside the program; returns its per-game folder.
+    QString save(const TestPlatform& tp) {
+        Board& b = form.board;
+        b.gameName = QStringLiteral("Pool");
+        b.gameTitle = QStringLiteral("POOL NIGHT");
+        b.gameFilePath = tp.programFolder() + QStringLiteral("/Pool.tbx");
+        window.render();
+        return tp.programFolder() + QStringLiteral("/Pool");
     }
     FrmTombolix form;
     desktop::MainWindow window;
@@ -197,6 +208,96 @@ TEST(PrintDialogWindowTest, PrintWritesTheReportThroughTheRealPrinterSurface) {
         ASSERT_GT(at, last) << "P" << i << " in game order";
         last = at;
     }
+}
+
+TEST(PrintDialogWindowTest,
+     SpreadsheetOpensFromTheToolbarAndTheFileMenuAndCreateWritesTheWorkbook) {
+    TestPlatform tp;
+    PrintWindow w(tp.platform());
+    w.players(3);
+    const QString workbook = w.save(tp) + QStringLiteral("/Pool.xlsx");
+    desktop::PrintDialog* d = w.dialog();
+
+    tp.dialogs.menuChoices.push_back(PopupChoice{QStringLiteral("MnuFiles"), FilesSpreadsheet});
+    for (QToolButton* opener :
+         {w.window.toolButton(ToolSpreadsheet), w.window.toolButton(ToolFileMenu)}) {
+        w.click(opener);
+        ASSERT_TRUE(d->isVisible());
+        EXPECT_FALSE(w.form.enabled);
+        EXPECT_EQ(d->windowTitle(), QStringLiteral(" Tombolix Spreadsheet"));
+        EXPECT_EQ(d->statusLine()->text(), sheet::writerName());
+        EXPECT_TRUE(d->spreadButton(SpreadButtonCreate)->isVisible());
+        EXPECT_FALSE(d->spreadButton(SpreadButtonView)->isEnabled());
+        EXPECT_FALSE(d->button(PrintButtonPrint)->isVisible());
+        EXPECT_FALSE(d->button(PrintButtonFile)->isVisible());
+        EXPECT_FALSE(d->copiesBox()->isVisible());
+        EXPECT_TRUE(d->button(PrintButtonComments)->isVisible());
+        QTest::keyClick(d, Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_TRUE(w.form.enabled);
+    }
+
+    // Create, then Cancel through the button while it runs: nothing is written.
+    w.click(w.window.toolButton(ToolSpreadsheet));
+    QString runningCaption;
+    bool barShown = false;
+    tp.eventLoop.duringWait = [&] {
+        w.window.render();
+        barShown = barShown || d->progress()->isVisible();
+        if (runningCaption.isEmpty()) {
+            runningCaption = d->button(PrintButtonClose)->text();
+            QTest::mouseClick(d->button(PrintButtonClose), Qt::LeftButton);
+        }
+    };
+    w.click(d->spreadButton(SpreadButtonCreate));
+    EXPECT_EQ(runningCaption, QStringLiteral("&Cancel"));
+    EXPECT_TRUE(barShown);
+    EXPECT_FALSE(QFileInfo::exists(workbook));
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_FALSE(d->spreadButton(SpreadButtonView)->isEnabled());
+
+    // Create again to its end; View then opens the workbook.
+    tp.eventLoop.duringWait = {};
+    w.click(d->spreadButton(SpreadButtonCreate));
+    for (const MessageCall& m : tp.dialogs.messages)
+        ADD_FAILURE() << m.text.toStdString();
+    QFile file(workbook);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.read(2), QByteArray("PK")) << "a workbook is a zip archive";
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_FALSE(d->progress()->isVisible());
+    EXPECT_EQ(d->statusLine()->text(), sheet::writerName());
+    ASSERT_TRUE(d->spreadButton(SpreadButtonView)->isEnabled());
+    EXPECT_TRUE(d->spreadButton(SpreadButtonView)->hasFocus());
+    w.click(d->spreadButton(SpreadButtonView));
+    EXPECT_EQ(tp.shell.opened, QStringList{workbook});
+    w.click(d->button(PrintButtonClose));
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_TRUE(w.form.enabled);
+}
+
+TEST(PrintDialogWindowTest, PrintToFileWritesTheTextReportAndCloses) {
+    TestPlatform tp;
+    PrintWindow w(tp.platform());
+    w.players(3);
+    const QString report = w.save(tp) + QStringLiteral("/Pool Report.txt");
+    w.click(w.window.toolButton(ToolPrint));
+    desktop::PrintDialog* d = w.dialog();
+    ASSERT_TRUE(d->isVisible());
+    ASSERT_TRUE(d->button(PrintButtonFile)->isEnabled());
+    w.click(d->button(PrintButtonFile));
+    for (const MessageCall& m : tp.dialogs.messages)
+        ADD_FAILURE() << m.text.toStdString();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_TRUE(w.form.enabled);
+    EXPECT_EQ(tp.shell.opened, QStringList{report});
+    QFile file(report);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("POOL NIGHT")));
+    EXPECT_TRUE(text.contains(QStringLiteral("3  Players")));
+    EXPECT_TRUE(text.contains(QStringLiteral("  3.-(0)P3 ")));
 }
 
 } // namespace
