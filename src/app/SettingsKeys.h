@@ -43,9 +43,9 @@
     STORED(printGrid, setPrintGrid, "PPG", "1", "print the selection grid")                        \
     STORED(printComments, setPrintComments, "PCM", "1", "print the comments")                      \
     STORED(gamePassword, setGamePassword, "GPWD", "741QRmoz86093",                                 \
-           "the password game files are keyed with (never written by the program)")             \
+           "the password game files are keyed with (never written by the program)")                \
     STORED(sheetPassword, setSheetPassword, "SPWD", "385-Kol-7106",                                \
-           "the password exported sheets are protected with (never shown, never written by "     \
+           "the password exported sheets are protected with (never shown, never written by "       \
            "the program)")
 
 namespace tbx {

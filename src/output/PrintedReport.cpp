@@ -1,6 +1,7 @@
 #include "PrintedReport.h"
 
 #include "CommentLines.h"
+#include "ReportTexts.h"
 #include "app/FrmTombolix.h"
 #include "board/TextValue.h"
 #include "files/FileCommands.h"
@@ -66,22 +67,6 @@ int leadingCount(const QString& playersText) {
 
 PrinterSurface& PrintedReport::printer() const {
     return f.platform.printer;
-}
-
-QString PrintedReport::ordinalSuffix(int day) {
-    const int lastTwo = day % 100;
-    if (lastTwo >= 11 && lastTwo <= 13)
-        return QStringLiteral("th");
-    switch (day % 10) {
-    case 1:
-        return QStringLiteral("st");
-    case 2:
-        return QStringLiteral("nd");
-    case 3:
-        return QStringLiteral("rd");
-    default:
-        return QStringLiteral("th");
-    }
 }
 
 QString PrintedReport::firstNoticeLine() {
@@ -287,8 +272,7 @@ void PrintedReport::dateLine(double y) {
     }
     printAt(sw - 350 - p.textWidth(info), y, info);
     const QDate today = f.platform.clock.today();
-    const QString date =
-        locale.toString(today, QStringLiteral("dddd, MMMM d")) + ordinalSuffix(today.day());
+    const QString date = reportTexts::todayText(today, locale);
     printAt(sw / 2 - p.textWidth(date) / 3 - 350, y, date);
     p.setForeColor(Black);
     p.setFontBold(f.options.boldFont());

@@ -25,8 +25,6 @@ public:
 
     // Pages of one copy for the dialog's settings.
     int pageCount() const;
-    // "st", "nd", "rd" or "th" for a day of the month.
-    static QString ordinalSuffix(int day);
     // The two notice lines of every footer.
     static QString firstNoticeLine();
     static QString secondNoticeLine();

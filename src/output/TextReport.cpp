@@ -193,7 +193,11 @@ QByteArray TextReport::reportText(const OutputOptions& o) {
     write(QString());
     write(PrintLine().zone().zone().text(QStringLiteral(" TOMBOLIX")).str());
     write(PrintLine().zone().spaces(2).text(notice).str());
-    write(PrintLine().zone().spaces(9).text(QLatin1Char(' ') + FileCommands::makerWebAddress()).str());
+    write(PrintLine()
+              .zone()
+              .spaces(9)
+              .text(QLatin1Char(' ') + FileCommands::makerWebAddress())
+              .str());
 
     // Comments, without the lines that explain the file.
     if (o.comments) {

@@ -1,6 +1,7 @@
 #include "PrintFixture.h"
 
 #include "output/CommentLines.h"
+#include "output/ReportTexts.h"
 
 using namespace tbx;
 using namespace tbx::test;
@@ -115,7 +116,7 @@ TEST(OrdinalSuffix, FollowsTheLastDigitsOfTheDay) {
         {1, "st"},  {2, "nd"},  {3, "rd"},  {4, "th"},  {11, "th"}, {12, "th"},
         {13, "th"}, {21, "st"}, {22, "nd"}, {23, "rd"}, {30, "th"}, {31, "st"}};
     for (const auto& [day, suffix] : cases)
-        EXPECT_EQ(PrintedReport::ordinalSuffix(day), QString::fromLatin1(suffix)) << day;
+        EXPECT_EQ(reportTexts::ordinalSuffix(day), QString::fromLatin1(suffix)) << day;
 }
 
 class PrintMarking : public PrintTest, public testing::WithParamInterface<MarkingMode> {};

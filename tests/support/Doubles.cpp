@@ -231,20 +231,13 @@ QStringList FakeFileSystem::readTextLines(const QString& path) const {
 TestPlatform::TestPlatform() = default;
 
 Platform TestPlatform::platform() const {
-    return Platform{dialogs,
-                    eventLoop,
-                    clock,
-                    random,
-                    settings,
-                    files,
-                    shell,
-                    sound,
-                    screen,
-                    help,
-                    printer,
-                    folder.path(),
-                    commandLine,
-                    folder.path() + QStringLiteral("/tombolix"),
+    return Platform{dialogs,        eventLoop,
+                    clock,          random,
+                    settings,       files,
+                    shell,          sound,
+                    screen,         help,
+                    printer,        folder.path(),
+                    commandLine,    folder.path() + QStringLiteral("/tombolix"),
                     dataHome.path()};
 }
 
