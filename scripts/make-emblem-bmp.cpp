@@ -1,11 +1,11 @@
-// Renders resources/emblem.svg into resources/Tombolix.bmp, the emblem the
-// spreadsheet export inserts: 100 x 108 pixels, 24 bits, 32454 bytes, the
-// emblem centred on white.
+// Renders resources/auto-normal.svg, the art the printed report shows as its
+// emblem, into resources/Tombolix.bmp, the emblem the spreadsheet export
+// inserts: 100 x 108 pixels, 24 bits, 32454 bytes, the art centred on white.
 //
 // Build and run once after changing the emblem:
 //   g++ -std=c++20 -fPIC scripts/make-emblem-bmp.cpp -o /tmp/make-emblem-bmp \
 //       $(pkg-config --cflags --libs Qt6Gui Qt6Svg)
-//   QT_QPA_PLATFORM=offscreen /tmp/make-emblem-bmp resources/emblem.svg resources/Tombolix.bmp
+//   QT_QPA_PLATFORM=offscreen /tmp/make-emblem-bmp resources/auto-normal.svg resources/Tombolix.bmp
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>

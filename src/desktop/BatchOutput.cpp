@@ -4,6 +4,7 @@
 #include "QtPrinterSurface.h"
 #include "Twips.h"
 #include "app/FrmTombolix.h"
+#include "files/FileCommands.h"
 #include "files/GameFile.h"
 #include "output/OutputProgress.h"
 #include "output/SpreadsheetExport.h"
@@ -24,6 +25,7 @@
 
 #include <cstdio>
 #include <map>
+#include <sys/stat.h>
 
 namespace tbx::desktop {
 
@@ -82,6 +84,24 @@ private:
 constexpr int ExitFailed = 1;
 constexpr int ExitUsage = 2;
 
+// True when writing `output` would reach the game file: the output names it through a
+// link in its folder part, a link of its own, a hard link or "..". The output is
+// written by renaming onto its name, which never writes through a link, but a run
+// that names the game as its output is a mistake the user should hear about.
+bool isTheSameFile(const QFileInfo& output, const QFileInfo& game) {
+    const QString folder = QDir(output.absolutePath()).canonicalPath();
+    const QString resolved = folder.isEmpty() ? output.absoluteFilePath()
+                                              : folder + QLatin1Char('/') + output.fileName();
+    struct stat a {};
+    struct stat b {};
+    if (::stat(QFile::encodeName(resolved).constData(), &a) == 0 &&
+        ::stat(QFile::encodeName(game.absoluteFilePath()).constData(), &b) == 0 &&
+        a.st_dev == b.st_dev && a.st_ino == b.st_ino)
+        return true;
+    const QString canonical = QFileInfo(resolved).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == game.canonicalFilePath();
+}
+
 } // namespace
 
 namespace {
@@ -123,6 +143,26 @@ QString batchHelpText() {
         "cannot be read (not a game, held by another program) or the output cannot be\n"
         "written, 2 for a wrong command line, a missing file or folder or lines outside\n"
         "the game.\n");
+}
+
+namespace {
+
+QString batchUsageText() {
+    return QStringLiteral(
+        "usage: tombolix --print-pdf GAME.tbx OUT.pdf [--rows FROM-TO] [--no-grid] "
+        "[--no-comments] [--copies N]\n"
+        "       tombolix --text-report GAME.tbx OUT.txt [--rows FROM-TO] [--no-grid] "
+        "[--no-comments]\n"
+        "       tombolix --spreadsheet GAME.tbx OUT.xlsx [--rows FROM-TO] [--no-grid] "
+        "[--no-comments]");
+}
+
+} // namespace
+
+QString usageText() {
+    return QStringLiteral("usage: tombolix [GAME.tbx]\n       tombolix --help | --version\n") +
+           QString(batchUsageText()).replace(QStringLiteral("usage: "), QStringLiteral("       ")) +
+           QLatin1Char('\n');
 }
 
 std::optional<BatchRequest> parseBatchRequest(const QStringList& arguments, QString& error) {
@@ -182,13 +222,7 @@ std::optional<BatchRequest> parseBatchRequest(const QStringList& arguments, QStr
         }
     }
     if (!kindSeen || files.size() != 2) {
-        error = QStringLiteral(
-            "usage: tombolix --print-pdf GAME.tbx OUT.pdf [--rows FROM-TO] [--no-grid] "
-            "[--no-comments] [--copies N]\n"
-            "       tombolix --text-report GAME.tbx OUT.txt [--rows FROM-TO] [--no-grid] "
-            "[--no-comments]\n"
-            "       tombolix --spreadsheet GAME.tbx OUT.xlsx [--rows FROM-TO] [--no-grid] "
-            "[--no-comments]");
+        error = batchUsageText();
         return std::nullopt;
     }
     if (copiesSeen && r.kind != BatchKind::PrintPdf) {
@@ -215,8 +249,8 @@ int runBatch(const BatchRequest& request) {
         complain(output.absolutePath() + QStringLiteral(": no such folder"));
         return ExitUsage;
     }
-    if (output.absoluteFilePath() == game.absoluteFilePath()) {
-        complain(QStringLiteral("the output would replace the game file"));
+    if (isTheSameFile(output, game)) {
+        complain(request.output + QStringLiteral(" is the game file"));
         return ExitUsage;
     }
 
@@ -268,6 +302,21 @@ int runBatch(const BatchRequest& request) {
         return ExitUsage;
     }
 
+    // The outputs would each stop at the comments with a message about themselves;
+    // a comments file that cannot be read is the user's to mend, so it is named.
+    if (request.comments) {
+        if (const std::optional<QString> folder = form.fileCommands.prepareGameFolder()) {
+            const QString comments =
+                *folder + QLatin1Char('/') + FileCommands::commentsFileName(b.gameName.trimmed());
+            QFile file(comments);
+            if (file.exists() && !file.open(QIODevice::ReadOnly)) {
+                complain(comments + QStringLiteral(": the comments file cannot be read (") +
+                         file.errorString() + QStringLiteral(")"));
+                return ExitFailed;
+            }
+        }
+    }
+
     if (request.kind != BatchKind::PrintPdf) {
         OutputOptions options;
         options.rowsMode = request.from > 0;
@@ -308,10 +357,9 @@ int runBatch(const BatchRequest& request) {
         d.TxtRange[1].text = QString::number(request.to);
     }
     d.onCmdPrintClick(PrintButtonPrint);
-    if (dialogs.warnings > 0 || d.visible) {
-        QFile::remove(request.output);
+    // A job that failed left no PDF: it is moved into place only when it ends.
+    if (dialogs.warnings > 0 || d.visible)
         return ExitFailed;
-    }
     return 0;
 }
 

@@ -31,5 +31,7 @@ std::optional<BatchRequest> parseBatchRequest(const QStringList& arguments, QStr
 int runBatch(const BatchRequest& request);
 // The lines --help shows for the batch outputs.
 QString batchHelpText();
+// How the program is called, for a command line it does not understand.
+QString usageText();
 
 } // namespace tbx::desktop

@@ -2,6 +2,7 @@
 
 #include "Twips.h"
 #include "platform/AppError.h"
+#include "platform/ReplacingFile.h"
 
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -65,7 +66,17 @@ QPainter& QtPrinterSurface::painter() const {
     } else {
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         m_printer->setOutputFormat(QPrinter::PdfFormat);
-        m_printer->setOutputFileName(m_pdfPath);
+        // The job is written beside the PDF and moved onto it when it ends, so a
+        // failed or cancelled job leaves no half-written file and a link named
+        // like the PDF is replaced rather than written through.
+        m_pdfFile = std::make_unique<ReplacingFile>(m_pdfPath);
+        if (!m_pdfFile->open()) {
+            m_pdfFile.reset();
+            m_printer.reset();
+            fail(QStringLiteral("The file ") + m_pdfPath +
+                 QStringLiteral(" could not be written."));
+        }
+        m_printer->setOutputFileName(m_pdfFile->temporaryPath());
         // A drawing area of 8 x 10.4 inches, the page the report is laid out for.
         m_printer->setPageLayout(
             QPageLayout(QPageSize(QPageSize::Letter),
@@ -77,6 +88,7 @@ QPainter& QtPrinterSurface::painter() const {
     m_painter = std::make_unique<QPainter>();
     if (!m_painter->begin(m_printer.get())) {
         m_painter.reset();
+        m_pdfFile.reset();
         fail(m_pdfPath.isEmpty() ? QStringLiteral("The printer could not be started.")
                                  : QStringLiteral("The file ") + m_pdfPath +
                                        QStringLiteral(" could not be written."));
@@ -177,15 +189,22 @@ void QtPrinterSurface::end() {
         m_painter->end();
     m_painter.reset();
     m_printer.reset();
+    m_pdfFile.reset();
     m_x = 0;
     m_y = 0;
 }
 
 void QtPrinterSurface::endDoc() {
-    const bool ended = !m_painter || !m_painter->isActive() || m_painter->end();
+    bool ended = !m_painter || !m_painter->isActive() || m_painter->end();
+    if (ended && m_pdfFile) {
+        m_printer.reset(); // closes the PDF before it is moved into place
+        ended = m_pdfFile->commit();
+    }
     end();
     if (!ended)
-        fail(QStringLiteral("The printout could not be finished."));
+        fail(m_pdfPath.isEmpty() ? QStringLiteral("The printout could not be finished.")
+                                 : QStringLiteral("The file ") + m_pdfPath +
+                                       QStringLiteral(" could not be written."));
 }
 
 void QtPrinterSurface::killDoc() {

@@ -8,6 +8,10 @@
 class QPainter;
 class QPrinter;
 
+namespace tbx {
+class ReplacingFile;
+}
+
 namespace tbx::desktop {
 
 // The printer surface on a QPrinter: the default printer of the system, or a PDF
@@ -48,6 +52,7 @@ private:
     QString m_pdfPath;
     mutable std::unique_ptr<QPrinter> m_printer;
     mutable std::unique_ptr<QPainter> m_painter;
+    mutable std::unique_ptr<ReplacingFile> m_pdfFile; // the PDF being written
     bool m_portrait = true;
     double m_x = 0;
     double m_y = 0;

@@ -51,6 +51,35 @@ bool wantsInformationOnly(int argc, char* argv[]) {
     return false;
 }
 
+// Qt's own options, which QApplication takes off the command line; any other
+// option the window does not know is a mistake.
+void acceptQtOptions(QCommandLineParser& parser) {
+    for (const char* name :
+         {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+          "qwindowicon", "qwindowtitle", "geometry", "display", "style", "stylesheet", "session",
+          "name", "title", "icon", "qmljsdebugger"}) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setValueName(QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+// Batch runs speak only through their own messages on standard error; what Qt
+// says on the way (a missing runtime folder, a painter that could not start) is
+// not for the user of a command line.
+void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg) {
+        std::fputs((message + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+        std::abort();
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -68,6 +97,7 @@ int main(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     if (tbx::desktop::batchKindOf(arguments)) {
+        qInstallMessageHandler(quietQtMessages);
         QString error;
         const std::optional<tbx::desktop::BatchRequest> request =
             tbx::desktop::parseBatchRequest(arguments, error);
@@ -81,6 +111,21 @@ int main(int argc, char* argv[]) {
         QApplication app(argc, argv);
         nameApplication();
         return tbx::desktop::runBatch(*request);
+    }
+
+    {
+        // A mistyped option is answered before a window or a display is needed.
+        QCommandLineParser parser;
+        describe(parser);
+        acceptQtOptions(parser);
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        if (!parser.parse(QStringList{QString::fromLocal8Bit(argv[0])} + arguments)) {
+            std::fputs(("tombolix: " + parser.errorText() + "\n" + tbx::desktop::usageText())
+                           .toLocal8Bit()
+                           .constData(),
+                       stderr);
+            return 2;
+        }
     }
 
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&

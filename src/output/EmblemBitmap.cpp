@@ -119,11 +119,7 @@ QString ensureEmblemFile(FileSystem& files, const QString& programFolder) {
     const QString path = programFolder + QStringLiteral("/Tombolix.bmp");
     const std::optional<qint64> size = files.fileSize(path);
     if (!size || *size < MinFileSize || *size > MaxFileSize) {
-        if (files.exists(path))
-            files.clearAttributes(path);
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.write(builtInBitmap());
+        files.writeFile(path, builtInBitmap());
     }
     return path;
 }

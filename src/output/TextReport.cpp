@@ -234,15 +234,9 @@ std::optional<AppError> TextReport::writeTextReport(const OutputOptions& options
     try {
         const QByteArray text = reportText(options);
         FileSystem& fs = f.platform.files;
-        if (fs.exists(path))
-            fs.clearAttributes(path);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            if (!fs.isDir(QFileInfo(path).absolutePath()))
-                return AppError(err::PathNotFound, QStringLiteral("Path not found"));
-            return AppError(err::PathFileAccess, QStringLiteral("Path/File access error"));
-        }
-        if (file.write(text) != text.size() || !file.flush())
+        if (!fs.isDir(QFileInfo(path).absolutePath()))
+            return AppError(err::PathNotFound, QStringLiteral("Path not found"));
+        if (!fs.writeFile(path, text))
             return AppError(err::PathFileAccess, QStringLiteral("Path/File access error"));
         return std::nullopt;
     } catch (const AppError& e) {

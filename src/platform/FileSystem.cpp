@@ -1,11 +1,11 @@
 #include "FileSystem.h"
 
 #include "AppError.h"
+#include "ReplacingFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStorageInfo>
 
 #include <cstdio>
@@ -154,11 +154,7 @@ std::optional<QByteArray> LocalFileSystem::readFile(const QString& path) const {
 }
 
 bool LocalFileSystem::writeFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(bytes);
-    return file.commit();
+    return ReplacingFile::write(path, bytes);
 }
 
 bool LocalFileSystem::makeDir(const QString& path) {

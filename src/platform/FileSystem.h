@@ -39,7 +39,8 @@ public:
     virtual bool replaceFile(const QString& from, const QString& to) = 0;
     // A whole file's bytes; nothing when it cannot be read.
     virtual std::optional<QByteArray> readFile(const QString& path) const = 0;
-    // Writes a whole file, replacing it only once the new bytes are all written.
+    // Writes a whole file, replacing it only once the new bytes are all written; a
+    // link at the path is replaced, never written through.
     virtual bool writeFile(const QString& path, const QByteArray& bytes) = 0;
     virtual bool makeDir(const QString& path) = 0;
     // Names in a folder matching a wildcard pattern ("*.tbx"), hidden ones included.

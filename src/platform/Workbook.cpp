@@ -1,5 +1,7 @@
 #include "Workbook.h"
 
+#include "ReplacingFile.h"
+
 #include <QFile>
 #include <xlsxwriter.h>
 
@@ -266,7 +268,10 @@ QString acceptableSheetName(const QString& name) {
 }
 
 std::optional<AppError> saveWorkbook(const Sheet& s, const QString& path) {
-    const QByteArray file = QFile::encodeName(path);
+    ReplacingFile target(path);
+    if (!target.open())
+        return AppError(err::PathFileAccess, QStringLiteral("Path/File access error"));
+    const QByteArray file = QFile::encodeName(target.temporaryPath());
     lxw_workbook_options options{};
     lxw_workbook* wb = workbook_new_opt(file.constData(), &options);
     if (!wb)
@@ -357,6 +362,8 @@ std::optional<AppError> saveWorkbook(const Sheet& s, const QString& path) {
     check(closed);
     if (first != LXW_NO_ERROR)
         return AppError(1004, QString::fromUtf8(lxw_strerror(first)));
+    if (!target.commit())
+        return AppError(err::PathFileAccess, QStringLiteral("Path/File access error"));
     return std::nullopt;
 }
 

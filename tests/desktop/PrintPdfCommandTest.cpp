@@ -15,6 +15,8 @@
 
 #include <iostream>
 #include <memory>
+#include <unistd.h>
+#include <utility>
 
 namespace tbx::test {
 namespace {
@@ -206,7 +208,7 @@ TEST_F(PrintPdfCommandTest, WritesTheReportOrRefusesWithAMessageAndNeverChangesT
         {.what = "the game named as the output",
          .game = pool,
          .pdf = game(),
-         .error = "the output would replace the game file"},
+         .error = "Pool.tbx is the game file"},
         {.what = "a file that is no game",
          .game = broken,
          .pdf = out,
@@ -300,6 +302,101 @@ TEST_F(PrintPdfCommandTest, TheTextReportAndTheWorkbookComeFromTheCommandLineToo
         << r.errors.toStdString();
     EXPECT_FALSE(QFileInfo::exists(workbook));
     EXPECT_EQ(digestOf(game()), before) << "the game file changed";
+}
+
+// However the output names the game — a symbolic link to it, a link to its folder, a
+// hard link, a path through ".." — no output replaces it. An output that is a link to
+// some other file replaces the link and leaves that file alone.
+TEST_F(PrintPdfCommandTest, NoOutputReplacesTheGameThroughALink) {
+    QDir(folder->path()).mkpath(QStringLiteral("links"));
+    const QString links = path(QStringLiteral("links"));
+    ASSERT_TRUE(QFile::link(game(), links + QStringLiteral("/Link.pdf")));
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("games")), links + QStringLiteral("/games")));
+    ASSERT_EQ(::link(QFile::encodeName(game()).constData(),
+                     QFile::encodeName(links + QStringLiteral("/Hard.pdf")).constData()),
+              0);
+    // ".." after a link goes up from where the link leads.
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("Pool")), links + QStringLiteral("/comments")));
+    const QString other = path(QStringLiteral("other.txt"));
+    QFile keep(other);
+    ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
+    keep.write("keep me");
+    keep.close();
+
+    const QByteArray before = digestOf(game());
+    const QStringList kinds{QStringLiteral("--print-pdf"), QStringLiteral("--text-report"),
+                            QStringLiteral("--spreadsheet")};
+    for (const QString& kind : kinds) {
+        for (const QString& out :
+             {links + QStringLiteral("/Link.pdf"), links + QStringLiteral("/games/Pool.tbx"),
+              links + QStringLiteral("/Hard.pdf"), QStringLiteral("../games/Pool.tbx"),
+              QStringLiteral("./../links/comments/../games/Pool.tbx")}) {
+            SCOPED_TRACE((kind + QLatin1Char(' ') + out).toStdString());
+            const Run r = run({QStringLiteral("Pool.tbx"), out}, kind);
+            EXPECT_EQ(r.exitCode, 2);
+            EXPECT_TRUE(r.errors.contains(QLatin1String(" is the game file")))
+                << r.errors.toStdString();
+            EXPECT_EQ(digestOf(game()), before) << "the game file changed";
+        }
+        SCOPED_TRACE(kind.toStdString());
+        const QString toOther = links + QStringLiteral("/To other");
+        QFile::remove(toOther);
+        ASSERT_TRUE(QFile::link(other, toOther));
+        const Run r = run({QStringLiteral("Pool.tbx"), toOther}, kind);
+        EXPECT_EQ(r.exitCode, 0) << r.errors.toStdString();
+        EXPECT_EQ(r.errors, QString()) << "a run that worked says nothing";
+        EXPECT_FALSE(QFileInfo(toOther).isSymLink()) << "the link is replaced by the output";
+        EXPECT_GT(QFileInfo(toOther).size(), 100);
+        ASSERT_TRUE(keep.open(QIODevice::ReadOnly));
+        EXPECT_EQ(keep.readAll(), QByteArray("keep me"));
+        keep.close();
+    }
+    for (const QString& where : {links, path(QStringLiteral("games"))}) {
+        const QStringList hidden = QDir(where).entryList({QStringLiteral(".*")},
+                                                         QDir::Files | QDir::Hidden | QDir::System);
+        EXPECT_TRUE(hidden.isEmpty()) << "left behind: " << hidden.join(u' ').toStdString();
+    }
+    EXPECT_EQ(digestOf(game()), before) << "the game file changed";
+}
+
+// A comments file that cannot be read stops every output with a message that names
+// it, and leaves no output behind.
+TEST_F(PrintPdfCommandTest, ACommentsFileThatCannotBeReadIsNamed) {
+    const QString comments = path(QStringLiteral("Pool/Pool.txt"));
+    const QString kept = path(QStringLiteral("Pool/kept.txt"));
+    ASSERT_TRUE(QFile::rename(comments, kept));
+    ASSERT_TRUE(QDir().mkpath(comments));
+    for (const auto& [kind, out] :
+         {std::pair{QStringLiteral("--print-pdf"), QStringLiteral("c.pdf")},
+          std::pair{QStringLiteral("--text-report"), QStringLiteral("c.txt")},
+          std::pair{QStringLiteral("--spreadsheet"), QStringLiteral("c.xlsx")}}) {
+        SCOPED_TRACE(kind.toStdString());
+        const Run r = run({QStringLiteral("Pool.tbx"), out}, kind);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_TRUE(r.errors.startsWith(QStringLiteral("tombolix: ") + comments +
+                                        QStringLiteral(": the comments file cannot be read")))
+            << r.errors.toStdString();
+        EXPECT_FALSE(r.errors.contains(out)) << "the output is not at fault";
+        EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("games/")) + out));
+        // Without the comments the output is made.
+        EXPECT_EQ(
+            run({QStringLiteral("Pool.tbx"), out, QStringLiteral("--no-comments")}, kind).exitCode,
+            0);
+    }
+    ASSERT_TRUE(QDir(comments).removeRecursively());
+    ASSERT_TRUE(QFile::rename(kept, comments));
+}
+
+// An option the program does not know is answered with how it is called, before any
+// window is made.
+TEST_F(PrintPdfCommandTest, AnUnknownOptionShowsTheUsage) {
+    for (const QString& option : {QStringLiteral("--bogus"), QStringLiteral("-x")}) {
+        SCOPED_TRACE(option.toStdString());
+        const Run r = run({QStringLiteral("Pool.tbx")}, option);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_TRUE(r.errors.contains(QLatin1String("usage: tombolix [GAME.tbx]")))
+            << r.errors.toStdString();
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/FileSystem.h"
+#include "platform/ReplacingFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,7 +8,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace tbx {
 namespace {
@@ -125,6 +129,82 @@ TEST(FileSystemTest, NewFilesCanBeMadeOnlyInAFolderThatMayBeWritten) {
         GTEST_SKIP() << "root may write in any folder; the model's tests deny writing through "
                         "the file-system double instead";
     EXPECT_FALSE(writable);
+}
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// Whatever stands at the name that is written — a file, a symbolic link to another
+// file, a hard link of another file — the name ends up a file of its own with the
+// new bytes, the other file keeps its bytes, and no temporary file is left behind.
+TEST(FileSystemTest, AWrittenFileReplacesALinkAndNeverWritesThroughIt) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.path();
+    const QString game = folder + QStringLiteral("/Pool.tbx");
+    const QString out = folder + QStringLiteral("/Out file.txt");
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+    };
+    const std::vector<Case> cases{
+        {"no file yet", [] {}},
+        {"a file", [&] { ASSERT_TRUE(writeFile(out, "old report")); }},
+        {"a symbolic link to the game", [&] { ASSERT_TRUE(QFile::link(game, out)); }},
+        {"a hard link of the game",
+         [&] {
+             ASSERT_EQ(
+                 ::link(QFile::encodeName(game).constData(), QFile::encodeName(out).constData()),
+                 0);
+         }},
+        {"a dangling symbolic link",
+         [&] { ASSERT_TRUE(QFile::link(folder + QStringLiteral("/gone"), out)); }},
+    };
+    LocalFileSystem fs;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(out);
+        ASSERT_TRUE(writeFile(game, "the game"));
+        c.arrange();
+        ASSERT_TRUE(fs.writeFile(out, "the report"));
+        EXPECT_FALSE(QFileInfo(out).isSymLink());
+        EXPECT_EQ(contentOf(out), QByteArray("the report"));
+        EXPECT_EQ(contentOf(game), QByteArray("the game"));
+        EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/gone")));
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2)
+            << QDir(folder).entryList(QDir::Files | QDir::Hidden).join(u' ').toStdString();
+    }
+}
+
+// A write that cannot finish leaves the old file and no temporary file: a folder in
+// the way, a file abandoned before it is committed. A replaced file keeps its mode.
+TEST(FileSystemTest, AWriteThatDoesNotFinishLeavesTheOldFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.path();
+    const QString out = folder + QStringLiteral("/out.pdf");
+
+    ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("in the way")));
+    EXPECT_FALSE(LocalFileSystem().writeFile(folder + QStringLiteral("/in the way"), "x"));
+    EXPECT_FALSE(LocalFileSystem().writeFile(folder + QStringLiteral("/none/out.pdf"), "x"));
+
+    ASSERT_TRUE(writeFile(out, "old"));
+    ASSERT_EQ(::chmod(QFile::encodeName(out).constData(), 0640), 0);
+    {
+        ReplacingFile file(out);
+        ASSERT_TRUE(file.open());
+        ASSERT_TRUE(writeFile(file.temporaryPath(), "half"));
+    }
+    EXPECT_EQ(contentOf(out), QByteArray("old"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+    ASSERT_TRUE(ReplacingFile::write(out, "new"));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(out).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(contentOf(out), QByteArray("new"));
 }
 
 } // namespace
