@@ -50,20 +50,23 @@ QString contentKey(const QString& helpFolder) {
 // SQLite user loaded after it, Qt's SQL driver included; but SQLCipher is built without
 // the full-text module the help's search index is made of. Loaded first with its own
 // libraries ahead of the process's (deep binding), the driver keeps the system's SQLite
-// it was built for. The sanitizers' runtime refuses such a load: there the search finds
-// nothing.
-void keepSqlDriverOnItsOwnSqlite() {
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+// it was built for. False when that could not be done: the sanitizers' runtime, for one,
+// refuses such a load, and there the search finds nothing.
+bool keepSqlDriverOnItsOwnSqlite() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    return false;
+#else
     static QPluginLoader driver;
-    if (driver.isLoaded())
-        return;
-    const QString path =
-        QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/sqldrivers/libqsqlite.so");
-    if (!QFileInfo::exists(path))
-        return;
-    driver.setFileName(path);
-    driver.setLoadHints(QLibrary::DeepBindHint | QLibrary::PreventUnloadHint);
-    driver.load();
+    if (!driver.isLoaded()) {
+        const QString path = QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                             QStringLiteral("/sqldrivers/libqsqlite.so");
+        if (!QFileInfo::exists(path))
+            return false;
+        driver.setFileName(path);
+        driver.setLoadHints(QLibrary::DeepBindHint | QLibrary::PreventUnloadHint);
+        driver.load();
+    }
+    return driver.isLoaded();
 #endif
 }
 
@@ -82,10 +85,12 @@ bool HelpCollection::prepare(const QString& helpFolder) {
         !QFileInfo::exists(helpFolder + QLatin1Char('/') + HelpFileName))
         return false;
 
-    keepSqlDriverOnItsOwnSqlite();
+    // An index made without the full-text module stays with this run: it would spoil
+    // the shared copy for every later one.
+    const bool fullText = keepSqlDriverOnItsOwnSqlite();
     const QString key = contentKey(helpFolder);
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    if (!key.isEmpty() && !cache.isEmpty()) {
+    if (fullText && !key.isEmpty() && !cache.isEmpty()) {
         const QString folder = cache + QStringLiteral("/help/") + key;
         if (QDir().mkpath(folder)) {
             auto lock = std::make_unique<QLockFile>(folder + QStringLiteral(".lock"));

@@ -13,7 +13,8 @@ namespace tbx::desktop {
 // program folder may be read-only or shared by several users. So the engine gets a
 // copy in the user's cache, one per content of the installed help, so that another
 // version of the program never meets a stale index. A copy that another running
-// Tombolix holds is not shared: this one then works on a private copy of its own.
+// Tombolix holds is not shared: this one then works on a private copy of its own, as it
+// does when it cannot index with SQLite's full-text module.
 class HelpCollection {
 public:
     // The names the build gives the collection and the compressed help in the help folder.

@@ -106,6 +106,14 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_finder->addTab(buildSearchTab(), QStringLiteral("&Search"));
     m_finder->hide();
     m_chooser = new QMenu(this);
+    // A tab chosen from the keyboard is ready to type into.
+    connect(m_finder, &QTabWidget::currentChanged, this, [this](int tab) {
+        QWidget* target = tab == 1   ? static_cast<QWidget*>(m_indexFilter)
+                          : tab == 2 ? static_cast<QWidget*>(m_searchEdit)
+                                     : static_cast<QWidget*>(m_contentsTree);
+        if (target)
+            target->setFocus();
+    });
 
     connect(m_contents, &QToolButton::clicked, this,
             [this] { showTopic(m_folder, QStringLiteral("index")); });
@@ -140,8 +148,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     // Sized by the text, so the window keeps its proportions on any screen.
     const QFontMetrics fm(font());
-    const int side = fm.averageCharWidth() * 34;
-    resize(side + fm.averageCharWidth() * 90, fm.lineSpacing() * 38);
+    const int side = fm.averageCharWidth() * 44;
+    resize(side + fm.averageCharWidth() * 96, fm.lineSpacing() * 42);
     m_splitter->setSizes({side, width() - side});
 }
 
@@ -192,6 +200,10 @@ QWidget* HelpWindow::buildSearchTab() {
     m_searchNote = new QLabel(page);
     m_searchNote->setWordWrap(true);
     m_searchResults = new QListWidget(page);
+    // Long titles wrap rather than hide behind a scroll bar.
+    m_searchResults->setWordWrap(true);
+    m_searchResults->setResizeMode(QListView::Adjust);
+    m_searchResults->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* row = new QHBoxLayout;
     row->addWidget(m_searchEdit, 1);
     row->addWidget(m_searchButton);

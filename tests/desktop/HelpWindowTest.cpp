@@ -400,6 +400,29 @@ TEST(HelpWindowTest, SearchesWithoutWritingIntoTheProgramFolder) {
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+// A help folder without its collection still shows its pages and their links, with no
+// finder to offer.
+TEST(HelpWindowTest, WithoutACollectionShowsThePagesAlone) {
+    QTemporaryDir folder;
+    for (const QString& page : pageNames())
+        ASSERT_TRUE(QFile::copy(sourceHelp().filePath(page), folder.filePath(page)));
+    desktop::QtHelpViewer viewer;
+    viewer.showHelp(folder.path(), QStringLiteral("printing"));
+    desktop::HelpWindow* help = viewer.window();
+    ASSERT_NE(help, nullptr);
+    EXPECT_FALSE(help->finder()->isVisible());
+    EXPECT_EQ(help->browser()->source(),
+              QUrl::fromLocalFile(folder.filePath(QStringLiteral("printing.html"))));
+    EXPECT_EQ(help->windowTitle(), QStringLiteral("Tombolix Help - Printing"));
+    QTest::mouseClick(help->contentsButton(), Qt::LeftButton);
+    EXPECT_EQ(shownPage(help), QStringLiteral("index.html"));
+
+    // The collection found later brings the finder.
+    viewer.showHelp(builtHelp(), QStringLiteral("printing"));
+    EXPECT_TRUE(help->finder()->isVisible());
+    EXPECT_EQ(help->browser()->source().scheme(), QStringLiteral("qthelp"));
+}
+
 // F1 in the main window and in both forms of the print dialog opens the help window
 // at the page of what has the focus.
 TEST(HelpWindowTest, F1OpensTheHelpWindowAtItsTopic) {
