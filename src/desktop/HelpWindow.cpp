@@ -170,7 +170,7 @@ QWidget* HelpWindow::buildIndexTab() {
     auto* page = new QWidget;
     m_indexPage = new QVBoxLayout(page);
     m_indexPage->setContentsMargins(4, 4, 4, 4);
-    auto* label = new QLabel(QStringLiteral("&Type the word to look up:"), page);
+    auto* label = new QLabel(QStringLiteral("Type the &word to look up:"), page);
     m_indexFilter = new QLineEdit(page);
     m_indexFilter->setClearButtonEnabled(true);
     label->setBuddy(m_indexFilter);
