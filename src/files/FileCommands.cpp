@@ -275,8 +275,7 @@ void FileCommands::reportOpenFailure(const QString& path, const AppError& e) {
     } else if (drive == DriveType::CdRom) {
         text = shown + twoLines() + QStringLiteral("Game files cannot be opened from a CD.");
     } else if (e.number == err::FileInUse) {
-        text = QStringLiteral("The file '") + shown +
-               QStringLiteral("' is in use by another program.");
+        text = inUseText(shown);
     } else {
         text = shown + twoLines() + QStringLiteral("Error opening file.  ") +
                QString::number(e.number);
@@ -345,6 +344,12 @@ bool FileCommands::saveAsCopy(const QString& path) {
     const QString old = b.gameFilePath;
     f.gameFile.closeDatabase();
 
+    // Only now that this window has let go of its own file can a hard link to it, chosen
+    // as the new name, be told apart from a file another program holds.
+    if (refuseHeldFile(path)) {
+        f.gameFile.openGameDatabase(old);
+        return false;
+    }
     const QString building = buildingNameFor(path);
     if (fs.exists(building)) {
         fs.clearAttributes(building);
@@ -391,6 +396,8 @@ bool FileCommands::saveAsNew(const QString& path) {
     Board& b = f.board;
     FileSystem& fs = f.platform.files;
     const bool replacing = fs.exists(path);
+    if (replacing && refuseHeldFile(path))
+        return false;
     const QString target = replacing ? buildingNameFor(path) : path;
     if (fs.exists(target)) {
         fs.clearAttributes(target);
@@ -684,6 +691,17 @@ QString FileCommands::saveFailureText(const AppError& e) const {
         text += twoLines() + b.gameFilePath + LF + what + LF +
                 QStringLiteral("Use Save As to save this game in another file.");
     return text;
+}
+
+QString FileCommands::inUseText(const QString& path) {
+    return QStringLiteral("The file '") + path + QStringLiteral("' is in use by another program.");
+}
+
+bool FileCommands::refuseHeldFile(const QString& path) {
+    if (!f.gameFile.heldByAnotherProgram(path))
+        return false;
+    f.message(inUseText(path), MsgIcon::Warning);
+    return true;
 }
 
 QString FileCommands::replaceFailureText(const QString& path) const {

@@ -83,6 +83,8 @@ public:
     // "Unable to save this game." with the error's number, and what went wrong with
     // the file or its folder when that is known.
     QString saveFailureText(const AppError& e) const;
+    // The message for a game file that another program holds open.
+    static QString inUseText(const QString& path);
     // The message when a file chosen with Save As could not be replaced.
     QString replaceFailureText(const QString& path) const;
     // Raises AppError when the open game file can no longer be written where it was
@@ -104,6 +106,9 @@ private:
     bool saveAsCopy(const QString& path);
     // Save As for a game with no file of its own.
     bool saveAsNew(const QString& path);
+    // A file another program holds open is not replaced under it: the other program
+    // would lose the file it saves into. Tells the user and returns true when `path` is held.
+    bool refuseHeldFile(const QString& path);
     // Forgets the game's file: the state reportOpenFailure and New Game leave.
     void showNoFile();
 
