@@ -88,7 +88,7 @@ TEST_F(FileCommandsTest, SaveAsDoesNotReplaceAFileAnotherProgramHolds) {
         tp.dialogs.fileChoices = {chosen};
         menu(FilesSaveAs);
 
-        EXPECT_EQ(messageTexts(), QStringList{FileCommands::inUseText(chosen)});
+        ASSERT_EQ(messageTexts(), QStringList{FileCommands::inUseText(chosen)});
         EXPECT_EQ(tp.dialogs.messages[0].icon, MsgIcon::Warning);
         EXPECT_EQ(board().gameFilePath, own);
         EXPECT_EQ(board().gameTitle, titleBefore);
@@ -121,6 +121,24 @@ TEST_F(FileCommandsTest, SaveAsDoesNotReplaceAFileAnotherProgramHolds) {
         board().gameFilePath.clear();
         board().gameDirty = false;
     }
+}
+
+// The window's own hold on its file is no other program's: a hard link of the open game,
+// chosen as the new name, is replaced like any other file.
+TEST_F(FileCommandsTest, SaveAsOntoAHardLinkOfTheOpenGameIsNoFileInUse) {
+    const QString own = writeGame(QStringLiteral("Pool.tbx"), QStringLiteral("Ann | 1 2"));
+    const QString hard = gamePath(QStringLiteral("Hard.tbx"));
+    ASSERT_EQ(::link(QFile::encodeName(own).constData(), QFile::encodeName(hard).constData()), 0);
+    open(own);
+    changeFirstName(QStringLiteral("Zoe"));
+    tp.dialogs.fileChoices = {hard};
+    menu(FilesSaveAs);
+    EXPECT_EQ(messageTexts(), QStringList());
+    EXPECT_EQ(board().gameFilePath, hard);
+    EXPECT_FALSE(board().gameDirty);
+    form().gameFile.closeDatabase();
+    EXPECT_EQ(firstLineIn(hard), QStringLiteral("Zoe | 1 2"));
+    EXPECT_EQ(firstLineIn(own), QStringLiteral("Ann | 1 2")) << "the old name keeps the old game";
 }
 
 } // namespace
