@@ -8,6 +8,7 @@ namespace tbx {
 class FrmTombolix;
 class FileSystem;
 struct AppError;
+struct FileDialogRequest;
 
 // What clearBoard takes away.
 enum class ClearMode { SelectedNumbers, PicksAndCounts, Players };
@@ -100,6 +101,8 @@ private:
     enum class SaveAnswer { Yes, No, Cancel };
     // The question itself, with the prompting options.
     SaveAnswer askToSave();
+    // The file dialogs' shared request: the program folder, the game files' filter.
+    static FileDialogRequest gameFileRequest(const QString& title, const QString& folder);
     // The program folder current, the visible editor focused with its text selected.
     void endCommand();
     // Save As onto another file than the open one, through a copy of the open file.
