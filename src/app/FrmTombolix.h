@@ -164,6 +164,11 @@ public:
     void onActivate() { startup.activate(); }
     void onTimer2Tick() { startup.animationTick(); }
     void onResize(bool isMinimized) { startup.resized(isMinimized); }
+    // The user moved the window: what opens over it (the print dialog) follows it.
+    void onMove(int leftTwips, int topTwips) {
+        window.left = leftTwips;
+        window.top = topTwips;
+    }
     // False when the close is cancelled.
     bool onQueryUnload() { return startup.shutdown(); }
     void onCmdToolClick(int index) { toolbar.click(index); }

@@ -623,6 +623,12 @@ void MainWindow::showEvent(QShowEvent* event) {
     }
 }
 
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // The window's outer corner, as the window was placed at start-up.
+    m_form.onMove(twips(x()), twips(y()));
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (m_form.ended) {
         event->accept();

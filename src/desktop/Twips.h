@@ -14,6 +14,9 @@ inline constexpr double kTwipsPerPixel = 15.0;
 inline int px(int twips) {
     return qRound(twips / kTwipsPerPixel);
 }
+inline int twips(int pixels) {
+    return qRound(pixels * kTwipsPerPixel);
+}
 inline double pxf(int twips) {
     return twips / kTwipsPerPixel;
 }

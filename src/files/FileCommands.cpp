@@ -27,8 +27,9 @@ QString gameNameOf(const QString& path) {
     return name.left(name.size() - 4);
 }
 
-// The dialogs' shared request: the program folder, the game files' filter.
-FileDialogRequest gameFileRequest(const QString& title, const QString& folder) {
+} // namespace
+
+FileDialogRequest FileCommands::gameFileRequest(const QString& title, const QString& folder) {
     FileDialogRequest request;
     request.title = title;
     request.folder = folder;
@@ -36,14 +37,6 @@ FileDialogRequest gameFileRequest(const QString& title, const QString& folder) {
     request.defaultSuffix = QStringLiteral("tbx");
     return request;
 }
-
-// The hidden name in the same folder that a file is built under before it replaces `path`.
-QString buildingNameFor(const QString& path) {
-    const QFileInfo info(path);
-    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".saving");
-}
-
-} // namespace
 
 bool FileCommands::sameFile(const FileSystem& fs, const QString& a, const QString& b) {
     if (a.isEmpty() || b.isEmpty())
@@ -118,17 +111,6 @@ bool FileCommands::offerSave() {
     if (!saved)
         b.gameDirty = dirtyBefore;
     return saved;
-}
-
-bool FileCommands::saveOpenGame() {
-    m_savedElsewhere = false;
-    try {
-        return f.gameFile.saveGame() || m_savedElsewhere;
-    } catch (const AppError& e) {
-        f.hourglass = false;
-        f.message(saveFailureText(e), MsgIcon::Warning);
-        return false;
-    }
 }
 
 void FileCommands::setTitlesFromPath(const QString& path) {
@@ -275,8 +257,7 @@ void FileCommands::reportOpenFailure(const QString& path, const AppError& e) {
     } else if (drive == DriveType::CdRom) {
         text = shown + twoLines() + QStringLiteral("Game files cannot be opened from a CD.");
     } else if (e.number == err::FileInUse) {
-        text = QStringLiteral("The file '") + shown +
-               QStringLiteral("' is in use by another program.");
+        text = inUseText(shown);
     } else {
         text = shown + twoLines() + QStringLiteral("Error opening file.  ") +
                QString::number(e.number);
@@ -295,137 +276,6 @@ void FileCommands::showNoFile() {
     b.gameTitle = QStringLiteral("TOMBOLIX");
     b.gameName = QStringLiteral("TOMBOLIX");
     b.gameFilePath.clear();
-}
-
-bool FileCommands::save() {
-    Board& b = f.board;
-    if (b.gameFilePath.isEmpty())
-        return saveAs();
-    const bool saved = !b.gameDirty || saveOpenGame();
-    endCommand();
-    return saved;
-}
-
-bool FileCommands::saveAs() {
-    Board& b = f.board;
-    Platform& p = f.platform;
-    FileDialogRequest request =
-        gameFileRequest(QStringLiteral(" Tombolix  -  Save As"), p.programFolder);
-    request.confirmOverwrite = true;
-    const std::optional<QString> chosen = p.dialogs.saveFileDialog(request);
-    if (!chosen) {
-        endCommand();
-        return false;
-    }
-    QString path = *chosen;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".tbx");
-
-    // The drive check gave up on the game's own file: the game goes into a new one.
-    if (b.saveCancelled) {
-        b.gameFilePath.clear();
-        b.saveCancelled = false;
-    }
-    bool saved = false;
-    if (b.gameFilePath.isEmpty())
-        saved = saveAsNew(path);
-    else if (sameFile(p.files, path, b.gameFilePath))
-        saved = saveOpenGame();
-    else
-        saved = saveAsCopy(path);
-    endCommand();
-    return saved;
-}
-
-// The open file is copied under a hidden name beside `path` and only a complete copy
-// replaces `path`, so a failed copy leaves both files as they were.
-bool FileCommands::saveAsCopy(const QString& path) {
-    Board& b = f.board;
-    FileSystem& fs = f.platform.files;
-    const QString old = b.gameFilePath;
-    f.gameFile.closeDatabase();
-
-    const QString building = buildingNameFor(path);
-    if (fs.exists(building)) {
-        fs.clearAttributes(building);
-        fs.removeFile(building);
-    }
-    if (!fs.exists(old)) {
-        // The open file has gone: the board is the whole game, so it goes into a new file.
-        b.gameFilePath.clear();
-        return saveAsNew(path);
-    }
-    const bool copied = fs.copyFile(old, building);
-    if (copied)
-        fs.clearAttributes(building);
-    if (!copied || !fs.replaceFile(building, path)) {
-        fs.removeFile(building);
-        f.gameFile.openGameDatabase(old);
-        f.message(replaceFailureText(path), MsgIcon::Warning);
-        return false;
-    }
-
-    rememberAsLastGame(old);
-    b.gameFilePath = path;
-    fs.clearAttributes(path);
-    try {
-        f.gameFile.openDatabase(path);
-    } catch (const AppError& e) {
-        // The new file holds a copy of the old one; the game stays with the old file.
-        b.gameFilePath = old;
-        f.gameFile.openGameDatabase(old);
-        f.message(saveFailureText(e), MsgIcon::Warning);
-        return false;
-    }
-    setTitlesFromPath(path);
-    const bool saved = saveOpenGame();
-    if (saved) {
-        b.gameDirty = false;
-        f.CmdTool[ToolUndoChanges].enabled = false;
-    }
-    return saved;
-}
-
-// A file already at `path` is replaced only once the new one has been written in full.
-bool FileCommands::saveAsNew(const QString& path) {
-    Board& b = f.board;
-    FileSystem& fs = f.platform.files;
-    const bool replacing = fs.exists(path);
-    const QString target = replacing ? buildingNameFor(path) : path;
-    if (fs.exists(target)) {
-        fs.clearAttributes(target);
-        fs.removeFile(target);
-    }
-    b.gameFilePath = target;
-    f.gameFile.createGameFile();
-    if (f.gameFile.creationFailed) {
-        b.saveCancelled = false;
-        showNoFile();
-        b.weeksText.clear();
-        return false;
-    }
-    bool saved = saveOpenGame();
-    if (replacing) {
-        f.gameFile.closeDatabase();
-        if (!saved || !fs.replaceFile(target, path)) {
-            fs.removeFile(target);
-            if (saved)
-                f.message(replaceFailureText(path), MsgIcon::Warning);
-            showNoFile();
-            return false;
-        }
-        b.gameFilePath = path;
-        try {
-            f.gameFile.openDatabase(path);
-        } catch (const AppError& e) {
-            // Saved, but not held open: the next save asks for a name again.
-            showNoFile();
-            f.message(saveFailureText(e), MsgIcon::Warning);
-            return false;
-        }
-    }
-    setTitlesFromPath(path);
-    return saved;
 }
 
 void FileCommands::print() {
@@ -525,60 +375,6 @@ bool FileCommands::isInstructionLine(const QString& line) {
     return false;
 }
 
-void FileCommands::checkSaveDrive() {
-    Board& b = f.board;
-    Platform& p = f.platform;
-    const QString path = b.gameFilePath;
-    if (path.isEmpty() || p.files.sameVolume(path, p.programFolder))
-        return;
-    f.hourglass = true;
-    for (;;) {
-        QString text;
-        if (!p.files.volumeReady(path)) {
-            text = path + twoLines() +
-                   QStringLiteral("The drive or network connection where this game file is "
-                                  "saved is unavailable.") +
-                   LF +
-                   QStringLiteral("Make sure that the disk is properly inserted or the network "
-                                  "resource is available.") +
-                   LF + QStringLiteral("Click Cancel to save this game to a different drive.");
-        } else if (!p.files.exists(path)) {
-            text = path + twoLines() +
-                   QStringLiteral("The disk where this game file is saved is unavailable.") + LF +
-                   QStringLiteral("Insert the disk or reconnect to the network drive, with the "
-                                  "file on it.") +
-                   LF + QStringLiteral("Click Cancel to save this game to a different disk.");
-        } else {
-            f.hourglass = false;
-            return;
-        }
-        f.hourglass = false;
-        if (f.message(text, MsgIcon::Warning, MsgButtons::RetryCancel) == MsgResult::Retry) {
-            f.hourglass = true;
-            continue;
-        }
-        b.saveCancelled = true;
-        m_savedElsewhere = saveAs();
-        // The save that asked must not write the old file, whatever Save As did.
-        b.saveCancelled = true;
-        return;
-    }
-}
-
-void FileCommands::checkGameFileStillThere() const {
-    const Board& b = f.board;
-    const FileSystem& fs = f.platform.files;
-    const QString& path = b.gameFilePath;
-    if (path.isEmpty())
-        return;
-    if (!fs.isDir(QFileInfo(path).absolutePath()))
-        throw AppError(err::PathNotFound, QStringLiteral("Path not found"));
-    if (!fs.exists(path))
-        throw AppError(err::FileNotFound, QStringLiteral("File not found"));
-    if (fs.isReadOnly(path))
-        throw AppError(err::PathFileAccess, QStringLiteral("Path/File access error"));
-}
-
 void FileCommands::clearBoard(ClearMode mode) {
     Board& b = f.board;
     const ColourRoles& colours = b.colours;
@@ -635,61 +431,6 @@ std::optional<QString> FileCommands::prepareGameFolder() {
     if (!fs.isDir(folder) || fs.list(folder, QStringLiteral("*")).isEmpty())
         fs.makeDir(folder);
     return folder;
-}
-
-std::optional<QString> FileCommands::unwritableGameFolder() const {
-    const Board& b = f.board;
-    if (b.gameFilePath.isEmpty())
-        return std::nullopt;
-    const QString folder = QFileInfo(b.gameFilePath).absolutePath();
-    const FileSystem& fs = f.platform.files;
-    if (!fs.isDir(folder) || fs.canWriteIn(folder))
-        return std::nullopt;
-    return QDir::toNativeSeparators(folder);
-}
-
-void FileCommands::noteUnwritableGameFolder() {
-    const std::optional<QString> folder = unwritableGameFolder();
-    if (!folder)
-        return;
-    const QString lf = LF;
-    f.message(f.board.gameFilePath + lf + lf + QStringLiteral("The folder ") + *folder +
-                  QStringLiteral(" cannot be written to.") + lf +
-                  QStringLiteral("You can play this game, but changes to it can only be saved "
-                                 "with Save As, in another folder."),
-              MsgIcon::Information);
-}
-
-QString FileCommands::saveFailureText(const AppError& e) const {
-    const Board& b = f.board;
-    const FileSystem& fs = f.platform.files;
-    QString text = QStringLiteral("Unable to save this game.  ") + QString::number(e.number);
-    if (const std::optional<QString> folder = unwritableGameFolder()) {
-        text += twoLines() + QStringLiteral("The folder ") + *folder +
-                QStringLiteral(" cannot be written to.") + LF +
-                QStringLiteral("Use Save As to save this game in another folder.");
-        return text;
-    }
-    // What happened to the open game's file since it was opened.
-    if (b.gameFilePath.isEmpty() || !f.gameFile.isOpen())
-        return text;
-    QString what;
-    if (!fs.isDir(QFileInfo(b.gameFilePath).absolutePath()))
-        what = QStringLiteral("The folder of this game file is no longer there.");
-    else if (!fs.exists(b.gameFilePath))
-        what = QStringLiteral("This game file is no longer in its folder.");
-    else if (fs.isReadOnly(b.gameFilePath))
-        what = QStringLiteral("This game file is read-only.");
-    if (!what.isEmpty())
-        text += twoLines() + b.gameFilePath + LF + what + LF +
-                QStringLiteral("Use Save As to save this game in another file.");
-    return text;
-}
-
-QString FileCommands::replaceFailureText(const QString& path) const {
-    return QStringLiteral("Unable to save this game.  ") + QString::number(err::PathFileAccess) +
-           twoLines() + path + LF +
-           QStringLiteral("The file could not be written; it is left as it was.");
 }
 
 } // namespace tbx

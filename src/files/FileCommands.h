@@ -8,6 +8,7 @@ namespace tbx {
 class FrmTombolix;
 class FileSystem;
 struct AppError;
+struct FileDialogRequest;
 
 // What clearBoard takes away.
 enum class ClearMode { SelectedNumbers, PicksAndCounts, Players };
@@ -83,6 +84,8 @@ public:
     // "Unable to save this game." with the error's number, and what went wrong with
     // the file or its folder when that is known.
     QString saveFailureText(const AppError& e) const;
+    // The message for a game file that another program holds open.
+    static QString inUseText(const QString& path);
     // The message when a file chosen with Save As could not be replaced.
     QString replaceFailureText(const QString& path) const;
     // Raises AppError when the open game file can no longer be written where it was
@@ -98,12 +101,17 @@ private:
     enum class SaveAnswer { Yes, No, Cancel };
     // The question itself, with the prompting options.
     SaveAnswer askToSave();
+    // The file dialogs' shared request: the program folder, the game files' filter.
+    static FileDialogRequest gameFileRequest(const QString& title, const QString& folder);
     // The program folder current, the visible editor focused with its text selected.
     void endCommand();
     // Save As onto another file than the open one, through a copy of the open file.
     bool saveAsCopy(const QString& path);
     // Save As for a game with no file of its own.
     bool saveAsNew(const QString& path);
+    // A file another program holds open is not replaced under it: the other program
+    // would lose the file it saves into. Tells the user and returns true when `path` is held.
+    bool refuseHeldFile(const QString& path);
     // Forgets the game's file: the state reportOpenFailure and New Game leave.
     void showNoFile();
 

@@ -200,6 +200,15 @@ void GameFile::closeDatabase() {
     m_db.reset();
 }
 
+bool GameFile::heldByAnotherProgram(const QString& path) const {
+    try {
+        Database::open(path, gamePassword());
+    } catch (const AppError& e) {
+        return e.number == dberr::FileInUse;
+    }
+    return false;
+}
+
 void GameFile::createGameFile() {
     Board& b = f.board;
     creationFailed = false;

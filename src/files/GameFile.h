@@ -22,6 +22,9 @@ public:
     // The same, raising AppError with the reason.
     void openDatabase(const QString& path);
     void closeDatabase();
+    // True when another program holds the file at `path` open: the exclusive open
+    // that Open makes is refused there as in use (3045).
+    bool heldByAnotherProgram(const QString& path) const;
     bool isOpen() const { return m_db != nullptr; }
     Database* database() { return m_db.get(); }
 

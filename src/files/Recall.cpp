@@ -195,10 +195,17 @@ void Recall::fillRecallItem() {
 }
 
 bool Recall::getLongFilename() {
-    const std::optional<QString> canonical = f.platform.files.canonicalPath(f.board.gameFilePath);
+    // The name stays the one the user gave (a link keeps its own name in the title and
+    // in the last game), only made absolute and free of "." and ".." parts; where
+    // taking ".." out would lead elsewhere, past a linked folder, the file's real
+    // path is the only spelling that still names it.
+    const FileSystem& fs = f.platform.files;
+    const QString& given = f.board.gameFilePath;
+    const std::optional<QString> canonical = fs.canonicalPath(given);
     if (!canonical)
         return false;
-    f.board.gameFilePath = *canonical;
+    const QString cleaned = QDir::cleanPath(QFileInfo(given).absoluteFilePath());
+    f.board.gameFilePath = fs.canonicalPath(cleaned) == canonical ? cleaned : *canonical;
     return true;
 }
 

@@ -23,8 +23,8 @@ public:
     // Files dropped on the player grid (empty when the data held no file list):
     // the first one is opened when it is another game file.
     void dropFiles(const QStringList& paths);
-    // Replaces gameFilePath with its canonical long form when every component
-    // exists; true when it did.
+    // Replaces gameFilePath with its absolute, cleaned form (links are not followed)
+    // when the file exists; true when it did.
     bool getLongFilename();
 
     // The files of the association, relative to the data folder, and what they hold

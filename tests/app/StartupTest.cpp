@@ -180,9 +180,8 @@ TEST(StartupCommandLine, AGameThatCannotBeOpenedIsReportedOnce) {
     const std::vector<Case> cases = {
         {"missing file", QStringLiteral(" /nowhere/at/all/Lost.tbx  "),
          QStringLiteral("/nowhere/at/all/Lost.tbx")},
-        {"existing file, long form",
-         QStringLiteral("  ") + games.path() + QStringLiteral("/sub/../Pool.tbx "),
-         QFileInfo(existing).canonicalFilePath()},
+        {"existing file, cleaned",
+         QStringLiteral("  ") + games.path() + QStringLiteral("/sub/../Pool.tbx "), existing},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

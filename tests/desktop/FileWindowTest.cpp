@@ -1,5 +1,6 @@
 #include "ShownWindow.h"
 #include "support/Doubles.h"
+#include "support/FileHolder.h"
 
 #include "app/FrmTombolix.h"
 #include "desktop/GridView.h"
@@ -104,6 +105,67 @@ TEST(FileWindowTest, SaveAsFromTheFileMenuNamesTheWindowAfterTheNewFile) {
     EXPECT_TRUE(w.form.board.gameFilePath.isEmpty());
     EXPECT_TRUE(showsText(w.window, QStringLiteral("TOMBOLIX")));
     EXPECT_EQ(w.window.nameEdit()->text(), QStringLiteral(" Ann"));
+}
+
+TEST(FileHolderChildProcess, HoldsTheFileTheParentNames) {
+    TestPlatform tp;
+    const FrmTombolix form(tp.platform());
+    if (!holdFileForParent(form.gameFile.gamePassword()))
+        GTEST_SKIP() << "runs only as a child of the tests with a file held by another program";
+}
+
+// Save As from the File menu onto a game that another running program holds: the
+// window still shows its own game, unsaved, and the other program's file is whole.
+TEST(FileWindowTest, SaveAsOntoAGameAnotherProgramHoldsLeavesTheWindowAsItWas) {
+    TestPlatform tp;
+    const QString held = writeGame(tp, QStringLiteral("Held.tbx"));
+    const QString own = writeGame(tp, QStringLiteral("Pool.tbx"));
+    QFile heldFile(held);
+    ASSERT_TRUE(heldFile.open(QIODevice::ReadOnly));
+    const QByteArray before = heldFile.readAll();
+    heldFile.close();
+    FileHolder holder(held);
+    ASSERT_TRUE(holder.holding()) << holder.output();
+
+    tp.commandLine = own;
+    ShownWindow w(tp);
+    ASSERT_EQ(w.form.board.gameFilePath, own);
+    QTest::keyClick(w.window.nameEdit(), Qt::Key_Down);
+    QTest::keyClicks(w.window.nameEdit(), QStringLiteral("Bob"));
+    QTest::keyClick(w.window.nameEdit(), Qt::Key_Return);
+    ASSERT_TRUE(w.form.board.gameDirty);
+
+    tp.dialogs.menuChoices = {PopupChoice{QStringLiteral("MnuFiles"), FilesSaveAs}};
+    tp.dialogs.fileChoices = {held};
+    QTest::mouseClick(w.window.toolButton(ToolFileMenu), Qt::LeftButton);
+    ASSERT_EQ(tp.dialogs.messages.size(), 1u);
+    EXPECT_EQ(tp.dialogs.messages[0].text, QStringLiteral("The file '") + held +
+                                               QStringLiteral("' is in use by another program."));
+    EXPECT_EQ(w.form.board.gameFilePath, own);
+    EXPECT_TRUE(w.form.board.gameDirty);
+    EXPECT_TRUE(showsText(w.window, QStringLiteral("POOL")));
+    EXPECT_EQ(w.form.board.GridData.textMatrix(1, 1), QStringLiteral(" Bob"));
+    ASSERT_TRUE(holder.release());
+    ASSERT_TRUE(heldFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(heldFile.readAll() == before) << "the held file was written";
+}
+
+// A game started through a link is named after the link, not after the file it leads to.
+TEST(FileWindowTest, AGameStartedThroughALinkIsTitledAfterTheLink) {
+    TestPlatform tp;
+    const QString target = writeGame(tp, QStringLiteral("Pool Night.tbx"));
+    const QString link = tp.programFolder() + QStringLiteral("/Link.tbx");
+    ASSERT_TRUE(QFile::link(target, link));
+    tp.commandLine = link;
+    {
+        ShownWindow w(tp);
+        EXPECT_EQ(w.form.board.gameFilePath, link);
+        EXPECT_TRUE(showsText(w.window, QStringLiteral("LINK")));
+        EXPECT_FALSE(showsText(w.window, QStringLiteral("POOL NIGHT")));
+        EXPECT_EQ(w.window.nameEdit()->text(), QStringLiteral(" Ann"));
+        EXPECT_TRUE(w.window.close());
+    }
+    EXPECT_EQ(tp.settings.values[QStringLiteral("LST")], link);
 }
 
 // The real file dialogs: titles, filter and folder as asked, the extension added to a

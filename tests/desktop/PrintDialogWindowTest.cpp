@@ -5,6 +5,7 @@
 #include "desktop/PrintDialog.h"
 #include "desktop/PrintProgress.h"
 #include "desktop/QtPrinterSurface.h"
+#include "desktop/Twips.h"
 #include "platform/Workbook.h"
 
 #include <QAbstractButton>
@@ -21,6 +22,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <string>
 
 namespace tbx::test {
 namespace {
@@ -131,6 +133,39 @@ TEST(PrintDialogWindowTest, OpensFromTheToolbarAndTheFileMenuChecksTheRangeAndCl
     EXPECT_FALSE(d->isVisible());
     EXPECT_TRUE(w.form.enabled);
     EXPECT_TRUE(w.window.nameEdit()->hasFocus());
+}
+
+// The dialog opens over the toolbar of the window where the window is now, after the
+// user has moved it.
+TEST(PrintDialogWindowTest, OpensOverTheToolbarWhereverTheWindowWasMoved) {
+    TestPlatform tp;
+    PrintWindow w(tp.platform());
+    w.players(3);
+    w.save(tp);
+    desktop::PrintDialog* d = w.dialog();
+    struct Case {
+        const char* name;
+        int tool;
+        int offset; // twips from the toolbar's left edge
+    };
+    for (const Case& c :
+         {Case{"print", ToolPrint, 1240}, Case{"spreadsheet", ToolSpreadsheet, 1600}}) {
+        for (const QPoint& to : {QPoint(40, 30), QPoint(230, 170), QPoint(5, 90)}) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(to.x()) + "," +
+                         std::to_string(to.y()));
+            w.window.move(to);
+            QApplication::processEvents();
+            ASSERT_EQ(w.window.pos(), to);
+            w.click(w.window.toolButton(c.tool));
+            ASSERT_TRUE(d->isVisible());
+            const Rect& bar = w.form.FrmTool.rect;
+            EXPECT_EQ(d->pos(),
+                      to + QPoint(desktop::px(bar.left + c.offset), desktop::px(bar.top + 950)));
+            QTest::keyClick(d, Qt::Key_Escape);
+            QApplication::processEvents();
+            ASSERT_FALSE(d->isVisible());
+        }
+    }
 }
 
 // Every caption shows in full inside the dialog and clear of the box it names.

@@ -1,14 +1,9 @@
-#include "GameFileFixture.h"
+#include "FileCommandsFixture.h"
 #include "platform/AppError.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <iostream>
 
 namespace tbx::test {
 
@@ -16,65 +11,6 @@ namespace {
 
 const QString kChanges = QStringLiteral("\n\nSave changes to this game?");
 const QString kNewGameQuestion = QStringLiteral("Do you want to save this game?");
-
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QString currentFolder() {
-    return QFileInfo(QDir::currentPath()).canonicalFilePath();
-}
-
-// The File menu's commands and the other ways a game is opened, on real game files in
-// the program folder.
-class FileCommandsTest : public GameFileTest {
-protected:
-    // A game file holding one named line, written and closed; the window is left
-    // with no file and no change.
-    QString writeGame(const QString& fileName, const QString& line) {
-        arrange({line});
-        const QString path = gamePath(fileName);
-        saveAsNew(path);
-        form().gameFile.closeDatabase();
-        board().gameFilePath.clear();
-        board().gameDirty = false;
-        return path;
-    }
-
-    void open(const QString& path) {
-        form().fileCommands.openGame(path);
-        EXPECT_EQ(board().gameFilePath, path);
-        tp.dialogs.messages.clear();
-    }
-
-    // A change on screen that the file does not hold.
-    void changeFirstName(const QString& name) {
-        board().GridData.setTextMatrix(0, 1, QLatin1Char(' ') + name);
-        form().editors.refreshCellEditor();
-        form().editors.markGameChanged();
-    }
-
-    // The first line of the game in a file, read by a window of its own.
-    QString firstLineIn(const QString& path) {
-        std::unique_ptr<FrmTombolix> other = loadInNewWindow(path);
-        return describeLine(*other, 0);
-    }
-
-    void menu(int index) { form().onMenuClick(QStringLiteral("MnuFiles"), index); }
-
-    QStringList messageTexts() const {
-        QStringList out;
-        for (const MessageCall& m : tp.dialogs.messages)
-            out << m.text;
-        return out;
-    }
-};
 
 // --- The save question, from every caller -------------------------------------
 
@@ -596,47 +532,6 @@ TEST_F(FileCommandsTest, OpenFailuresAreReportedByDriveAndError) {
         tp.files.driveTypes.clear();
         tp.dialogs.messages.clear();
     }
-}
-
-// The other side of the test below: run as a child process, it holds the game file
-// the parent names open until the parent closes its input.
-constexpr const char* kHoldVariable = "TOMBOLIX_TEST_HOLD_FILE";
-
-TEST(FileHolderChildProcess, HoldsTheFileTheParentNames) {
-    const char* target = std::getenv(kHoldVariable);
-    if (!target)
-        GTEST_SKIP() << "runs only as a child of TheInUseMessageNamesAFileHeldByAnotherProgram";
-    std::unique_ptr<Database> held = Database::open(QString::fromLocal8Bit(target), kGamePassword);
-    std::cout << "holding" << std::endl;
-    std::string line;
-    std::getline(std::cin, line);
-}
-
-TEST_F(FileCommandsTest, TheInUseMessageNamesAFileHeldByAnotherProgram) {
-    const QString b = writeGame(QStringLiteral("Held.tbx"), QStringLiteral("Bob | 3 4"));
-    open(writeGame(QStringLiteral("Pool.tbx"), QStringLiteral("Ann | 1 2")));
-
-    QProcess holder;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(kHoldVariable), b);
-    holder.setProcessEnvironment(env);
-    holder.setWorkingDirectory(QCoreApplication::applicationDirPath());
-    holder.start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--gtest_filter=FileHolderChildProcess.*")});
-    QByteArray out;
-    while (!out.contains("holding") && holder.waitForReadyRead(30000))
-        out += holder.readAllStandardOutput();
-    ASSERT_TRUE(out.contains("holding")) << out.toStdString();
-
-    tp.dialogs.fileChoices = {b};
-    menu(FilesOpen);
-    EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("The file '") + b +
-                                          QStringLiteral("' is in use by another program.")});
-    EXPECT_TRUE(board().gameFilePath.isEmpty());
-    EXPECT_EQ(describeLine(form(), 0), QStringLiteral("|"));
-
-    holder.closeWriteChannel();
-    EXPECT_TRUE(holder.waitForFinished(30000));
 }
 
 // --- The last game ------------------------------------------------------------------
