@@ -22,6 +22,7 @@ void BM_LongRandomPlay(benchmark::State& state) {
     for (auto _ : state) {
         tbx::test::RandomPlay game(20260, {20, tbx::HighestNumberMax, tbx::MaxRows}, false);
         game.start();
+        game.keepShape();
         game.trimLog(0);
         const double heapBefore = heapKiB();
         Clock::time_point windowStart = Clock::now();
@@ -31,6 +32,8 @@ void BM_LongRandomPlay(benchmark::State& state) {
             if (i == kCommands - kWindow + 1)
                 windowStart = Clock::now();
             game.step();
+            if (i % 100 == 0)
+                game.regrowLines();
             game.trimLog(0); // the log would grow with the play, not with the program
             if (i == kWindow)
                 first =

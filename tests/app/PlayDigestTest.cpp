@@ -124,7 +124,12 @@ void dumpIfAsked(const PlayPlan& p, const QStringList& text) {
         out.write((text.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
 }
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TOMBOLIX_PLAY_SANITIZED
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(TOMBOLIX_PLAY_SANITIZED)
 // Under the sanitizers a command costs several times as much: one play in three.
 constexpr bool kEveryPlay = false;
 #else
@@ -132,6 +137,11 @@ constexpr bool kEveryPlay = true;
 #endif
 
 } // namespace
+
+// Shapes show by name in the test list and in failures.
+void PrintTo(const PlayShape& shape, std::ostream* os) {
+    *os << shapeName(shape).toStdString();
+}
 
 class PlayDigests : public testing::TestWithParam<PlayShape> {};
 

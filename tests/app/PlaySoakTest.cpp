@@ -1,4 +1,5 @@
-// The random-play driver as a soak test: a long game on the largest board, its
+// The random-play driver as a soak test: a long game on the largest board (its
+// highest number and pick columns kept, its rows grown back now and then), the
 // invariants checked after every command. The suite runs 1 000 commands; set
 // TOMBOLIX_SOAK_COMMANDS=10000 for the full soak (bench/play_bench.cpp times it).
 #include "support/BoardInvariants.h"
@@ -17,6 +18,7 @@ TEST(PlaySoak, TheLargestGameKeepsItsInvariantsThroughoutALongPlay) {
     const std::uint64_t seed = 20260;
     RandomPlay game(seed, {20, HighestNumberMax, MaxRows}, false);
     game.start();
+    game.keepShape();
     ASSERT_EQ(game.form().board.GridData.rows(), MaxRows);
     ASSERT_EQ(boardFaults(game.form()), QStringList());
     for (int i = 0; i < commands; ++i) {
@@ -27,6 +29,9 @@ TEST(PlaySoak, TheLargestGameKeepsItsInvariantsThroughoutALongPlay) {
             << faults.join(QStringLiteral("; ")).toStdString() << "\nlast commands:\n"
             << game.log().join(QLatin1Char('\n')).toStdString();
         game.trimLog(300);
+        // Deleted rows come back now and then, so that the game stays the largest.
+        if (game.commands() % 100 == 0)
+            game.regrowLines();
     }
 }
 

@@ -83,7 +83,7 @@ std::optional<PopupChoice> PlayDialogs::popupMenu(const PopupMenu& menu, int x, 
     } else if (!m_choices.chance(15)) {
         std::vector<const PopupItem*> allowed;
         for (const PopupItem* item : leaves) {
-            if (offeredAtRandom(*item))
+            if (offeredAtRandom(*item) && !avoidedMenus.contains(item->menu))
                 allowed.push_back(item);
         }
         if (!allowed.empty()) {

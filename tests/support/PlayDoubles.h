@@ -61,6 +61,8 @@ public:
     std::optional<PopupChoice> wanted;
     // What the file dialogs answer until it is changed; nothing cancels them.
     std::optional<QString> fileAnswer;
+    // Menus whose items are never chosen at random.
+    QStringList avoidedMenus;
 
 private:
     PlayRandom& m_choices;

@@ -108,8 +108,18 @@ void RandomPlay::start() {
             toolWithItem(ToolPlayerColumns, "MnuColxPop", i);
     }
     toolWithItem(ToolHighestNumber, "MnuHighTool", highIndex(m_shape.highest));
+    regrowLines();
+}
+
+void RandomPlay::regrowLines() {
     for (int i = 0; i < MaxRows && lineCount() < m_shape.lines; ++i)
         form().onCmdToolClick(ToolAddRow);
+}
+
+void RandomPlay::keepShape() {
+    m_shapeKept = true;
+    m_dialogs.avoidedMenus = {QStringLiteral("MnuHigh"), QStringLiteral("MnuHighTool"),
+                              QStringLiteral("MnuColx"), QStringLiteral("MnuColxPop")};
 }
 
 const std::vector<RandomPlay::Command>& RandomPlay::commandTable() {
@@ -147,12 +157,15 @@ void RandomPlay::step() {
         launch(QString());
         return;
     }
+    auto skipped = [this](const Command& c) {
+        return (c.files && !m_withFiles) || (m_shapeKept && c.run == &RandomPlay::changeShape);
+    };
     int total = 0;
     for (const Command& c : commandTable())
-        total += c.files && !m_withFiles ? 0 : c.weight;
+        total += skipped(c) ? 0 : c.weight;
     int roll = m_choices.below(total);
     for (const Command& c : commandTable()) {
-        if (c.files && !m_withFiles)
+        if (skipped(c))
             continue;
         roll -= c.weight;
         if (roll < 0) {

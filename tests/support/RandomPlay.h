@@ -46,6 +46,10 @@ public:
     void start();
     // One command chosen at random.
     void step();
+    // From now on the play leaves the highest number and the pick columns alone.
+    void keepShape();
+    // Adds rows through the toolbar until the game has its lines again.
+    void regrowLines();
     int commands() const { return m_commands; }
 
     FrmTombolix& form();
@@ -125,6 +129,7 @@ private:
 
     PlayShape m_shape;
     bool m_withFiles;
+    bool m_shapeKept = false;
     TestPlatform m_tp;
     PlayRandom m_choices;
     PlayProgramRandom m_programRandom;
