@@ -3,6 +3,7 @@
 #include "BoardInvariants.h"
 #include "app/FrmTombolix.h"
 #include "files/Database.h"
+#include "files/GameFile.h"
 #include "platform/AppError.h"
 
 #include <QCryptographicHash>
@@ -133,11 +134,18 @@ QStringList savedTables(const QString& path, const QString& password) {
                        rs->fieldNames().join(QLatin1Char('|'));
             if (rs->recordCount() == 0)
                 continue;
+            const QStringList fields = rs->fieldNames();
             for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
                 QStringList values;
                 for (int i = 0; i < rs->fieldCount(); ++i) {
                     const QVariant v = rs->value(i);
-                    values << (v.isValid() ? v.toString() : QStringLiteral("NULL"));
+                    QString value = v.isValid() ? v.toString() : QStringLiteral("NULL");
+                    // The program's own version is stamped into every save; a new
+                    // version number is no change of behaviour.
+                    if (fields.value(i) == QLatin1String("Version") &&
+                        value == GameFile::versionString())
+                        value = QStringLiteral("<this version>");
+                    values << value;
                 }
                 out << values.join(QLatin1Char('|'));
             }
