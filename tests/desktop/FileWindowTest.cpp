@@ -199,13 +199,23 @@ TEST(FileWindowTest, TheSaveDialogAddsTheExtensionAndAsksBeforeReplacing) {
             edit->completer()->popup()->hide();
         QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
     };
-    // Answers the dialog (and the question, when `answer` is given) as they open.
+    // Answers the dialog and the question as they open, looking again every 50 ms until
+    // the round's dialog has closed. The next look is due before the name is typed,
+    // since the question opens inside the Save click. A look left over from an earlier
+    // round does nothing, and none outlives the test (`looks` owns the timers).
     QStringList seen;
-    bool done = false; // the dialog of this round has been answered
-    std::function<void(const QString&, QMessageBox::StandardButton)> answer;
-    answer = [&](const QString& name, QMessageBox::StandardButton reply) {
-        if (done)
+    int round = 0;
+    bool done = false; // the dialog of this round has closed
+    bool typed = false;
+    bool asked = false;
+    int looksSinceTyped = 0;
+    QObject looks;
+    std::function<void(int, const QString&, QMessageBox::StandardButton)> answer;
+    answer = [&](int forRound, const QString& name, QMessageBox::StandardButton reply) {
+        if (done || forRound != round)
             return;
+        QTimer::singleShot(typed ? 50 : 20, &looks,
+                           [&, forRound, name, reply] { answer(forRound, name, reply); });
         QFileDialog* dialog = nullptr;
         QMessageBox* box = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -217,24 +227,31 @@ TEST(FileWindowTest, TheSaveDialogAddsTheExtensionAndAsksBeforeReplacing) {
                 box = b;
         }
         if (box) {
-            seen << box->text();
-            done = true;
+            if (!asked)
+                seen << box->text();
+            asked = true;
             box->button(reply)->click();
-            return;
+        } else if (dialog && !typed) {
+            seen << dialog->windowTitle() << dialog->nameFilters().join(QLatin1Char(';'))
+                 << QFileInfo(dialog->directory().absolutePath()).canonicalFilePath();
+            typed = true;
+            typeName(dialog, name);
+        } else if (dialog && ++looksSinceTyped % 20 == 0) {
+            // A Save click that did not take (a busy machine, a completion list) is
+            // given again.
+            typeName(dialog, name);
         }
-        if (!dialog) {
-            QTimer::singleShot(20, [&, name, reply] { answer(name, reply); });
-            return;
-        }
-        seen << dialog->windowTitle() << dialog->nameFilters().join(QLatin1Char(';'))
-             << QFileInfo(dialog->directory().absolutePath()).canonicalFilePath();
-        // A question opens inside the click, so the look for it is due first.
-        QTimer::singleShot(50, [&, name, reply] { answer(name, reply); });
-        typeName(dialog, name);
+    };
+    auto startRound = [&](const QString& name, QMessageBox::StandardButton reply) {
+        ++round;
+        seen.clear();
+        done = typed = asked = false;
+        looksSinceTyped = 0;
+        QTimer::singleShot(0, &looks, [&, r = round, name, reply] { answer(r, name, reply); });
     };
     const QString where = QFileInfo(folder.path()).canonicalFilePath();
 
-    QTimer::singleShot(0, [&] { answer(QStringLiteral("Lucky Seven"), QMessageBox::No); });
+    startRound(QStringLiteral("Lucky Seven"), QMessageBox::No);
     std::optional<QString> chosen = dialogs.saveFileDialog(request);
     done = true;
     EXPECT_EQ(seen, QStringList({QStringLiteral(" Tombolix  -  Save As"),
@@ -244,11 +261,9 @@ TEST(FileWindowTest, TheSaveDialogAddsTheExtensionAndAsksBeforeReplacing) {
     EXPECT_EQ(QFileInfo(*chosen).fileName(), QStringLiteral("Lucky Seven.tbx"));
 
     // An existing file is replaced only after a question.
-    QTest::qWait(100); // the first round's last look finds nothing to answer
-    seen.clear();
-    done = false;
-    QTimer::singleShot(0, [&] { answer(QStringLiteral("Old"), QMessageBox::Yes); });
+    startRound(QStringLiteral("Old"), QMessageBox::Yes);
     chosen = dialogs.saveFileDialog(request);
+    done = true;
     ASSERT_EQ(seen.size(), 4);
     EXPECT_TRUE(seen[3].contains(QStringLiteral("Old.tbx"))) << seen[3].toStdString();
     ASSERT_TRUE(chosen.has_value());
