@@ -67,7 +67,6 @@ public:
     QStringList LstNum;
     QStringList LstPlayer;
     QStringList List1;
-    QStringList List2;
 
     // Window-level variables.
     QString gameFilePath;
