@@ -399,7 +399,7 @@ void PrintedReport::comments() {
     if (fs.fileSize(path).value_or(0) <= 0)
         return;
     for (const QString& text : fs.readTextLines(path)) {
-        if (comment_lines::isInstructionLine(text))
+        if (FileCommands::isInstructionLine(text))
             continue;
         for (const QString& piece : comment_lines::wrap(text, CommentWidth))
             printCommentLine(piece);
