@@ -38,6 +38,8 @@ inline constexpr int HighestNumberMax = 54;
 inline constexpr int HighestNumberMin = 25;
 // scrollGuard holds this while the program sets the scroll bars itself.
 inline constexpr int ScrollGuardBusy = 5723;
+// A player line holds its count of matched picks, its name, then its picks.
+inline constexpr int FirstPickCol = 2;
 
 // The whole in-memory state of the open game: the selection grid, the player
 // grid, the game-wide values, the working lists and the window-level variables.
