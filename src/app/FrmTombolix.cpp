@@ -201,7 +201,6 @@ void FrmTombolix::layoutControls() {
     CmdAuto.backColor = c.normalBackground;
     CmdAuto.toolTip = QStringLiteral(" Start Auto Select ");
     CmdHide.visible = false;
-    CmdPic.visible = false;
 
     LblGame.rect = {0, 0, 0, 195};
     LblGame.bold = true;

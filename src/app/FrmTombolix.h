@@ -88,7 +88,6 @@ public:
     std::array<Button, ToolCount> CmdTool;
     Button CmdAuto;
     Button CmdHide;
-    Button CmdPic;
     AutoPicture autoPicture = AutoPicture::Normal;
     EllipseBox autoClip;
     Frame FrmTool;

@@ -160,7 +160,7 @@ void Board::layoutAtStartup() {
     GridData.setColWidth(0, kCountColWidth);
     GridData.setColWidth(1, kNameColWidth);
     const int pickWidth = static_cast<int>(std::lround(double(kPickAreaWidth) / playerColumns));
-    for (int c = 2; c < GridData.cols(); ++c)
+    for (int c = FirstPickCol; c < GridData.cols(); ++c)
         GridData.setColWidth(c, pickWidth);
     for (int r = 0; r < GridData.rows(); ++r) {
         GridData.setRowHeight(r, kPlayerRowHeight);
@@ -201,7 +201,7 @@ void Board::applyPlayerColumns(int n) {
     playerColumns = n;
     // CInt rounds halves to even; 9000 / N never lands on a half for the allowed N.
     const int width = static_cast<int>(std::nearbyint(double(kPickAreaWidth) / n));
-    for (int c = 2; c < GridData.cols(); ++c) {
+    for (int c = FirstPickCol; c < GridData.cols(); ++c) {
         GridData.setColWidth(c, width);
         for (int r = 0; r < GridData.rows(); ++r)
             formatPlayerCell(r, c);

@@ -38,6 +38,8 @@ inline constexpr int HighestNumberMax = 54;
 inline constexpr int HighestNumberMin = 25;
 // scrollGuard holds this while the program sets the scroll bars itself.
 inline constexpr int ScrollGuardBusy = 5723;
+// A player line holds its count of matched picks, its name, then its picks.
+inline constexpr int FirstPickCol = 2;
 
 // The whole in-memory state of the open game: the selection grid, the player
 // grid, the game-wide values, the working lists and the window-level variables.
@@ -52,14 +54,14 @@ public:
     ScrollBar ScrollPage;
 
     // Game-wide values.
-    int highestNumber = 54;                           // caption of LblHigh
-    int playerColumns = 10;                           // caption of LblColx
+    int highestNumber = 54;                           // the highest number a game draws
+    int playerColumns = 10;                           // pick columns shown in each player line
     QString lastSelected;                             // caption of CmdTool(11)
     QString startDate = QStringLiteral("Start Date"); // text of CmbStart
     QString startDateLong; // caption of LblDate(3): the start date as mm/dd/yyyy
-    QString webAddress;    // caption of LblWeb: the address the about box opens
+    QString webAddress;    // the address the about box opens
     QString gameTitle = QStringLiteral("TOMBOLIX"); // caption of LblGame
-    QString gameName = QStringLiteral("TOMBOLIX");  // caption of LblGameName
+    QString gameName = QStringLiteral("TOMBOLIX");  // the game file's name, without its extension
     QString playerCountText;                        // caption of LblPlayers(0)
     QString weeksText;                              // caption of LblPlayers(2)
 
@@ -67,7 +69,6 @@ public:
     QStringList LstNum;
     QStringList LstPlayer;
     QStringList List1;
-    QStringList List2;
 
     // Window-level variables.
     QString gameFilePath;

@@ -32,7 +32,7 @@ namespace tbx::desktop {
 namespace {
 
 // Artwork of the toolbar buttons; captions stand in where there is none.
-constexpr const char* kToolIcons[26] = {
+constexpr const char* kToolIcons[ToolCount] = {
     "menu-arrow", "new",        "open",      "save",       "print",    "spreadsheet", "menu-arrow",
     "position",   "addrow",     "deleterow", "menu-arrow", "",         "highest",     "columns",
     "grid",       "menu-arrow", "undo",      "clear",      "moveleft", "moveright",   "",
@@ -138,7 +138,7 @@ void MainWindow::buildWidgets() {
     m_toolFrame = new ClickFrame(client);
     connect(m_toolFrame, &ClickFrame::pressed, this,
             [this] { forward([&] { m_form.onFrmToolClick(); }); });
-    for (int i = 0; i < 26; ++i) {
+    for (int i = 0; i < ToolCount; ++i) {
         auto* b = new ToolButton(m_toolFrame);
         const QString icon = QString::fromUtf8(kToolIcons[i]);
         if (!icon.isEmpty()) {
@@ -157,11 +157,11 @@ void MainWindow::buildWidgets() {
                 [this, i] { forward([&] { m_form.onCmdToolMouseMove(i); }); });
         m_tools[static_cast<size_t>(i)] = b;
     }
-    m_tools[11]->setFont(captionFont());
+    m_tools[ToolHighlight]->setFont(captionFont());
     QFont struck = captionFont();
     struck.setStrikeOut(true);
-    m_tools[20]->setFont(struck);
-    m_tools[21]->setFont(captionFont());
+    m_tools[ToolRemovePicks]->setFont(struck);
+    m_tools[ToolQuickPicks]->setFont(captionFont());
 
     m_players[1] = new QLabel(m_toolFrame);
     m_players[1]->setFrameShape(QFrame::Panel);
@@ -183,7 +183,7 @@ void MainWindow::buildWidgets() {
     m_startDate->setAlignment(Qt::AlignCenter);
     m_startDate->setFrameShape(QFrame::Panel);
     m_startDate->setFrameShadow(QFrame::Sunken);
-    m_tools[25]->raise();
+    m_tools[ToolCalendar]->raise();
 
     m_notice = new ClickLabel(client);
     connect(m_notice, &ClickLabel::clicked, this,
@@ -325,18 +325,18 @@ void MainWindow::render() {
 
     place(m_toolFrame, f.FrmTool.rect);
     setBackground(m_toolFrame, toQColor(f.FrmTool.backColor));
-    for (int i = 0; i < 26; ++i) {
+    for (int i = 0; i < ToolCount; ++i) {
         QToolButton* w = m_tools[static_cast<size_t>(i)];
         const Button& m = f.CmdTool[static_cast<size_t>(i)];
         place(w, m.rect);
-        const QString caption = i == 11 ? b.lastSelected : m.caption;
+        const QString caption = i == ToolHighlight ? b.lastSelected : m.caption;
         if (w->text() != caption)
             w->setText(caption);
         w->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextOnly);
         w->setToolTip(m.toolTip);
         w->setEnabled(m.enabled);
         w->setVisible(m.visible);
-        if (i == 11) {
+        if (i == ToolHighlight) {
             QPalette pal = w->palette();
             pal.setColor(QPalette::Button, toQColor(m.backColor));
             pal.setColor(QPalette::ButtonText, toQColor(b.colours.text));
@@ -457,7 +457,7 @@ Focus MainWindow::focusOf(const QObject* widget) const {
         return {FocusTarget::CmbStart, 0};
     if (widget == m_calendar->focusHolder())
         return {FocusTarget::CmdDate3, 0};
-    for (int i = 0; i < 26; ++i) {
+    for (int i = 0; i < ToolCount; ++i) {
         if (widget == m_tools[static_cast<size_t>(i)])
             return {FocusTarget::CmdTool, i};
     }
@@ -502,7 +502,7 @@ void MainWindow::syncFocus() {
         target = m_calendar->focusHolder();
         break;
     case FocusTarget::CmdTool:
-        target = m_tools[static_cast<size_t>(std::clamp(focus.index, 0, 25))];
+        target = m_tools[static_cast<size_t>(std::clamp(focus.index, 0, ToolCount - 1))];
         break;
     default:
         break;

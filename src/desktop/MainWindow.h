@@ -88,7 +88,7 @@ private:
     AutoButton* m_auto = nullptr;
     QWidget* m_hideButton = nullptr; // holds the focus where the window parks it, out of sight
     ClickFrame* m_toolFrame = nullptr;
-    std::array<ToolButton*, 26> m_tools{};
+    std::array<ToolButton*, ToolCount> m_tools{};
     std::array<QLabel*, 3> m_players{};
     ClickLabel* m_startDate = nullptr;
     ClickLabel* m_title = nullptr;

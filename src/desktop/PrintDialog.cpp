@@ -4,6 +4,8 @@
 #include "Twips.h"
 #include "WidgetStyle.h"
 
+#include "board/Keys.h"
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
@@ -18,8 +20,6 @@
 namespace tbx::desktop {
 
 namespace {
-
-constexpr int KeyF1 = 112;
 
 QFont dialogFont() {
     return uiFont(11);
@@ -265,7 +265,7 @@ bool PrintDialog::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyRelease:
         // The window sees F1 ahead of its controls.
         if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-            send([&] { d.onKeyUp(KeyF1); });
+            send([&] { d.onKeyUp(key::F1); });
             return true;
         }
         break;
@@ -302,7 +302,7 @@ bool PrintDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void PrintDialog::keyReleaseEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
-        send([&] { m_form.printDialog.onKeyUp(KeyF1); });
+        send([&] { m_form.printDialog.onKeyUp(key::F1); });
         return;
     }
     QDialog::keyReleaseEvent(event);

@@ -64,7 +64,9 @@ public:
     static QString makerWebAddress();
     // A new comments file: instruction lines only, each ending in CR LF.
     static QString commentsTemplate();
-    // The lines of a comments file that are never printed or reported.
+    // The lines of a comments file that are never printed or reported: the
+    // instruction lines a new file starts with, and any user line that names the
+    // program.
     static bool isInstructionLine(const QString& line);
 
     // Clears part of the board for another game.

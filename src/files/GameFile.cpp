@@ -222,7 +222,7 @@ void GameFile::createGameFile() {
                                 QStringLiteral(";LANGID=0x0409;CP=1252;COUNTRY=0"), 2);
         TableDef players{kPlayers,
                          {textField(QStringLiteral("0"), 6), textField(QStringLiteral("1"), 20)}};
-        for (int c = 2; c < b.GridData.cols(); ++c)
+        for (int c = FirstPickCol; c < b.GridData.cols(); ++c)
             players.fields.push_back(textField(QString::number(c), 6));
         m_db->createTable(players);
         TableDef numbers{kNumbers, {}};
@@ -525,7 +525,7 @@ void GameFile::loadGame() {
             }
             bool linePicked = false;
             int matched = 0;
-            for (int c = 2; c < g.cols(); ++c) {
+            for (int c = FirstPickCol; c < g.cols(); ++c) {
                 const QString value = textOf(rs->value(c));
                 // Only numbers of this game are picks.
                 const int pick = numberIn(value.left(2).trimmed(), 1, highest);

@@ -9,10 +9,6 @@ QString fileName(const QString& gameName) {
     return FileCommands::commentsFileName(gameName.trimmed());
 }
 
-bool isInstructionLine(const QString& line) {
-    return FileCommands::isInstructionLine(line);
-}
-
 QStringList wrap(const QString& line, int width) {
     if (line.size() <= width)
         return {line};

@@ -10,9 +10,6 @@ namespace comment_lines {
 
 // The comments file of a game in its per-game folder.
 QString fileName(const QString& gameName);
-// The instruction lines a new comments file starts with (and any user line that
-// names the program) are never printed.
-bool isInstructionLine(const QString& line);
 // A line longer than `width` in pieces of at most `width` characters, cut after
 // the last blank of each window where there is one; the next piece starts with
 // that blank, and a piece loses its leading blanks unless it starts with two.

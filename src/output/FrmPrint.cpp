@@ -16,7 +16,6 @@ namespace tbx {
 
 namespace {
 
-constexpr int KeyF1 = 112;
 constexpr int KeyBackspace = 8;
 constexpr int KeyEnter = 13;
 const QString kProductName = QStringLiteral("Tombolix");
@@ -349,7 +348,7 @@ void FrmPrint::onCmdSpreadClick(int index) {
 }
 
 void FrmPrint::onKeyUp(int keyCode) {
-    if (keyCode != KeyF1 || PicBar.visible)
+    if (keyCode != key::F1 || PicBar.visible)
         return;
     f.toolbar.openHelp(frmSpreadVisible ? QStringLiteral("spreadsheet")
                                         : QStringLiteral("printing"));

@@ -331,7 +331,7 @@ void PrintedReport::playerLine(const PrintLine& line) {
     cell(380, b.isMarked(g, row, 0), count, x + 380 - (190 + p.textWidth(count) / 2));
     const QString name = g.textMatrix(row, 1);
     cell(2010, b.isMarked(g, row, 1), name, x);
-    for (int c = 2; c < g.cols(); ++c) {
+    for (int c = FirstPickCol; c < g.cols(); ++c) {
         const bool matched = b.isMarked(g, row, c);
         const QString pick = matched && deleteMode ? QString() : g.textMatrix(row, c);
         cell(picks.width, matched && !deleteMode, pick,
@@ -399,7 +399,7 @@ void PrintedReport::comments() {
     if (fs.fileSize(path).value_or(0) <= 0)
         return;
     for (const QString& text : fs.readTextLines(path)) {
-        if (comment_lines::isInstructionLine(text))
+        if (FileCommands::isInstructionLine(text))
             continue;
         for (const QString& piece : comment_lines::wrap(text, CommentWidth))
             printCommentLine(piece);

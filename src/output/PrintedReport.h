@@ -63,10 +63,10 @@ private:
 
     FrmTombolix& f;
     // Counters of the job running.
-    int m_pages = 1;   // P
-    int m_page = 0;    // p
-    int m_printed = 0; // j
-    int m_step = 1;    // s
+    int m_pages = 1;   // pages of one copy
+    int m_page = 0;    // the page printing, within its copy
+    int m_printed = 0; // player lines printed in this copy
+    int m_step = 1;    // the page printing, counted over all copies, for the progress bar
     int m_copies = 1;
     bool m_separatorDrawn = false;
 };

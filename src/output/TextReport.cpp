@@ -89,7 +89,7 @@ QString playerLine(const Board& b, int row, int i) {
         line +=
             QLatin1Char('(') + (count.isEmpty() ? QStringLiteral("0") : count) + QLatin1Char(')');
         line += nameField(name, count.toInt() >= 10);
-        for (int c = 2; c <= n + 1; ++c) {
+        for (int c = FirstPickCol; c <= n + 1; ++c) {
             const QString pick = data.textMatrix(row, c);
             if (!pick.isEmpty() && !b.isMarked(data, row, c))
                 line += rightAligned2(pick) + pickGap;

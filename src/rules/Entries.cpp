@@ -52,7 +52,7 @@ void Entries::removeOnePlayer() {
 
 bool Entries::lineHoldsPick(int row, int exceptCol) const {
     const Grid& g = f.board.GridData;
-    for (int c = 2; c < g.cols(); ++c) {
+    for (int c = FirstPickCol; c < g.cols(); ++c) {
         if (c != exceptCol && !g.textMatrix(row, c).isEmpty())
             return true;
     }
@@ -141,7 +141,7 @@ void Entries::commitPick() {
             return void(
                 refusePick(QString::number(b.highestNumber) +
                            QStringLiteral(" is the highest number allowed for this game.")));
-        for (int c = 2; c < g.cols(); ++c) {
+        for (int c = FirstPickCol; c < g.cols(); ++c) {
             if (c != col && g.textMatrix(row, c).compare(text, Qt::CaseInsensitive) == 0)
                 return void(refusePick(QStringLiteral("The number ") + f.TxtNumx.text +
                                        QStringLiteral(" has already been used by") +

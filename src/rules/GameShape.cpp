@@ -36,7 +36,7 @@ void GameShape::setPlayerColumns(int index, bool loading) {
     for (int r = 0; r < g.rows(); ++r) {
         bool had = false;
         bool keeps = false;
-        for (int c = 2; c < oldCols; ++c) {
+        for (int c = FirstPickCol; c < oldCols; ++c) {
             const bool pick = !g.cell(r, c).text.isEmpty();
             had = had || pick;
             keeps = keeps || (pick && c < n + 2);
@@ -73,7 +73,7 @@ void GameShape::removeLastLine() {
     if (b.isPlayer(last))
         f.entries.removeOnePlayer();
     bool picks = false;
-    for (int c = 2; c < g.cols(); ++c)
+    for (int c = FirstPickCol; c < g.cols(); ++c)
         picks = picks || !g.cell(last, c).text.isEmpty();
     if (picks && !b.LstPlayer.isEmpty())
         b.LstPlayer.removeFirst();
@@ -174,7 +174,7 @@ void GameShape::deleteRow() {
     if (named)
         f.entries.removeOnePlayer();
     bool picks = false;
-    for (int c = 2; c < g.cols(); ++c)
+    for (int c = FirstPickCol; c < g.cols(); ++c)
         picks = picks || !g.cell(row, c).text.isEmpty();
     if (picks && !b.LstPlayer.isEmpty())
         b.LstPlayer.removeFirst();

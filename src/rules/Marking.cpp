@@ -77,7 +77,7 @@ void Marking::toggleNumber(MouseButton button, int shift) {
         if (!b.isPlayer(r))
             continue;
         int pick = -1;
-        for (int c = 2; c < data.cols(); ++c) {
+        for (int c = FirstPickCol; c < data.cols(); ++c) {
             if (data.cell(r, c).text.compare(number, Qt::CaseInsensitive) == 0) {
                 pick = c;
                 break;
@@ -199,7 +199,7 @@ void Marking::setMarkingMode(MarkingMode mode, Repaint repaint) {
             for (int r = 0; r < g.rows(); ++r) {
                 if (!b.isPlayer(r))
                     continue;
-                for (int col = 2; col < g.cols(); ++col) {
+                for (int col = FirstPickCol; col < g.cols(); ++col) {
                     if (b.isMarked(g, r, col)) {
                         g.setCurrent(r, col);
                         g.setCellBackColor(back);

@@ -14,8 +14,8 @@ public:
     explicit Marking(FrmTombolix& form) : f(form) {}
 
     // Mouse-down on the selection grid (and every other way a number is toggled):
-    // acts on the selection grid's current cell. button 2 is the right button,
-    // shift 2 is Ctrl alone.
+    // acts on the selection grid's current cell. With Ctrl alone held, a player
+    // line this completes stays where it is instead of moving to the top.
     void toggleNumber(MouseButton button, int shift);
     // A character typed while the selection grid has the focus.
     void typedKey(int ch);

@@ -79,7 +79,7 @@ void PickTools::removeLinePicks() {
     bool hadPick = false;
     if (b.isPlayer(row)) {
         f.editors.markGameChanged();
-        for (int c = 2; c < g.cols(); ++c) {
+        for (int c = FirstPickCol; c < g.cols(); ++c) {
             if (!g.textMatrix(row, c).isEmpty())
                 hadPick = true;
             g.setTextMatrix(row, c, QString());
@@ -120,7 +120,7 @@ void PickTools::quickPickLine() {
     g.setTextMatrix(row, 0, QString());
     if (b.isPlayer(row)) {
         bool hadPick = false;
-        for (int c = 2; c < g.cols(); ++c) {
+        for (int c = FirstPickCol; c < g.cols(); ++c) {
             const int x = drawFromPool(b.List1);
             hadPick = hadPick || !g.cell(row, c).text.isEmpty();
             g.setTextMatrix(row, c, numberTexts()[x]);
@@ -167,7 +167,7 @@ void PickTools::sortLine(int row, SortDirection direction) {
     };
     std::vector<Key> keys;
     keys.reserve(static_cast<size_t>(g.cols()));
-    for (int c = 2; c < g.cols(); ++c) {
+    for (int c = FirstPickCol; c < g.cols(); ++c) {
         const QString& text = g.cell(row, c).text;
         if (!text.isEmpty())
             keys.push_back({text.toInt(), b.isMarked(g, row, c)});
@@ -271,7 +271,7 @@ void PickTools::quickPickAll() {
         if (!b.isPlayer(r))
             continue;
         fillPool(b.List1);
-        for (int c = 2; c < g.cols(); ++c) {
+        for (int c = FirstPickCol; c < g.cols(); ++c) {
             g.setTextMatrix(r, c, numberTexts()[drawFromPool(b.List1)]);
             if (c == 2)
                 b.LstPlayer.append(QStringLiteral("1"));

@@ -68,7 +68,7 @@ void SelectionTools::rearrangeLine(int row, PickSide side) {
     };
 
     int boundary = g.cols() - 1;
-    for (int c = 2; c < g.cols() && c != boundary; ++c) {
+    for (int c = FirstPickCol; c < g.cols() && c != boundary; ++c) {
         if (!wrong(c))
             continue;
         bool done = false;

@@ -91,7 +91,7 @@ bool Keyboard::keyUp(int keyCode, int shift) {
     case key::F3: {
         f.editors.setPickText(QString());
         bool picks = false;
-        for (int c = 2; c < b.GridData.cols(); ++c)
+        for (int c = FirstPickCol; c < b.GridData.cols(); ++c)
             picks = picks || !b.GridData.cell(b.editRow, c).text.isEmpty();
         if (picks)
             f.pickTools.removeLinePicks();
@@ -162,7 +162,7 @@ void Keyboard::prepareLinePopup(bool players) {
             name + (plural ? QStringLiteral(" Pic&ks") : QStringLiteral("'s Pic&ks"));
     }
     bool picks = false;
-    for (int c = 2; c < g.cols(); ++c)
+    for (int c = FirstPickCol; c < g.cols(); ++c)
         picks = picks || !g.cell(g.row(), c).text.isEmpty();
     m.MnuNumx[NumxRemove].visible = picks;
     m.MnuNumx[NumxSort].visible = picks;

@@ -2,7 +2,7 @@
 
 #include "files/Database.h"
 #include "support/BoardInvariants.h"
-#include "ui/PlayerGridFixture.h"
+#include "support/PlayerGridFixture.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

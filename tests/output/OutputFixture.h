@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/PlayerGridFixture.h"
+#include "support/PlayerGridFixture.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "PrintFixture.h"
 
+#include "files/FileCommands.h"
 #include "output/CommentLines.h"
-#include "output/ReportTexts.h"
 
 using namespace tbx;
 using namespace tbx::test;
@@ -109,14 +109,6 @@ TEST_F(PrintTest, DateLineShowsStartDateWeeksPlayersAndTodayInNavy) {
     EXPECT_EQ(info.colour, 0x00800000u);
     EXPECT_DOUBLE_EQ(info.x + info.w, 11520 - 350); // right-aligned
     EXPECT_EQ(board().weeksText, QStringLiteral("3  Weeks"));
-}
-
-TEST(OrdinalSuffix, FollowsTheLastDigitsOfTheDay) {
-    const std::vector<std::pair<int, const char*>> cases{
-        {1, "st"},  {2, "nd"},  {3, "rd"},  {4, "th"},  {11, "th"}, {12, "th"},
-        {13, "th"}, {21, "st"}, {22, "nd"}, {23, "rd"}, {30, "th"}, {31, "st"}};
-    for (const auto& [day, suffix] : cases)
-        EXPECT_EQ(reportTexts::ordinalSuffix(day), QString::fromLatin1(suffix)) << day;
 }
 
 class PrintMarking : public PrintTest, public testing::WithParamInterface<MarkingMode> {};
@@ -385,9 +377,9 @@ TEST(CommentLines, InstructionLinesAreKnownInAnyCase) {
          {"TOMBOLIX", "a tombolix game", " '----------------------------------------'",
           " Comments are printed line for line at the bottom of the last page.",
           " this information can be deleted."})
-        EXPECT_TRUE(comment_lines::isInstructionLine(QString::fromLatin1(line))) << line;
+        EXPECT_TRUE(FileCommands::isInstructionLine(QString::fromLatin1(line))) << line;
     for (const char* line : {"", "Next draw on Friday", "'---"})
-        EXPECT_FALSE(comment_lines::isInstructionLine(QString::fromLatin1(line))) << line;
+        EXPECT_FALSE(FileCommands::isInstructionLine(QString::fromLatin1(line))) << line;
 }
 
 } // namespace

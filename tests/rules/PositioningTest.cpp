@@ -1,4 +1,4 @@
-#include "ui/PlayerGridFixture.h"
+#include "support/PlayerGridFixture.h"
 
 #include <gtest/gtest.h>
 

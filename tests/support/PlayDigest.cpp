@@ -96,9 +96,13 @@ QStringList observableWindow(const FrmTombolix& f, const RelativePaths& relative
         out << QStringLiteral("outline%1 ").arg(i) + frame(f.FrmLine[i]);
     for (size_t i = 0; i < f.CmdTool.size(); ++i)
         out << QStringLiteral("CmdTool%1 ").arg(i) + button(f.CmdTool[i]);
+    // The window no longer has its hidden picture button, but the recorded digests
+    // hold the line it always showed.
+    Button retiredPicture;
+    retiredPicture.visible = false;
     out << QStringLiteral("CmdAuto ") + button(f.CmdAuto)
         << QStringLiteral("CmdHide ") + button(f.CmdHide)
-        << QStringLiteral("CmdPic ") + button(f.CmdPic);
+        << QStringLiteral("CmdPic ") + button(retiredPicture);
     const Menus& m = f.menus;
     const std::pair<const char*, const MenuArray*> arrays[] = {
         {"MnuFiles", &m.MnuFiles},     {"MnuShell", &m.MnuShell},
