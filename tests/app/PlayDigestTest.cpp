@@ -2,7 +2,8 @@
 // changes means something the user sees has changed.
 //
 // To record the digests again (only after making sure the change is wanted):
-//   TOMBOLIX_RECORD_PLAY_DIGESTS=1 build/tests/tombolix_tests --gtest_filter='PlayDigestsRecording.Record'
+//   TOMBOLIX_RECORD_PLAY_DIGESTS=1 build/tests/tombolix_tests \
+//       --gtest_filter='PlayDigestsRecording.Record'
 // rewrites tests/fixtures/play-digests.txt. To see what a play showed, set
 // TOMBOLIX_PLAY_DUMP to a folder: each play replayed writes its whole text there
 // (named by seed and shape), to diff against a dump made before the change.
