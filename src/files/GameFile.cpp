@@ -1,4 +1,5 @@
 #include "GameFile.h"
+#include "GameFileTables.h"
 
 #include "app/FrmTombolix.h"
 #include "board/TextValue.h"
@@ -9,152 +10,7 @@
 
 namespace tbx {
 
-namespace {
-
-const QString kPlayers = QStringLiteral("Playerx");
-const QString kNumbers = QStringLiteral("Numberx");
-const QString kMisc = QStringLiteral("Miscx");
-const QString kSelected = QStringLiteral("  w");
-const QString kOutOfGame = QStringLiteral("  x");
-// The longest values a save writes: a name in its stored form (one space and at
-// most 15 characters) and a number with its marker ("54  w").
-constexpr int kNameValueLength = 16;
-constexpr int kPickValueLength = 5;
-
-FieldDef textField(const QString& name, int size) {
-    return FieldDef{name, FieldType::Text, size, true, QString()};
-}
-
-FieldDef integerField(const QString& name, int defaultValue) {
-    return FieldDef{name, FieldType::Integer, 0, false, defaultValue};
-}
-
-QString textOf(const QVariant& v) {
-    return v.isValid() && !v.isNull() ? v.toString() : QString();
-}
-
-[[noreturn]] void notAGame(const QString& why) {
-    throw AppError(dberr::NotAGameFile,
-                   QStringLiteral("The file is not a Tombolix game (%1).").arg(why));
-}
-
-// A text field that takes any value of up to `chars` characters, and the empty text
-// when `mayBeEmpty`.
-bool holdsText(const FieldDef& f, int chars, bool mayBeEmpty) {
-    return f.type == FieldType::Text && (f.size == 0 || f.size >= chars) &&
-           (f.allowZeroLength || !mayBeEmpty);
-}
-
-// A field that takes a whole number of up to `chars` digits.
-bool holdsNumber(const FieldDef& f, int chars) {
-    return f.type == FieldType::Integer || holdsText(f, chars, false);
-}
-
-const FieldDef* fieldNamed(const TableDef& table, const QString& name) {
-    for (const FieldDef& f : table.fields) {
-        if (f.name.compare(name, Qt::CaseInsensitive) == 0)
-            return &f;
-    }
-    return nullptr;
-}
-
-TableDef tableOf(Database& db, const QString& name) {
-    std::optional<TableDef> def = db.tableDef(name);
-    if (!def)
-        notAGame(QStringLiteral("no table ") + name);
-    return std::move(*def);
-}
-
-// The number a text of digits gives when it lies within low..high, else 0.
-int numberIn(const QString& text, int low, int high) {
-    if (!isNumberText(text))
-        return 0;
-    bool ok = false;
-    const int n = text.toInt(&ok);
-    return ok && n >= low && n <= high ? n : 0;
-}
-
-// The index of a player-columns menu item for N, or -1.
-int columnsIndex(int n) {
-    switch (n) {
-    case 5:
-        return 0;
-    case 10:
-        return 1;
-    case 15:
-        return 2;
-    case 20:
-        return 3;
-    case 6:
-        return 5;
-    default:
-        return -1;
-    }
-}
-
-} // namespace
-
-int GameFile::checkLayout(Database& db) {
-    // Playerx: the count, the name and N picks, N one of the game's column counts.
-    const TableDef players = tableOf(db, kPlayers);
-    const int columns = static_cast<int>(players.fields.size()) - 2;
-    if (columnsIndex(columns) < 0)
-        notAGame(QStringLiteral("%1 fields in %2").arg(players.fields.size()).arg(kPlayers));
-    for (size_t i = 0; i < players.fields.size(); ++i) {
-        const int chars = i == 0 ? 2 : i == 1 ? kNameValueLength : kPickValueLength;
-        if (!holdsText(players.fields[i], chars, true))
-            notAGame(QStringLiteral("field %1 of %2").arg(i).arg(kPlayers));
-    }
-    // Numberx: a field per selection-grid column.
-    const TableDef numbers = tableOf(db, kNumbers);
-    if (numbers.fields.size() < 18)
-        notAGame(QStringLiteral("%1 fields in %2").arg(numbers.fields.size()).arg(kNumbers));
-    for (size_t i = 0; i < 18; ++i) {
-        if (!holdsText(numbers.fields[i], kPickValueLength, false))
-            notAGame(QStringLiteral("field %1 of %2").arg(i).arg(kNumbers));
-    }
-    // Miscx: every field the save writes by name, able to take what it writes.
-    const TableDef misc = tableOf(db, kMisc);
-    struct Need {
-        const char* name;
-        bool number;
-        int chars;
-        bool mayBeEmpty;
-    };
-    const Need needs[] = {
-        {"Version", true, static_cast<int>(versionString().size()), false},
-        {"HighNum", true, 2, false},
-        {"Rows", true, 3, false},
-        {"LSelect", false, 2, true},
-        {"Web", false, static_cast<int>(FileCommands::makerWebAddress().size()), false},
-        {"SDate", false, 10, false},
-        {"Weeks", true, 2, false},
-    };
-    for (const Need& need : needs) {
-        const FieldDef* f = fieldNamed(misc, QString::fromLatin1(need.name));
-        if (!f || !(need.number ? holdsNumber(*f, need.chars)
-                                : holdsText(*f, need.chars, need.mayBeEmpty)))
-            notAGame(QStringLiteral("field %1 of %2").arg(QLatin1String(need.name), kMisc));
-    }
-    // The upgrade adds EDate when it is missing and may write "End Date" into it.
-    const FieldDef* endDate = fieldNamed(misc, QStringLiteral("EDate"));
-    if (endDate && !holdsText(*endDate, 8, false))
-        notAGame(QStringLiteral("field EDate of ") + kMisc);
-    if (db.openRecordSet(kMisc)->recordCount() == 0)
-        throw AppError(dberr::NoCurrentRecord, QStringLiteral("No current record."));
-    return columns;
-}
-
-void GameFile::proveGameFile(Database& db) {
-    checkLayout(db);
-    for (const QString& table : {kPlayers, kNumbers, kMisc}) {
-        std::unique_ptr<RecordSet> rs = db.openRecordSet(table);
-        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
-            for (int i = 0; i < rs->fieldCount(); ++i)
-                rs->value(i);
-        }
-    }
-}
+using namespace gamefile;
 
 QString GameFile::versionString() {
     const QStringList parts = QStringLiteral(TOMBOLIX_VERSION).split(QLatin1Char('.'));
@@ -207,49 +63,6 @@ bool GameFile::heldByAnotherProgram(const QString& path) const {
         return e.number == dberr::FileInUse;
     }
     return false;
-}
-
-void GameFile::createGameFile() {
-    Board& b = f.board;
-    creationFailed = false;
-    if (b.gameFilePath.isEmpty())
-        return;
-    try {
-        m_db.reset();
-        if (f.fileCommands.unwritableGameFolder())
-            throw AppError(err::PathFileAccess, QStringLiteral("Path/File access error"));
-        m_db = Database::create(b.gameFilePath, gamePassword(),
-                                QStringLiteral(";LANGID=0x0409;CP=1252;COUNTRY=0"), 2);
-        TableDef players{kPlayers,
-                         {textField(QStringLiteral("0"), 6), textField(QStringLiteral("1"), 20)}};
-        for (int c = FirstPickCol; c < b.GridData.cols(); ++c)
-            players.fields.push_back(textField(QString::number(c), 6));
-        m_db->createTable(players);
-        TableDef numbers{kNumbers, {}};
-        for (int c = 1; c <= 18; ++c)
-            numbers.fields.push_back(textField(QString::number(c), 6));
-        m_db->createTable(numbers);
-        m_db->createTable(TableDef{
-            kMisc,
-            {integerField(QStringLiteral("Version"), 10),
-             integerField(QStringLiteral("HighNum"), 54), integerField(QStringLiteral("Rows"), 24),
-             textField(QStringLiteral("LSelect"), 6), textField(QStringLiteral("Serial"), 50),
-             textField(QStringLiteral("Web"), 70), textField(QStringLiteral("SDate"), 10),
-             textField(QStringLiteral("EDate"), 10), textField(QStringLiteral("Weeks"), 30)}});
-    } catch (const AppError& e) {
-        creationFailed = true;
-        const QString failure = f.fileCommands.saveFailureText(e);
-        b.gameTitle = QStringLiteral("TOMBOLIX");
-        b.gameName = QStringLiteral("TOMBOLIX");
-        m_db.reset();
-        FileSystem& fs = f.platform.files;
-        if (fs.exists(b.gameFilePath) && e.number != dberr::DatabaseExists) {
-            fs.clearAttributes(b.gameFilePath);
-            fs.removeFile(b.gameFilePath);
-        }
-        b.gameFilePath.clear();
-        f.message(failure, MsgIcon::Warning);
-    }
 }
 
 void GameFile::finish() {
@@ -374,29 +187,6 @@ bool GameFile::saveGame() {
     }
     finish();
     return true;
-}
-
-void GameFile::upgradeGameFile() {
-    std::optional<TableDef> misc = m_db->tableDef(kMisc);
-    if (!misc)
-        throw AppError(dberr::ItemNotFound, QStringLiteral("Item not found in this collection."));
-    bool hasEndDate = false;
-    for (const FieldDef& field : misc->fields) {
-        if (field.name == QLatin1String("EDate"))
-            hasEndDate = true;
-    }
-    if (!hasEndDate)
-        m_db->appendField(kMisc, textField(QStringLiteral("EDate"), 10));
-    std::unique_ptr<RecordSet> rs = m_db->openRecordSet(kMisc);
-    if (rs->recordCount() == 0)
-        throw AppError(dberr::NoCurrentRecord, QStringLiteral("No current record."));
-    rs->moveFirst();
-    rs->edit();
-    rs->setValue(QStringLiteral("Version"), versionString());
-    const QVariant endDate = rs->value(QStringLiteral("EDate"));
-    if (!endDate.isValid() || endDate.isNull())
-        rs->setValue(QStringLiteral("EDate"), QStringLiteral("End Date"));
-    rs->update();
 }
 
 void GameFile::loadGame() {
