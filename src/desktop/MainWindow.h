@@ -78,7 +78,12 @@ private:
     // The model's name for a focusable widget; None for any other.
     Focus focusOf(const QObject* widget) const;
     // Runs one forwarded event and renders the result.
-    template <typename F> void forward(F&& handler);
+    template <typename F> void forward(F&& handler) {
+        handler();
+        afterEvent();
+    }
+    // Renders the model after an event, and ends the program when the model has ended.
+    void afterEvent();
 
     FrmTombolix& m_form;
     BlankMenuBar* m_menuBar = nullptr;
