@@ -1,4 +1,5 @@
 #include "FrmPrint.h"
+#include "FrmPrintTexts.h"
 
 #include "app/FrmTombolix.h"
 #include "board/TextValue.h"
@@ -14,16 +15,12 @@
 
 namespace tbx {
 
+using namespace print_texts;
+
 namespace {
 
 constexpr int KeyBackspace = 8;
 constexpr int KeyEnter = 13;
-const QString kProductName = QStringLiteral("Tombolix");
-const QString kPrintFileCaption = QStringLiteral("Print to Fi&le");
-// Print to File's caption while an export runs: the export then shows the bar.
-const QString kProgressCaption = QStringLiteral("Progress");
-// The spreadsheet frame's caption while the game has no spreadsheet file.
-const QString kNoSpreadsheetMarker = QStringLiteral("Zelmorin");
 
 // A text a lenient reader takes for a number: blanks around one decimal number.
 bool isNumeric(const QString& text) {
@@ -57,57 +54,6 @@ FrmPrintControls initialControls() {
     c.CmdSpread[1].caption = QStringLiteral("&View");
     return c;
 }
-
-// The export's progress in the dialog: the bar over the status line when Create
-// asked for it, else the status line; each step lets the window breathe 0.1 s so
-// that Cancel can be clicked.
-class DialogProgress final : public OutputProgress {
-public:
-    DialogProgress(FrmPrint& dialog, EventLoop& loop) : d(dialog), events(loop) {}
-
-    void phase(const QString& text, double share) override {
-        ProgressPicture& bar = d.PicBar;
-        if (!bar.visible && d.CmdPrint[PrintButtonFile].caption == kProgressCaption)
-            bar.visible = true;
-        if (bar.visible) {
-            bar.text = text;
-            bar.textLeft = text.startsWith(QLatin1String("Preparing")) ? 1000 : 1100;
-            bar.filled = static_cast<int>(std::lrint(bar.rect.width * share));
-        } else {
-            d.LblName.caption = text;
-        }
-        events.waitSeconds(0.1);
-    }
-
-    void linesBegin(const QString& statusText) override {
-        ProgressPicture& bar = d.PicBar;
-        if (bar.visible) {
-            bar.text = QStringLiteral("0%");
-            bar.textLeft.reset();
-            bar.filled = 0;
-        } else {
-            d.LblName.caption = statusText;
-        }
-        events.waitSeconds(0.1);
-    }
-
-    void lineWalked(int walked, int total) override {
-        ProgressPicture& bar = d.PicBar;
-        if (!bar.visible || total <= 0)
-            return;
-        const int step = static_cast<int>(std::lrint(static_cast<double>(bar.rect.width) / total));
-        bar.text = QString::number(percent(walked, total)) + QLatin1Char('%');
-        bar.textLeft.reset();
-        bar.filled = std::min(walked * step, bar.rect.width);
-        events.waitSeconds(0.1);
-    }
-
-    bool cancelRequested() const override { return d.cancelRequested; }
-
-private:
-    FrmPrint& d;
-    EventLoop& events;
-};
 
 } // namespace
 
@@ -431,124 +377,6 @@ bool FrmPrint::checkRange() {
         return false;
     }
     return true;
-}
-
-void FrmPrint::lock() {
-    CmdPrint[PrintButtonClose].caption = QStringLiteral("&Cancel");
-    setFocus(PrintControl::CmdClose);
-    CmdPrint[PrintButtonFile].enabled = false;
-    CmdPrint[PrintButtonComments].enabled = false;
-    CmdPrint[PrintButtonPrint].enabled = false;
-    for (DialogOption& o : OptPrint)
-        o.enabled = false;
-    TxtCopies.locked = true;
-    for (TextBox& box : TxtRange)
-        box.locked = true;
-    ChkCom.enabled = false;
-    ChkGrid.enabled = false;
-    cancelRequested = false;
-}
-
-// How many pages' worth of work a print will be, to decide whether to show progress.
-static int printEstimate(const FrmPrint& d, const Board& b, int copies) {
-    const bool grid = d.ChkGrid.value == 1;
-    double pages = 1;
-    if (d.rowsMode()) {
-        const int span = d.toLine() - d.fromLine();
-        const int first = grid ? 46 : 50;
-        pages = span < first ? 1 : span - (first - 1);
-    } else if (!b.playerCountText.isEmpty()) {
-        const QString head = b.playerCountText.left(3).trimmed();
-        const int players = isNumberText(head) ? head.toInt() : 1;
-        const int first = grid ? 47 : 51;
-        pages = players < first ? 1 : players - (first - 1);
-    }
-    return static_cast<int>(std::nearbyint(pages * copies));
-}
-
-void FrmPrint::print() {
-    normaliseCopies();
-    if (!checkRange())
-        return;
-    if (LblName.caption == kProductName) {
-        f.message(QStringLiteral("No default printer was found on this computer!"),
-                  MsgIcon::Warning);
-        return;
-    }
-    const int estimate = printEstimate(*this, f.board, copies());
-    lock();
-    if (estimate < 3) {
-        f.hourglass = true;
-    } else {
-        LblName.caption.clear();
-        PicBar.text = QStringLiteral("0%");
-        PicBar.filled = 0;
-        PicBar.visible = true;
-        f.platform.eventLoop.waitSeconds(0.1);
-    }
-    f.printedReport.printGame();
-}
-
-void FrmPrint::printToFile() {
-    normaliseCopies();
-    if (!checkRange())
-        return;
-    // The dialog stays disabled while the report is written, and goes away after it.
-    enabled = false;
-    TextReport(f).printToFile(outputOptions());
-    close();
-}
-
-void FrmPrint::createSpreadsheet() {
-    if (!checkRange())
-        return;
-    const Board& b = f.board;
-    const int lines = rowsMode()                    ? toLine() - fromLine() + 1
-                      : b.playerCountText.isEmpty() ? 0
-                                                    : b.GridData.rows();
-    lock();
-    CmdSpread[SpreadButtonView].enabled = false;
-    CmdSpread[SpreadButtonCreate].enabled = false;
-    if (lines > 1)
-        CmdPrint[PrintButtonFile].caption = kProgressCaption;
-
-    DialogProgress progress(*this, f.platform.eventLoop);
-    if (SpreadsheetExport(f).createInGameFolder(outputOptions(), progress))
-        frmSpreadCaption.clear();
-
-    // Whatever the outcome: the status line, the bar and the request as they were.
-    restoreStatus();
-    PicBar.visible = false;
-    PicBar.text.clear();
-    PicBar.textLeft.reset();
-    PicBar.filled = 0;
-    cancelRequested = false;
-    unlockAfterExport();
-}
-
-void FrmPrint::unlockAfterExport() {
-    CmdPrint[PrintButtonClose].caption = QStringLiteral("&Close");
-    CmdPrint[PrintButtonPrint].enabled = true;
-    CmdPrint[PrintButtonComments].enabled = true;
-    setFocus(PrintControl::CmdComments);
-    for (DialogOption& o : OptPrint)
-        o.enabled = true;
-    ChkCom.enabled = true;
-    ChkGrid.enabled = true;
-    for (TextBox& box : TxtRange)
-        box.locked = false;
-    TxtCopies.locked = false;
-    CmdSpread[SpreadButtonCreate].enabled = true;
-    CmdSpread[SpreadButtonView].enabled = frmSpreadCaption.isEmpty();
-    CmdPrint[PrintButtonClose].enabled = true;
-    CmdPrint[PrintButtonFile].caption = kPrintFileCaption;
-    enabled = true;
-    setFocus(CmdSpread[SpreadButtonView].enabled ? PrintControl::CmdView : PrintControl::CmdClose);
-}
-
-void FrmPrint::viewSpreadsheet() {
-    restoreStatus();
-    f.fileCommands.openSpreadsheetFile();
 }
 
 } // namespace tbx
