@@ -1,0 +1,122 @@
+// The printed report's comments and the bands that head its later pages.
+#include "PrintedReport.h"
+#include "PrintedReportLayout.h"
+
+#include "CommentLines.h"
+#include "ReportTexts.h"
+#include "app/FrmTombolix.h"
+#include "board/TextValue.h"
+#include "files/FileCommands.h"
+#include "platform/AppError.h"
+#include "platform/Clock.h"
+#include "platform/EventLoop.h"
+#include "platform/FileSystem.h"
+#include "platform/PrinterSurface.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace tbx {
+
+using namespace report_layout;
+
+void PrintedReport::comments() {
+    const Board& b = f.board;
+    const FrmPrint& d = f.printDialog;
+    if (b.gameFilePath.isEmpty())
+        return;
+    if (d.ChkCom.value != 1) {
+        eraseSeparator();
+        return;
+    }
+    const std::optional<QString> folder = f.fileCommands.prepareGameFolder();
+    FileSystem& fs = f.platform.files;
+    const QString path = folder && !folder->isEmpty()
+                             ? *folder + QLatin1Char('/') + comment_lines::fileName(b.gameName)
+                             : QString();
+    if (path.isEmpty() || !fs.exists(path)) {
+        eraseSeparator();
+        return;
+    }
+    if (fs.fileSize(path).value_or(0) <= 0)
+        return;
+    for (const QString& text : fs.readTextLines(path)) {
+        if (FileCommands::isInstructionLine(text))
+            continue;
+        for (const QString& piece : comment_lines::wrap(text, CommentWidth))
+            printCommentLine(piece);
+    }
+}
+
+void PrintedReport::printCommentLine(const QString& text) {
+    PrinterSurface& p = printer();
+    p.setCurrentX(LineLeft);
+    if (p.currentY() >= CommentsPageEnd) {
+        p.newPage();
+        printPageBand(PageBand::CommentsHeader);
+    }
+    p.setCurrentX(LineLeft);
+    p.print(text);
+}
+
+// Takes away the rule drawn for comments that are not printed after all.
+void PrintedReport::eraseSeparator() {
+    if (!m_separatorDrawn)
+        return;
+    PrinterSurface& p = printer();
+    fill(450, p.currentY() - 120, 10700, 20, White);
+    m_separatorDrawn = false;
+}
+
+void PrintedReport::printPageBand(PageBand band) {
+    PrinterSurface& p = printer();
+    const Board& b = f.board;
+    const double sw = p.scaleWidth();
+    if (band == PageBand::Footer) {
+        const double y0 = p.currentY();
+        p.setFontName(Arial);
+        p.setFontSize(9);
+        p.setFontBold(false);
+        const QString page = QStringLiteral("Page ") + QString::number(m_page) +
+                             QStringLiteral(" of ") + QString::number(m_pages);
+        printAt(sw - 350 - p.textWidth(page), y0 + 100, page);
+        p.setFontName(TimesNewRoman);
+        p.setFontSize(6);
+        p.setFontBold(false);
+        const QString first = firstNoticeLine();
+        printAt(sw / 2 - p.textWidth(first) / 3 - 350, y0 + 100, first);
+        p.setFontSize(3);
+        const QString second = secondNoticeLine();
+        p.setCurrentX(sw / 2 + p.textWidth(second) / 3 - 350);
+        p.print(second);
+        return;
+    }
+    p.setFontName(Arial);
+    p.setFontSize(9);
+    p.setFontBold(true);
+    p.setForeColor(Black);
+    p.setFontTransparent(false);
+    p.print(QString());
+    p.setFontTransparent(true);
+    bar(1050, 290, 10200, 20);
+    p.setDrawWidth(3);
+    box(340, 290, EmblemWidth / 3 + 10, EmblemHeight / 3 + 10);
+    p.paintPicture(PrintPicture::Emblem, band == PageBand::ContinuationHeader ? 350 : 340, 300,
+                   EmblemWidth / 3, EmblemHeight / 3);
+    p.setDrawWidth(1);
+    bar(1050, 290 + EmblemHeight / 3 + 10, 10200, 20);
+    printAt(sw / 2 - p.textWidth(b.gameTitle) / 3 - 550, 520, b.gameTitle);
+    if (band == PageBand::ContinuationHeader) {
+        const double y1 = p.currentY() + 150;
+        dateLine(y1 + 160);
+        p.setFontSize(8);
+    } else {
+        p.setCurrentY(p.currentY() + 500);
+        p.setCurrentX(LineLeft);
+        p.setFontName(TimesNewRoman);
+        p.setFontSize(12);
+        p.setFontBold(false);
+    }
+}
+
+} // namespace tbx
