@@ -92,14 +92,12 @@ bool isTheSameFile(const QFileInfo& output, const QFileInfo& game) {
     const QString folder = QDir(output.absolutePath()).canonicalPath();
     const QString resolved = folder.isEmpty() ? output.absoluteFilePath()
                                               : folder + QLatin1Char('/') + output.fileName();
+    // The same device and inode also covers a resolved path equal to the game's.
     struct stat a {};
     struct stat b {};
-    if (::stat(QFile::encodeName(resolved).constData(), &a) == 0 &&
-        ::stat(QFile::encodeName(game.absoluteFilePath()).constData(), &b) == 0 &&
-        a.st_dev == b.st_dev && a.st_ino == b.st_ino)
-        return true;
-    const QString canonical = QFileInfo(resolved).canonicalFilePath();
-    return !canonical.isEmpty() && canonical == game.canonicalFilePath();
+    return ::stat(QFile::encodeName(resolved).constData(), &a) == 0 &&
+           ::stat(QFile::encodeName(game.absoluteFilePath()).constData(), &b) == 0 &&
+           a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 } // namespace
