@@ -64,6 +64,39 @@ bool Board::isCompleteLine(int gridRow) const {
     return !count.isEmpty() && static_cast<int>(numericValue(count)) == playerColumns;
 }
 
+Game Board::shownGame() const {
+    const Grid& g = GridData;
+    Game game(playerColumns, 0, highestNumber);
+    game.title = gameTitle;
+    game.name = gameName.trimmed();
+    const QDate start = Game::parseDate(startDate);
+    if (start.isValid())
+        game.startDate = start;
+    game.lastSelected = static_cast<int>(numericValue(lastSelected));
+    for (int n = 1; n <= HighestNumberMax; ++n) {
+        game.setState(n, isNumberOutOfGame(n)  ? NumberState::OutOfGame
+                         : isNumberSelected(n) ? NumberState::Drawn
+                                               : NumberState::Open);
+    }
+    const std::vector<int> order = gameOrderRows();
+    game.lines.reserve(order.size());
+    for (int row : order) {
+        PlayerLine line;
+        line.name = g.cell(row, 1).text.trimmed();
+        line.picks.resize(static_cast<size_t>(playerColumns));
+        for (int c = FirstPickCol; c < g.cols(); ++c) {
+            const QString& text = g.cell(row, c).text;
+            if (text.isEmpty())
+                continue;
+            Pick& pick = line.picks[static_cast<size_t>(c - FirstPickCol)];
+            pick.number = text.toInt();
+            pick.matched = isMarked(g, row, c);
+        }
+        game.lines.push_back(std::move(line));
+    }
+    return game;
+}
+
 bool Board::isPlayer(int gridRow) const {
     return !GridData.textMatrix(gridRow, 1).isEmpty();
 }

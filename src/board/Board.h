@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "Grid.h"
+#include "game/Game.h"
 
 #include <QDate>
 #include <QString>
@@ -32,10 +33,6 @@ struct NumberCell {
 // Units of the scroll bars: 24 per player line.
 inline constexpr int ScrollUnitsPerLine = 24;
 inline constexpr int VisibleLines = 24;
-inline constexpr int MinRows = 24;
-inline constexpr int MaxRows = 264;
-inline constexpr int HighestNumberMax = 54;
-inline constexpr int HighestNumberMin = 25;
 // scrollGuard holds this while the program sets the scroll bars itself.
 inline constexpr int ScrollGuardBusy = 5723;
 // A player line holds its count of matched picks, its name, then its picks.
@@ -92,6 +89,10 @@ public:
     bool isNumberOutOfGame(int number) const;
     bool isNumberSelected(int number) const;
     bool isCompleteLine(int gridRow) const;
+
+    // The game the board shows: its lines in game order, a pick matched where its
+    // cell is marked, the numbers' states as the selection grid shows them.
+    Game shownGame() const;
 
     bool isPlayer(int gridRow) const;
     int playerCount() const;

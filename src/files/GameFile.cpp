@@ -22,20 +22,7 @@ QString GameFile::gamePassword() const {
 }
 
 QDate GameFile::parseDate(const QString& text) {
-    const QStringList parts = text.trimmed().split(QLatin1Char('/'));
-    if (parts.size() != 3)
-        return {};
-    bool okM = false;
-    bool okD = false;
-    bool okY = false;
-    const int month = parts[0].toInt(&okM);
-    const int day = parts[1].toInt(&okD);
-    int year = parts[2].toInt(&okY);
-    if (!okM || !okD || !okY || parts[2].size() > 4)
-        return {};
-    if (parts[2].size() <= 2)
-        year += year < 30 ? 2000 : 1900;
-    return QDate(year, month, day);
+    return Game::parseDate(text);
 }
 
 bool GameFile::openGameDatabase(const QString& path) {
@@ -75,58 +62,57 @@ void GameFile::finish() {
     b.GridData.setRedraw(true);
 }
 
-void GameFile::writePlayers() {
-    Board& b = f.board;
-    Grid& g = b.GridData;
-    std::unique_ptr<RecordSet> rs = m_db->openRecordSet(kPlayers);
-    if (rs->recordCount() > 0)
-        rs->moveFirst();
-    for (int row : b.gameOrderRows()) {
-        if (rs->eof())
-            rs->addNew();
-        else
-            rs->edit();
-        const bool named = b.isPlayer(row);
-        for (int c = 0; c < g.cols(); ++c) {
-            QString value = g.cell(row, c).text;
-            if (named && c >= 2 && b.isMarked(g, row, c))
-                value += kSelected;
-            rs->setValue(c, value);
+void GameFile::writeGame(Database& db, const Game& game) {
+    {
+        std::unique_ptr<RecordSet> rs = db.openRecordSet(kPlayers);
+        if (rs->recordCount() > 0)
+            rs->moveFirst();
+        for (const PlayerLine& line : game.lines) {
+            if (rs->eof())
+                rs->addNew();
+            else
+                rs->edit();
+            const int matches = line.matches();
+            rs->setValue(0, matches > 0 ? QString::number(matches) : QString());
+            rs->setValue(1, line.isPlayer() ? QLatin1Char(' ') + line.name : QString());
+            for (size_t c = 0; c < line.picks.size(); ++c) {
+                const Pick& pick = line.picks[c];
+                QString value;
+                if (pick.number != 0) {
+                    value = QString::number(pick.number);
+                    if (line.isPlayer() && pick.matched)
+                        value += kSelected;
+                }
+                rs->setValue(static_cast<int>(c) + FirstPickCol, value);
+            }
+            rs->update();
+            if (!rs->eof())
+                rs->moveNext();
         }
-        rs->update();
-        if (!rs->eof())
-            rs->moveNext();
     }
-}
-
-void GameFile::writeNumbers() {
-    Board& b = f.board;
-    const Grid& num = b.GridNum;
-    std::unique_ptr<RecordSet> rs = m_db->openRecordSet(kNumbers);
-    if (rs->recordCount() > 0)
-        rs->moveFirst();
-    for (int r = 0; r < 3; ++r) {
-        if (rs->eof())
-            rs->addNew();
-        else
-            rs->edit();
-        for (int c = 1; c <= 18; ++c) {
-            QString value = num.cell(r, c).text;
-            if (b.isOutOfGame(num, r, c))
-                value += kOutOfGame;
-            else if (b.isMarked(num, r, c))
-                value += kSelected;
-            rs->setValue(c - 1, value);
+    {
+        std::unique_ptr<RecordSet> rs = db.openRecordSet(kNumbers);
+        if (rs->recordCount() > 0)
+            rs->moveFirst();
+        for (int r = 0; r < 3; ++r) {
+            if (rs->eof())
+                rs->addNew();
+            else
+                rs->edit();
+            for (int c = 1; c <= 18; ++c) {
+                const int number = Board::numberAt(r, c);
+                const NumberState state = game.state(number);
+                rs->setValue(c - 1, QString::number(number) +
+                                        (state == NumberState::OutOfGame ? kOutOfGame
+                                         : state == NumberState::Drawn   ? kSelected
+                                                                         : QString()));
+            }
+            rs->update();
+            if (!rs->eof())
+                rs->moveNext();
         }
-        rs->update();
-        if (!rs->eof())
-            rs->moveNext();
     }
-}
-
-void GameFile::writeMisc() {
-    Board& b = f.board;
-    std::unique_ptr<RecordSet> rs = m_db->openRecordSet(kMisc);
+    std::unique_ptr<RecordSet> rs = db.openRecordSet(kMisc);
     if (rs->recordCount() > 0) {
         rs->moveFirst();
         rs->edit();
@@ -134,14 +120,96 @@ void GameFile::writeMisc() {
         rs->addNew();
     }
     rs->setValue(QStringLiteral("Version"), versionString());
-    rs->setValue(QStringLiteral("HighNum"), b.highestNumber);
-    rs->setValue(QStringLiteral("Weeks"), QString::number(b.playerColumns));
-    rs->setValue(QStringLiteral("Rows"), b.GridData.rows());
-    rs->setValue(QStringLiteral("LSelect"), b.lastSelected);
+    rs->setValue(QStringLiteral("HighNum"), game.highest());
+    rs->setValue(QStringLiteral("Weeks"), QString::number(game.columns()));
+    rs->setValue(QStringLiteral("Rows"), game.lineCount());
+    rs->setValue(QStringLiteral("LSelect"),
+                 game.lastSelected > 0 ? QString::number(game.lastSelected) : QString());
     rs->setValue(QStringLiteral("Web"), FileCommands::makerWebAddress());
-    if (!b.startDate.isEmpty())
-        rs->setValue(QStringLiteral("SDate"), b.startDate);
+    rs->setValue(QStringLiteral("SDate"), game.startDate
+                                              ? game.startDate->toString(QStringLiteral("MM/dd/yy"))
+                                              : QStringLiteral("Start Date"));
     rs->update();
+}
+
+Game GameFile::readGame(Database& db, int columns, std::optional<QString>* webAddress) {
+    std::unique_ptr<RecordSet> misc = db.openRecordSet(kMisc);
+    misc->moveFirst();
+    // Fewer than 24 lines or more than 264 in the file: the game has 24 or 264.
+    const QVariant storedRows = misc->value(QStringLiteral("Rows"));
+    const int rows = std::clamp(
+        storedRows.isValid() && !storedRows.isNull() ? storedRows.toInt() : MinRows, MinRows,
+        MaxRows);
+    // Anything outside 25..54 reads as 54.
+    const QVariant high = misc->value(QStringLiteral("HighNum"));
+    int highest = high.isValid() && !high.isNull() ? high.toInt() : HighestNumberMax;
+    if (highest < HighestNumberMin || highest > HighestNumberMax)
+        highest = HighestNumberMax;
+    Game game(columns, rows, highest);
+
+    const int last = numberIn(textOf(misc->value(QStringLiteral("LSelect"))).trimmed(), 1, highest);
+    game.lastSelected = last;
+    const QVariant web = misc->value(QStringLiteral("Web"));
+    if (webAddress && web.isValid() && !web.isNull())
+        *webAddress = web.toString();
+    // A start date is kept in the calendar's form, mm/dd/yy; a date that form cannot
+    // give back (a year outside 1930 to 2029) is none.
+    const QDate startDate = parseDate(textOf(misc->value(QStringLiteral("SDate"))));
+    if (startDate.isValid() && parseDate(startDate.toString(QStringLiteral("MM/dd/yy"))) == startDate)
+        game.startDate = startDate;
+    misc.reset();
+
+    // The selection grid's marks. A row the file has no record for takes the states
+    // of the highest number.
+    {
+        std::unique_ptr<RecordSet> rs = db.openRecordSet(kNumbers);
+        rs->moveFirst();
+        for (int r = 0; r < 3; ++r) {
+            for (int c = 1; c <= 18; ++c) {
+                const int number = Board::numberAt(r, c);
+                const QString value = rs->eof() ? (number > highest ? kOutOfGame : QString())
+                                                : textOf(rs->value(c - 1));
+                game.setState(number, value.endsWith(QLatin1Char('x'))   ? NumberState::OutOfGame
+                                      : value.endsWith(QLatin1Char('w')) ? NumberState::Drawn
+                                                                         : NumberState::Open);
+            }
+            if (!rs->eof())
+                rs->moveNext();
+        }
+    }
+
+    // The player lines. A line the file has no record for is empty.
+    std::unique_ptr<RecordSet> rs = db.openRecordSet(kPlayers);
+    rs->moveFirst();
+    for (PlayerLine& line : game.lines) {
+        if (rs->eof())
+            break;
+        line.name = Game::storedName(textOf(rs->value(1)));
+        for (int c = 0; c < columns; ++c) {
+            const QString value = textOf(rs->value(c + FirstPickCol));
+            // Only numbers of this game are picks.
+            const int number = numberIn(value.left(2).trimmed(), 1, highest);
+            if (number == 0)
+                continue;
+            Pick& pick = line.picks[static_cast<size_t>(c)];
+            pick.number = number;
+            // A save keeps the marks of named lines only, so only they are read.
+            pick.matched = line.isPlayer() && value.endsWith(QLatin1Char('w'));
+        }
+        rs->moveNext();
+    }
+    return game;
+}
+
+Game GameFile::loadGameFile(Database& db) {
+    const int columns = checkLayout(db);
+    std::unique_ptr<RecordSet> misc = db.openRecordSet(kMisc);
+    misc->moveFirst();
+    const bool current = textOf(misc->value(QStringLiteral("Version"))) == versionString();
+    misc.reset();
+    if (!current)
+        upgradeGameFile(db);
+    return readGame(db, columns);
 }
 
 bool GameFile::saveGame() {
@@ -170,9 +238,7 @@ bool GameFile::saveGame() {
         if (f.fileCommands.unwritableGameFolder())
             throw AppError(err::PathFileAccess, QStringLiteral("Path/File access error"));
         m_db->beginTransaction();
-        writePlayers();
-        writeNumbers();
-        writeMisc();
+        writeGame(*m_db, b.shownGame());
         m_db->commit();
     } catch (...) {
         // The file keeps what it held before; the board keeps its unsaved state.
@@ -197,33 +263,32 @@ void GameFile::loadGame() {
         throw AppError(91, QStringLiteral("No game file is open."));
     f.hourglass = true;
 
-    // Nothing is written, not even the upgrade, to a file the rest cannot be read from.
-    const int columns = checkLayout(*m_db);
-
-    // 1. Version first: an older file is brought up to date before anything is read.
-    std::unique_ptr<RecordSet> misc = m_db->openRecordSet(kMisc);
-    misc->moveFirst();
-    if (textOf(misc->value(QStringLiteral("Version"))) != versionString()) {
-        misc.reset();
-        upgradeGameFile();
-        misc = m_db->openRecordSet(kMisc);
+    // Nothing is written, not even the upgrade, to a file the rest cannot be read from;
+    // an older file is brought up to date before anything is read.
+    std::optional<QString> web;
+    const Game game = [&] {
+        const int columns = checkLayout(*m_db);
+        std::unique_ptr<RecordSet> misc = m_db->openRecordSet(kMisc);
         misc->moveFirst();
-    }
+        const bool current = textOf(misc->value(QStringLiteral("Version"))) == versionString();
+        misc.reset();
+        if (!current)
+            upgradeGameFile();
+        return readGame(*m_db, columns, &web);
+    }();
 
-    // 2. Player columns. Weeks holds them, but Playerx's fields are what the file can
+    // Player columns. Weeks holds them, but Playerx's fields are what the file can
     // hold and what a save writes, so they decide when the two disagree.
-    if (columns != b.playerColumns) {
+    if (game.columns() != b.playerColumns) {
         f.FrmTxtNum.visible = false;
-        f.gameShape.setPlayerColumns(columnsIndex(columns), true);
+        f.gameShape.setPlayerColumns(columnsIndex(game.columns()), true);
     }
 
-    // 3. Fewer lines in the file: drop lines from the end, down to 24.
-    const QVariant storedRows = misc->value(QStringLiteral("Rows"));
-    const int rows = storedRows.isValid() && !storedRows.isNull() ? storedRows.toInt() : MinRows;
-    while (rows < b.GridData.rows() && b.GridData.rows() > MinRows)
+    // Fewer lines in the file: drop lines from the end.
+    while (game.lineCount() < b.GridData.rows())
         f.gameShape.removeLastLine();
 
-    // 4 and 5. A clean board.
+    // A clean board.
     if (!b.LstNum.isEmpty())
         f.fileCommands.clearBoard(ClearMode::SelectedNumbers);
     if (!b.LstPlayer.isEmpty())
@@ -244,111 +309,81 @@ void GameFile::loadGame() {
     f.TxtNumf.backColor = colours.normalBackground;
     f.editors.lockPickEditor(true);
 
-    // 6. More lines in the file: add lines, at most 264.
-    while (rows > g.rows() && g.rows() <= MaxRows - 1)
+    // More lines in the file: add lines.
+    while (game.lineCount() > g.rows())
         b.formatAddedLine();
 
-    // 7. Highest number: anything outside 25..54 reads as 54.
-    const QVariant high = misc->value(QStringLiteral("HighNum"));
-    int highest = high.isValid() && !high.isNull() ? high.toInt() : HighestNumberMax;
-    if (highest < HighestNumberMin || highest > HighestNumberMax)
-        highest = HighestNumberMax;
+    const int highest = game.highest();
     for (MenuArray* a : {&m.MnuHigh, &m.MnuHighTool}) {
         for (MenuItem& item : *a)
             item.checked = false;
         (*a)[static_cast<size_t>(highIndex(highest))].checked = true;
     }
     b.highestNumber = highest;
-    misc.reset();
 
-    // 8. The selection grid's marks. A row the file has no record for takes the
-    // colours of the highest number.
+    // The selection grid's marks.
     const bool deleteMode = f.options.markingMode() == MarkingMode::Delete;
     Grid& num = b.GridNum;
-    {
-        std::unique_ptr<RecordSet> rs = m_db->openRecordSet(kNumbers);
-        rs->moveFirst();
-        for (int r = 0; r < 3; ++r) {
-            for (int c = 1; c <= 18; ++c) {
-                const QString value =
-                    rs->eof() ? (Board::numberAt(r, c) > highest ? kOutOfGame : QString())
-                              : textOf(rs->value(c - 1));
-                num.setCurrent(r, c);
-                if (value.endsWith(QLatin1Char('x'))) {
-                    num.setCellBackColor(colours.window);
-                    num.setCellForeColor(colours.window);
-                } else if (value.endsWith(QLatin1Char('w'))) {
-                    b.LstNum.append(num.cell(r, c).text);
-                    num.setCellBackColor(deleteMode ? colours.normalBackground : colours.highlight);
-                    num.setCellForeColor(deleteMode ? colours.normalBackground : colours.text);
-                } else {
-                    num.setCellBackColor(colours.normalBackground);
-                    num.setCellForeColor(colours.text);
-                }
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 1; c <= 18; ++c) {
+            num.setCurrent(r, c);
+            switch (game.state(Board::numberAt(r, c))) {
+            case NumberState::OutOfGame:
+                num.setCellBackColor(colours.window);
+                num.setCellForeColor(colours.window);
+                break;
+            case NumberState::Drawn:
+                b.LstNum.append(num.cell(r, c).text);
+                num.setCellBackColor(deleteMode ? colours.normalBackground : colours.highlight);
+                num.setCellForeColor(deleteMode ? colours.normalBackground : colours.text);
+                break;
+            case NumberState::Open:
+                num.setCellBackColor(colours.normalBackground);
+                num.setCellForeColor(colours.text);
+                break;
             }
-            if (!rs->eof())
-                rs->moveNext();
         }
     }
 
-    // 9. The player lines, into grid rows 0, 1, 2 ... Every value is brought to the
-    // form the program itself stores, so that what loads can always be saved again
-    // and then loads the same: names as one space and the trimmed name, picks as the
-    // number's text, marks on named lines only, and the match count counted from the
-    // matched picks. A line the file has no record for is empty.
-    int players = 0;
-    {
-        std::unique_ptr<RecordSet> rs = m_db->openRecordSet(kPlayers);
-        rs->moveFirst();
-        for (int r = 0; r < g.rows(); ++r) {
-            const bool stored = !rs->eof();
-            for (int c = 0; c < g.cols(); ++c) {
-                b.formatPlayerCell(r, c);
-                g.setTextMatrix(r, c, QString());
-            }
-            if (!stored)
+    // The player lines, into grid rows 0, 1, 2 ...
+    for (int r = 0; r < g.rows(); ++r) {
+        const PlayerLine& line = game.lines[static_cast<size_t>(r)];
+        for (int c = 0; c < g.cols(); ++c) {
+            b.formatPlayerCell(r, c);
+            g.setTextMatrix(r, c, QString());
+        }
+        if (line.isPlayer())
+            g.setTextMatrix(r, 1, QLatin1Char(' ') + line.name);
+        bool linePicked = false;
+        for (int c = FirstPickCol; c < g.cols(); ++c) {
+            const Pick& pick = line.picks[static_cast<size_t>(c - FirstPickCol)];
+            if (pick.number == 0)
                 continue;
-            const QString name = Entries::nameForStorage(textOf(rs->value(1)));
-            if (!name.isEmpty()) {
-                g.setTextMatrix(r, 1, QLatin1Char(' ') + name);
-                ++players;
+            g.setTextMatrix(r, c, QString::number(pick.number));
+            if (!linePicked) {
+                linePicked = true;
+                b.LstPlayer.append(QString::number(pick.number));
             }
-            bool linePicked = false;
-            int matched = 0;
-            for (int c = FirstPickCol; c < g.cols(); ++c) {
-                const QString value = textOf(rs->value(c));
-                // Only numbers of this game are picks.
-                const int pick = numberIn(value.left(2).trimmed(), 1, highest);
-                if (pick == 0)
-                    continue;
-                g.setTextMatrix(r, c, QString::number(pick));
-                if (!linePicked) {
-                    linePicked = true;
-                    b.LstPlayer.append(QString::number(pick));
-                }
-                // A save keeps the marks of named lines only, so only they are read.
-                if (!name.isEmpty() && value.endsWith(QLatin1Char('w'))) {
-                    ++matched;
-                    g.setCurrent(r, c);
-                    if (deleteMode)
-                        g.setCellForeColor(g.cellBackColor());
-                    else
-                        g.setCellBackColor(colours.highlight);
-                }
-            }
-            if (matched > 0)
-                g.setTextMatrix(r, 0, QString::number(matched));
-            if (matched == b.playerColumns) {
-                for (int c : {0, 1}) {
-                    g.setCurrent(r, c);
+            if (pick.matched) {
+                g.setCurrent(r, c);
+                if (deleteMode)
+                    g.setCellForeColor(g.cellBackColor());
+                else
                     g.setCellBackColor(colours.highlight);
-                }
             }
-            rs->moveNext();
+        }
+        const int matched = line.matches();
+        if (matched > 0)
+            g.setTextMatrix(r, 0, QString::number(matched));
+        if (matched == b.playerColumns) {
+            for (int c : {0, 1}) {
+                g.setCurrent(r, c);
+                g.setCellBackColor(colours.highlight);
+            }
         }
     }
 
-    // 10 and 11. First page, tools.
+    // First page, tools.
     b.scrollGuard = ScrollGuardBusy;
     f.gameShape.setScrollRange();
     b.ScrollHgt.value = 0;
@@ -358,36 +393,25 @@ void GameFile::loadGame() {
     f.marking.updateToolbarState();
     f.CmdTool[ToolUndoChanges].enabled = false;
 
-    // 12 and 13. Last selected number, web address, start date, weeks.
-    misc = m_db->openRecordSet(kMisc);
-    misc->moveFirst();
-    const int last = numberIn(textOf(misc->value(QStringLiteral("LSelect"))).trimmed(), 1, highest);
-    b.lastSelected = last > 0 ? QString::number(last) : QString();
-    const QVariant web = misc->value(QStringLiteral("Web"));
-    if (web.isValid() && !web.isNull())
-        b.webAddress = web.toString();
-    // A start date is kept in the calendar's form, mm/dd/yy; a date that form cannot
-    // give back (a year outside 1930 to 2029) is none.
-    const QDate startDate = parseDate(textOf(misc->value(QStringLiteral("SDate"))));
-    const QString startText = startDate.toString(QStringLiteral("MM/dd/yy"));
-    if (startDate.isValid() && parseDate(startText) == startDate) {
-        b.startDate = startText;
-        b.startDateLong = startDate.toString(QStringLiteral("MM/dd/yyyy"));
+    // Last selected number, web address, start date, weeks.
+    b.lastSelected = game.lastSelected > 0 ? QString::number(game.lastSelected) : QString();
+    if (web)
+        b.webAddress = *web;
+    if (game.startDate) {
+        b.startDate = game.startDate->toString(QStringLiteral("MM/dd/yy"));
+        b.startDateLong = game.startDate->toString(QStringLiteral("MM/dd/yyyy"));
     } else {
         b.startDate = QStringLiteral("Start Date");
         b.startDateLong.clear();
     }
-    misc.reset();
     b.weeksText = f.calendar.countWeeks();
 
-    // 14 to 16. Current cells, player count, the editor.
+    // Current cells, player count, the editor.
     b.GridNum.setCurrent(0, 1);
     if (b.editRow >= g.rows())
         b.editRow = 0;
     g.setCurrent(b.editRow, b.editCol);
-    b.playerCountText = players == 0   ? QString()
-                        : players == 1 ? QStringLiteral("1  Player")
-                                       : QString::number(players) + QStringLiteral("  Players");
+    b.playerCountText = Game::playerCountText(game.playerCount());
     const bool nameEditor = f.FrmPlayer.visible || b.editCol == 1;
     f.editors.showCellEditor(nameEditor ? EditorKind::Name : EditorKind::Pick);
     finish();

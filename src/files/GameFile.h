@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Database.h"
+#include "game/Game.h"
 
 #include <QString>
 #include <memory>
@@ -41,7 +42,20 @@ public:
     // Reads the open file into the board; raises AppError when it cannot.
     void loadGame();
     // Brings a file written by another version up to date.
-    void upgradeGameFile();
+    void upgradeGameFile() { upgradeGameFile(*m_db); }
+    static void upgradeGameFile(Database& db);
+
+    // Reads a file that checkLayout found to have `columns` pick columns (and that is
+    // up to date) into a game. Every value is brought to the form the program itself
+    // stores: names trimmed and cut, picks as numbers of the game, marks on named
+    // lines only, lines and highest number within their limits. The web address is
+    // left in `webAddress` when the file has one.
+    static Game readGame(Database& db, int columns,
+                         std::optional<QString>* webAddress = nullptr);
+    // Checks the layout, brings the file up to date and reads it.
+    static Game loadGameFile(Database& db);
+    // Writes the game into the file's three tables (no transaction of its own).
+    static void writeGame(Database& db, const Game& game);
 
     // The Version value of this program: major and minor version as digits.
     static QString versionString();
@@ -61,9 +75,6 @@ public:
 
 private:
     void finish();
-    void writePlayers();
-    void writeNumbers();
-    void writeMisc();
     FrmTombolix& f;
     std::unique_ptr<Database> m_db;
 };

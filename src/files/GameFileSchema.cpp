@@ -118,8 +118,8 @@ void GameFile::createGameFile() {
     }
 }
 
-void GameFile::upgradeGameFile() {
-    std::optional<TableDef> misc = m_db->tableDef(kMisc);
+void GameFile::upgradeGameFile(Database& db) {
+    std::optional<TableDef> misc = db.tableDef(kMisc);
     if (!misc)
         throw AppError(dberr::ItemNotFound, QStringLiteral("Item not found in this collection."));
     bool hasEndDate = false;
@@ -128,8 +128,8 @@ void GameFile::upgradeGameFile() {
             hasEndDate = true;
     }
     if (!hasEndDate)
-        m_db->appendField(kMisc, textField(QStringLiteral("EDate"), 10));
-    std::unique_ptr<RecordSet> rs = m_db->openRecordSet(kMisc);
+        db.appendField(kMisc, textField(QStringLiteral("EDate"), 10));
+    std::unique_ptr<RecordSet> rs = db.openRecordSet(kMisc);
     if (rs->recordCount() == 0)
         throw AppError(dberr::NoCurrentRecord, QStringLiteral("No current record."));
     rs->moveFirst();

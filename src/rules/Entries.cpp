@@ -6,22 +6,13 @@
 namespace tbx {
 
 namespace {
-constexpr int kStoredNameLength = 15;
-
 int countFromCaption(const QString& caption) {
     return static_cast<int>(numericValue(caption.left(3).trimmed()));
 }
 } // namespace
 
 QString Entries::nameForStorage(const QString& typed) {
-    QString name = typed.trimmed();
-    if (name.size() > kStoredNameLength) {
-        // Never cut a character written as a surrogate pair in two.
-        const int cut = name.at(kStoredNameLength - 1).isHighSurrogate() ? kStoredNameLength - 1
-                                                                         : kStoredNameLength;
-        name = name.left(cut).trimmed();
-    }
-    return name;
+    return Game::storedName(typed);
 }
 
 void Entries::addOnePlayer() {

@@ -1,0 +1,161 @@
+#include "Game.h"
+
+#include <QStringList>
+
+namespace tbx {
+
+namespace {
+constexpr int kStoredNameLength = 15;
+}
+
+bool PlayerLine::hasPicks() const {
+    for (const Pick& p : picks) {
+        if (p.number != 0)
+            return true;
+    }
+    return false;
+}
+
+int PlayerLine::matches() const {
+    int n = 0;
+    for (const Pick& p : picks)
+        n += p.number != 0 && p.matched ? 1 : 0;
+    return n;
+}
+
+int PlayerLine::columnOf(int number) const {
+    for (size_t c = 0; c < picks.size(); ++c) {
+        if (picks[c].number == number)
+            return static_cast<int>(c);
+    }
+    return -1;
+}
+
+Game::Game(int columns, int lineCount, int highest) : m_columns(columns), m_highest(highest) {
+    lines.resize(static_cast<size_t>(lineCount));
+    for (PlayerLine& line : lines)
+        line.picks.resize(static_cast<size_t>(columns));
+    for (int n = 1; n <= HighestNumberMax; ++n)
+        m_numbers[static_cast<size_t>(n)] = n > highest ? NumberState::OutOfGame : NumberState::Open;
+}
+
+NumberState Game::state(int number) const {
+    if (number < 1 || number > HighestNumberMax)
+        return NumberState::OutOfGame;
+    return m_numbers[static_cast<size_t>(number)];
+}
+
+void Game::setState(int number, NumberState state) {
+    if (number >= 1 && number <= HighestNumberMax)
+        m_numbers[static_cast<size_t>(number)] = state;
+}
+
+std::vector<int> Game::drawnNumbers() const {
+    std::vector<int> drawn;
+    for (int n = 1; n <= HighestNumberMax; ++n) {
+        if (m_numbers[static_cast<size_t>(n)] == NumberState::Drawn)
+            drawn.push_back(n);
+    }
+    return drawn;
+}
+
+bool Game::isComplete(int line) const {
+    return lines[static_cast<size_t>(line)].matches() == m_columns;
+}
+
+int Game::playerCount() const {
+    int n = 0;
+    for (const PlayerLine& line : lines)
+        n += line.isPlayer() ? 1 : 0;
+    return n;
+}
+
+DrawOutcome Game::toggleDrawn(int number) {
+    DrawOutcome out;
+    const NumberState before = state(number);
+    if (before == NumberState::OutOfGame)
+        return out;
+    out.drawn = before == NumberState::Open;
+    m_numbers[static_cast<size_t>(number)] = out.drawn ? NumberState::Drawn : NumberState::Open;
+    for (int i = 0; i < lineCount(); ++i) {
+        PlayerLine& line = lines[static_cast<size_t>(i)];
+        if (!line.isPlayer())
+            continue;
+        const int col = line.columnOf(number);
+        if (col < 0)
+            continue;
+        Pick& pick = line.picks[static_cast<size_t>(col)];
+        if (pick.matched == out.drawn)
+            continue;
+        const bool wasComplete = line.matches() == m_columns;
+        pick.matched = out.drawn;
+        out.changed.push_back(i);
+        const bool complete = line.matches() == m_columns;
+        if (complete && !wasComplete)
+            out.completed.push_back(i);
+        else if (wasComplete && !complete)
+            out.reopened.push_back(i);
+    }
+    lastSelected = out.drawn ? number : (lastSelected == number ? 0 : lastSelected);
+    return out;
+}
+
+PickRefusal Game::checkPick(int line, int col, int number) const {
+    if (number > m_highest)
+        return PickRefusal::AboveHighest;
+    const PlayerLine& l = lines[static_cast<size_t>(line)];
+    for (size_t c = 0; c < l.picks.size(); ++c) {
+        if (static_cast<int>(c) != col && l.picks[c].number == number)
+            return PickRefusal::UsedInLine;
+    }
+    return PickRefusal::None;
+}
+
+QString Game::playerCountText(int players) {
+    if (players <= 0)
+        return {};
+    return players == 1 ? QStringLiteral("1  Player")
+                        : QString::number(players) + QStringLiteral("  Players");
+}
+
+QString Game::weeksText(const std::optional<QDate>& start, const QDate& today) {
+    if (!start || !start->isValid())
+        return {};
+    qint64 n = start->daysTo(today) / 7;
+    if (n >= 0)
+        ++n;
+    if (n == 1)
+        return QStringLiteral("1  Week");
+    if (n < 0)
+        return QStringLiteral("0  Weeks");
+    return QString::number(n) + QStringLiteral("  Weeks");
+}
+
+QString Game::storedName(const QString& typed) {
+    QString name = typed.trimmed();
+    if (name.size() > kStoredNameLength) {
+        const int cut = name.at(kStoredNameLength - 1).isHighSurrogate() ? kStoredNameLength - 1
+                                                                         : kStoredNameLength;
+        name = name.left(cut).trimmed();
+    }
+    return name;
+}
+
+QDate Game::parseDate(const QString& text) {
+    const QStringList parts = text.trimmed().split(QLatin1Char('/'));
+    if (parts.size() != 3)
+        return {};
+    bool okM = false;
+    bool okD = false;
+    bool okY = false;
+    const int month = parts[0].toInt(&okM);
+    const int day = parts[1].toInt(&okD);
+    int year = parts[2].toInt(&okY);
+    if (!okM || !okD || !okY || parts[2].size() > 4)
+        return {};
+    if (parts[2].size() <= 2)
+        year += year < 30 ? 2000 : 1900;
+    return QDate(year, month, day);
+}
+
+} // namespace tbx

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace tbx {
+
+// The shape limits of every game.
+inline constexpr int MinRows = 24;  // lines a game always has
+inline constexpr int MaxRows = 264; // lines a game may grow to
+inline constexpr int HighestNumberMax = 54;
+inline constexpr int HighestNumberMin = 25;
+// The pick column counts a game may have.
+inline constexpr std::array<int, 5> PickColumnCounts = {5, 6, 10, 15, 20};
+
+// A number of the selection grid: still to be drawn, drawn, or above the game's
+// highest number.
+enum class NumberState : unsigned char { Open, Drawn, OutOfGame };
+
+// One pick column of a line.
+struct Pick {
+    int number = 0;       // 0 where the column holds no pick
+    bool matched = false; // the pick is shown as drawn on its line
+    bool operator==(const Pick&) const = default;
+};
+
+// One player line. A line without a name holds no player (it may still hold
+// picks that a file gave it).
+struct PlayerLine {
+    QString name; // in its stored form: trimmed, at most 15 characters
+    std::vector<Pick> picks;
+
+    bool isPlayer() const { return !name.isEmpty(); }
+    bool hasPicks() const;
+    // The matched picks.
+    int matches() const;
+    // The column of the first pick of `number`, or -1.
+    int columnOf(int number) const;
+    bool operator==(const PlayerLine&) const = default;
+};
+
+// What marking or unmarking a drawn number did.
+struct DrawOutcome {
+    bool drawn = false;          // the number is drawn now
+    std::vector<int> changed;    // lines whose match count changed, in game order
+    std::vector<int> completed;  // of those, the lines the mark completed
+    std::vector<int> reopened;   // of those, complete lines the unmark reopened
+    bool operator==(const DrawOutcome&) const = default;
+};
+
+// Why a pick is not taken.
+enum class PickRefusal { None, AboveHighest, UsedInLine };
+
+// The game as plain data: its lines in game order, the state of every number,
+// its shape and its few game-wide values. Matches are kept on the picks; the
+// operations keep them, the counts and the complete lines in step with the drawn
+// numbers and report what changed.
+class Game {
+public:
+    explicit Game(int columns = 10, int lineCount = MinRows, int highest = HighestNumberMax);
+
+    QString title = QStringLiteral("TOMBOLIX"); // the game's title
+    QString name = QStringLiteral("TOMBOLIX");  // its file's name, without the extension
+    std::optional<QDate> startDate;
+    int lastSelected = 0; // the number drawn last, 0 for none
+    std::vector<PlayerLine> lines;
+
+    int columns() const { return m_columns; }
+    int highest() const { return m_highest; }
+    int lineCount() const { return static_cast<int>(lines.size()); }
+
+    NumberState state(int number) const;
+    bool isDrawn(int number) const { return state(number) == NumberState::Drawn; }
+    // Sets a number's state as a file stores it, nothing else changes.
+    void setState(int number, NumberState state);
+    // The drawn numbers, ascending.
+    std::vector<int> drawnNumbers() const;
+
+    bool isComplete(int line) const;
+    int playerCount() const;
+
+    // Marks an undrawn number of the game as drawn or a drawn one as undrawn, with
+    // the first pick of that number on every player's line. Numbers outside the
+    // game change nothing.
+    DrawOutcome toggleDrawn(int number);
+    // Whether `number` may go into column `col` of a line: not above the highest
+    // number, not already in another column of the line.
+    PickRefusal checkPick(int line, int col, int number) const;
+
+    // "1  Player", "12  Players", or nothing without players.
+    static QString playerCountText(int players);
+    // The weeks of a game started on `start` as counted on `today`: "1  Week",
+    // "3  Weeks", "0  Weeks" before the start, nothing without a start date.
+    static QString weeksText(const std::optional<QDate>& start, const QDate& today);
+    // A name as the game keeps it: trimmed, cut to 15 characters (never inside a
+    // character written as two).
+    static QString storedName(const QString& typed);
+    // A date as stored (m/d/yy or m/d/yyyy); invalid when it is none.
+    static QDate parseDate(const QString& text);
+
+    bool operator==(const Game&) const = default;
+
+private:
+    int m_columns;
+    int m_highest;
+    std::array<NumberState, HighestNumberMax + 1> m_numbers{};
+};
+
+} // namespace tbx

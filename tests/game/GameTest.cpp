@@ -1,0 +1,130 @@
+#include "game/Game.h"
+
+#include <gtest/gtest.h>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace tbx {
+namespace {
+
+// A five-column game of 24 lines with the named lines given as name and picks.
+Game gameWith(std::initializer_list<std::pair<const char*, std::vector<int>>> lines,
+              int highest = HighestNumberMax) {
+    Game game(5, MinRows, highest);
+    size_t i = 0;
+    for (const auto& [name, picks] : lines) {
+        PlayerLine& line = game.lines[i++];
+        line.name = QString::fromUtf8(name);
+        for (size_t c = 0; c < picks.size(); ++c)
+            line.picks[c].number = picks[c];
+    }
+    return game;
+}
+
+TEST(GameTest, ANewGameHasItsShapeAndNothingDrawn) {
+    const Game game(20, MaxRows, 30);
+    EXPECT_EQ(game.columns(), 20);
+    EXPECT_EQ(game.lineCount(), MaxRows);
+    EXPECT_EQ(game.lines.back().picks.size(), 20u);
+    EXPECT_EQ(game.state(30), NumberState::Open);
+    EXPECT_EQ(game.state(31), NumberState::OutOfGame);
+    EXPECT_EQ(game.state(0), NumberState::OutOfGame);
+    EXPECT_EQ(game.state(55), NumberState::OutOfGame);
+    EXPECT_TRUE(game.drawnNumbers().empty());
+    EXPECT_EQ(game.playerCount(), 0);
+}
+
+// Drawing a number matches the first pick of it on every player's line, and says
+// which lines changed, which it completed and which an unmark reopened.
+TEST(GameTest, DrawingANumberMatchesItsPicksAndReportsTheLines) {
+    Game game = gameWith({{"Ann", {1, 2, 3, 4, 5}},
+                          {"Bob", {5, 6, 7, 8, 9}},
+                          {"", {5, 1, 2, 3, 4}}, // no player: never matched
+                          {"Cleo", {10, 11, 12, 13, 14}}});
+    for (int n : {1, 2, 3, 4})
+        game.toggleDrawn(n);
+    EXPECT_EQ(game.lines[0].matches(), 4);
+
+    DrawOutcome drawn = game.toggleDrawn(5);
+    EXPECT_EQ(drawn, (DrawOutcome{true, {0, 1}, {0}, {}}));
+    EXPECT_TRUE(game.isComplete(0));
+    EXPECT_FALSE(game.isComplete(1));
+    EXPECT_EQ(game.lines[2].matches(), 0);
+    EXPECT_EQ(game.lastSelected, 5);
+    EXPECT_EQ(game.drawnNumbers(), (std::vector<int>{1, 2, 3, 4, 5}));
+
+    game.toggleDrawn(9);
+    EXPECT_EQ(game.lastSelected, 9);
+    const DrawOutcome undrawn = game.toggleDrawn(5);
+    EXPECT_EQ(undrawn, (DrawOutcome{false, {0, 1}, {}, {0}}));
+    EXPECT_EQ(game.lastSelected, 9) << "unmarking another number keeps the last one drawn";
+    game.toggleDrawn(9);
+    EXPECT_EQ(game.lastSelected, 0);
+
+    EXPECT_EQ(game.toggleDrawn(12), (DrawOutcome{true, {3}, {}, {}}));
+    EXPECT_EQ(game.toggleDrawn(40), (DrawOutcome{true, {}, {}, {}}));
+}
+
+TEST(GameTest, NumbersOutsideTheGameAreNeverDrawn) {
+    Game game = gameWith({{"Ann", {25, 26, 1, 2, 3}}}, 25);
+    for (int n : {0, 26, 54, 55, -1})
+        EXPECT_EQ(game.toggleDrawn(n), DrawOutcome{}) << n;
+    EXPECT_TRUE(game.drawnNumbers().empty());
+    EXPECT_EQ(game.toggleDrawn(25).changed, std::vector<int>{0});
+}
+
+TEST(GameTest, APickIsRefusedAboveTheHighestNumberOrTwiceInALine) {
+    const Game game = gameWith({{"Ann", {7, 12, 0, 0, 0}}}, 40);
+    struct Case {
+        int col;
+        int number;
+        PickRefusal expected;
+    } cases[] = {
+        {2, 41, PickRefusal::AboveHighest}, {2, 40, PickRefusal::None},
+        {2, 12, PickRefusal::UsedInLine},   {1, 12, PickRefusal::None}, // its own column
+        {0, 12, PickRefusal::UsedInLine},   {4, 1, PickRefusal::None},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(game.checkPick(0, c.col, c.number), c.expected) << c.col << " " << c.number;
+}
+
+TEST(GameTest, TheInformationBarTexts) {
+    EXPECT_EQ(Game::playerCountText(0), QString());
+    EXPECT_EQ(Game::playerCountText(1), QStringLiteral("1  Player"));
+    EXPECT_EQ(Game::playerCountText(264), QStringLiteral("264  Players"));
+
+    const QDate start(2026, 11, 2);
+    struct Case {
+        QDate today;
+        const char* expected;
+    } cases[] = {
+        {QDate(2026, 10, 26), "0  Weeks"}, {QDate(2026, 11, 2), "1  Week"},
+        {QDate(2026, 11, 8), "1  Week"},  {QDate(2026, 11, 9), "2  Weeks"},
+        {QDate(2027, 11, 2), "53  Weeks"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Game::weeksText(start, c.today), QString::fromUtf8(c.expected)) << c.today.toString().toStdString();
+    EXPECT_EQ(Game::weeksText(std::nullopt, start), QString());
+}
+
+TEST(GameTest, NamesAndDatesInTheirStoredForm) {
+    EXPECT_EQ(Game::storedName(QStringLiteral("  Ann  ")), QStringLiteral("Ann"));
+    EXPECT_EQ(Game::storedName(QStringLiteral("Maximilian Anders")), QStringLiteral("Maximilian Ande"));
+    EXPECT_EQ(Game::storedName(QStringLiteral("Fourteen chars ")), QStringLiteral("Fourteen chars"));
+    // A character written as two is never cut in half.
+    const QString emoji = QStringLiteral("Abcdefghijklmn\U0001F600");
+    EXPECT_EQ(Game::storedName(emoji), QStringLiteral("Abcdefghijklmn"));
+
+    EXPECT_EQ(Game::parseDate(QStringLiteral("11/2/26")), QDate(2026, 11, 2));
+    EXPECT_EQ(Game::parseDate(QStringLiteral(" 1/1/1999 ")), QDate(1999, 1, 1));
+    EXPECT_EQ(Game::parseDate(QStringLiteral("12/31/30")), QDate(1930, 12, 31));
+    for (const char* none : {"Start Date", "", "1/2", "13/1/26", "1/1/20266", "a/b/c"})
+        EXPECT_FALSE(Game::parseDate(QString::fromUtf8(none)).isValid()) << none;
+}
+
+} // namespace
+} // namespace tbx
