@@ -2,6 +2,7 @@
 
 #include "FrmTombolix.h"
 #include "files/FileCommands.h"
+#include "game/GameFiles.h"
 #include "platform/AppError.h"
 #include "platform/EventLoop.h"
 #include "platform/FileSystem.h"
@@ -18,7 +19,7 @@ constexpr int kTwipsPerPixel = 15;
 } // namespace
 
 QString Startup::noticeText() {
-    return FileCommands::noticeLine().trimmed();
+    return gamefiles::noticeLine().trimmed();
 }
 
 QString Startup::screenText(QSize pixels) {

@@ -6,6 +6,7 @@
 #include "app/FrmTombolix.h"
 #include "files/FileCommands.h"
 #include "files/GameFile.h"
+#include "game/GameFiles.h"
 #include "output/OutputProgress.h"
 #include "output/SpreadsheetExport.h"
 #include "output/TextReport.h"
@@ -305,7 +306,7 @@ int runBatch(const BatchRequest& request) {
     if (request.comments) {
         if (const std::optional<QString> folder = form.fileCommands.prepareGameFolder()) {
             const QString comments =
-                *folder + QLatin1Char('/') + FileCommands::commentsFileName(b.gameName.trimmed());
+                *folder + QLatin1Char('/') + gamefiles::commentsFileName(b.gameName.trimmed());
             QFile file(comments);
             if (file.exists() && !file.open(QIODevice::ReadOnly)) {
                 complain(comments + QStringLiteral(": the comments file cannot be read (") +

@@ -1,6 +1,7 @@
 #include "FileCommands.h"
 
 #include "app/FrmTombolix.h"
+#include "game/GameFiles.h"
 #include "output/SpreadsheetExport.h"
 #include "output/TextReport.h"
 #include "platform/AppError.h"
@@ -288,12 +289,12 @@ void FileCommands::comments() {
     if (!b.gameFilePath.isEmpty()) {
         if (const std::optional<QString> folder = prepareGameFolder()) {
             const QString path =
-                *folder + QLatin1Char('/') + commentsFileName(b.gameName.trimmed());
+                *folder + QLatin1Char('/') + gamefiles::commentsFileName(b.gameName.trimmed());
             bool ready = true;
             if (fs.exists(path))
                 fs.clearAttributes(path);
             else
-                ready = fs.writeFile(path, commentsTemplate().toUtf8());
+                ready = fs.writeFile(path, gamefiles::commentsTemplate().toUtf8());
             if (ready)
                 f.platform.shell.openDocument(path);
         }
@@ -315,64 +316,6 @@ void FileCommands::openTextReportFile() {
 
 void FileCommands::openSpreadsheetFile() {
     TextReport(f).openOutputFile(OutputKind::Spreadsheet);
-}
-
-QString FileCommands::textReportFileName(const QString& gameName) {
-    return gameName + QStringLiteral(" Report.txt");
-}
-
-QString FileCommands::spreadsheetFileName(const QString& gameName) {
-    return gameName + QStringLiteral(".xlsx");
-}
-
-QString FileCommands::commentsFileName(const QString& gameName) {
-    return gameName + QStringLiteral(".txt");
-}
-
-QString FileCommands::noticeLine() {
-    return QStringLiteral(" Velmora Software  -  for amusement only");
-}
-
-QString FileCommands::noticeLineOpening() {
-    return QStringLiteral("Velmora Software");
-}
-
-QString FileCommands::makerWebAddress() {
-    return QStringLiteral("https://tombolix.velmora.example/");
-}
-
-QString FileCommands::commentsTemplate() {
-    // Print zones are 14 columns wide: one zone step from column 1 reaches column 15.
-    const QString zone(14, QLatin1Char(' '));
-    const QStringList lines = {
-        QString(),
-        zone + zone + QStringLiteral("TOMBOLIX"),
-        zone + QStringLiteral("  ") + noticeLine(),
-        zone + QStringLiteral(" '----------------------------------------'"),
-        QStringLiteral(" Add comments to your printout of saved games in this text file."),
-        QStringLiteral(" Comments are printed line for line at the bottom of the last page."),
-        QStringLiteral(" This information can be deleted."),
-    };
-    QString text;
-    for (const QString& line : lines)
-        text += line + QStringLiteral("\r\n");
-    return text;
-}
-
-bool FileCommands::isInstructionLine(const QString& line) {
-    static const QStringList marks = {
-        QStringLiteral("Tombolix"),
-        noticeLineOpening(),
-        QStringLiteral("'----------"),
-        QStringLiteral("Add comments to your printout"),
-        QStringLiteral("Comments are printed line for line"),
-        QStringLiteral("This information can be deleted."),
-    };
-    for (const QString& mark : marks) {
-        if (line.contains(mark, Qt::CaseInsensitive))
-            return true;
-    }
-    return false;
 }
 
 void FileCommands::clearBoard(ClearMode mode) {
@@ -426,11 +369,8 @@ std::optional<QString> FileCommands::prepareGameFolder() {
     const Board& b = f.board;
     if (b.gameFilePath.isEmpty())
         return std::nullopt;
-    FileSystem& fs = f.platform.files;
-    const QString folder = f.platform.programFolder + QLatin1Char('/') + b.gameName.trimmed();
-    if (!fs.isDir(folder) || fs.list(folder, QStringLiteral("*")).isEmpty())
-        fs.makeDir(folder);
-    return folder;
+    return preparedFolder(f.platform.files,
+                          gamefiles::folderFor(f.platform.programFolder, b.gameName.trimmed()));
 }
 
 } // namespace tbx

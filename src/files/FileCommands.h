@@ -53,22 +53,6 @@ public:
     // The open game becomes the one the recall item brings back.
     void rememberAsLastGame(const QString& path);
 
-    // Names of the files kept in the per-game folder.
-    static QString textReportFileName(const QString& gameName);
-    static QString spreadsheetFileName(const QString& gameName);
-    static QString commentsFileName(const QString& gameName);
-    // The fixed notice line of the reports and the comments file (it begins with a
-    // blank), the words it opens with, and the maker's web address.
-    static QString noticeLine();
-    static QString noticeLineOpening();
-    static QString makerWebAddress();
-    // A new comments file: instruction lines only, each ending in CR LF.
-    static QString commentsTemplate();
-    // The lines of a comments file that are never printed or reported: the
-    // instruction lines a new file starts with, and any user line that names the
-    // program.
-    static bool isInstructionLine(const QString& line);
-
     // Clears part of the board for another game.
     void clearBoard(ClearMode mode);
     // Before saving to another drive: makes sure the file can be reached. When the

@@ -3,6 +3,7 @@
 
 #include "app/FrmTombolix.h"
 #include "board/TextValue.h"
+#include "game/GameFiles.h"
 #include "platform/AppError.h"
 #include "platform/FileSystem.h"
 
@@ -125,7 +126,7 @@ void GameFile::writeGame(Database& db, const Game& game) {
     rs->setValue(QStringLiteral("Rows"), game.lineCount());
     rs->setValue(QStringLiteral("LSelect"),
                  game.lastSelected > 0 ? QString::number(game.lastSelected) : QString());
-    rs->setValue(QStringLiteral("Web"), FileCommands::makerWebAddress());
+    rs->setValue(QStringLiteral("Web"), gamefiles::makerWebAddress());
     rs->setValue(QStringLiteral("SDate"), game.startDate
                                               ? game.startDate->toString(QStringLiteral("MM/dd/yy"))
                                               : QStringLiteral("Start Date"));

@@ -5,6 +5,7 @@
 
 #include "app/FrmTombolix.h"
 #include "board/TextValue.h"
+#include "game/GameFiles.h"
 #include "platform/AppError.h"
 #include "platform/FileSystem.h"
 #include <QDate>
@@ -45,7 +46,7 @@ int GameFile::checkLayout(Database& db) {
         {"HighNum", true, 2, false},
         {"Rows", true, 3, false},
         {"LSelect", false, 2, true},
-        {"Web", false, static_cast<int>(FileCommands::makerWebAddress().size()), false},
+        {"Web", false, static_cast<int>(gamefiles::makerWebAddress().size()), false},
         {"SDate", false, 10, false},
         {"Weeks", true, 2, false},
     };

@@ -2,11 +2,12 @@
 
 #include "ReportTexts.h"
 #include "files/FileCommands.h"
+#include "game/GameFiles.h"
 
 namespace tbx::comment_lines {
 
 QString fileName(const QString& gameName) {
-    return FileCommands::commentsFileName(gameName.trimmed());
+    return gamefiles::commentsFileName(gameName.trimmed());
 }
 
 QStringList wrap(const QString& line, int width) {

@@ -4,6 +4,7 @@
 #include "app/FrmTombolix.h"
 #include "board/TextValue.h"
 #include "files/FileCommands.h"
+#include "game/GameFiles.h"
 #include "output/SpreadsheetExport.h"
 #include "output/TextReport.h"
 #include "platform/EventLoop.h"
@@ -154,7 +155,7 @@ void FrmPrint::openForSpreadsheet() {
     const std::optional<QString> folder = f.fileCommands.prepareGameFolder();
     const bool hasFile =
         folder && f.platform.files.exists(*folder + QLatin1Char('/') +
-                                          FileCommands::spreadsheetFileName(b.gameName.trimmed()));
+                                          gamefiles::spreadsheetFileName(b.gameName.trimmed()));
     CmdSpread[SpreadButtonView].enabled = hasFile;
     frmSpreadCaption = hasFile ? QString() : kNoSpreadsheetMarker;
     frameCaption = QStringLiteral(" Range ");

@@ -6,6 +6,7 @@
 #include "app/FrmTombolix.h"
 #include "board/TextValue.h"
 #include "files/FileCommands.h"
+#include "game/GameFiles.h"
 #include "platform/AppError.h"
 #include "platform/Clock.h"
 #include "platform/EventLoop.h"
@@ -60,7 +61,7 @@ PrinterSurface& PrintedReport::printer() const {
 }
 
 QString PrintedReport::firstNoticeLine() {
-    return FileCommands::noticeLine();
+    return gamefiles::noticeLine();
 }
 
 QString PrintedReport::secondNoticeLine() {

@@ -7,6 +7,7 @@
 #include "app/FrmTombolix.h"
 #include "board/TextValue.h"
 #include "files/FileCommands.h"
+#include "game/GameFiles.h"
 #include "platform/AppError.h"
 #include "platform/Clock.h"
 #include "platform/EventLoop.h"
@@ -41,7 +42,7 @@ void PrintedReport::comments() {
     if (fs.fileSize(path).value_or(0) <= 0)
         return;
     for (const QString& text : fs.readTextLines(path)) {
-        if (FileCommands::isInstructionLine(text))
+        if (gamefiles::isInstructionLine(text))
             continue;
         for (const QString& piece : comment_lines::wrap(text, CommentWidth))
             printCommentLine(piece);

@@ -5,6 +5,7 @@
 #include "app/FrmTombolix.h"
 #include "files/FileCommands.h"
 #include "files/GameFile.h"
+#include "game/GameFiles.h"
 #include "platform/AppError.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
@@ -107,7 +108,7 @@ public:
     SheetBuilder(FrmTombolix& form, const OutputOptions& options, OutputProgress& progress)
         : f(form), b(form.board), o(options), p(progress),
           layout(SheetLayout::forPlayerColumns(form.board.playerColumns)),
-          notice(FileCommands::noticeLine()), web(FileCommands::makerWebAddress()) {}
+          notice(gamefiles::noticeLine()), web(gamefiles::makerWebAddress()) {}
 
     std::optional<sheet::Sheet> build() {
         if (!goOn(kPreparing, 0))
@@ -357,7 +358,7 @@ private:
         if (!folder)
             return true;
         const QString path =
-            *folder + QLatin1Char('/') + FileCommands::commentsFileName(b.gameName.trimmed());
+            *folder + QLatin1Char('/') + gamefiles::commentsFileName(b.gameName.trimmed());
         if (!f.platform.files.exists(path))
             return true;
         rule(s, r + 5, 2, layout.rulesEnd);
@@ -370,7 +371,7 @@ private:
         Format plain = left();
         plain.bold = false;
         for (const QString& line : *lines) {
-            if (FileCommands::isInstructionLine(line))
+            if (gamefiles::isInstructionLine(line))
                 continue;
             const QStringList pieces = line.size() <= kCommentWidth
                                            ? QStringList{line}
@@ -462,7 +463,7 @@ bool SpreadsheetExport::createInGameFolder(const OutputOptions& options, OutputP
     const ExportResult result =
         folder ? exportTo(options,
                           *folder + QLatin1Char('/') +
-                              FileCommands::spreadsheetFileName(b.gameName.trimmed()),
+                              gamefiles::spreadsheetFileName(b.gameName.trimmed()),
                           progress)
                : ExportResult{ExportOutcome::Failed,
                               QStringLiteral("76 Path not found\n\nError creating Spreadsheet.")};

@@ -4,6 +4,7 @@
 #include "app/FrmTombolix.h"
 #include "files/FileCommands.h"
 #include "files/GameFile.h"
+#include "game/GameFiles.h"
 #include "platform/AppError.h"
 #include "platform/Clock.h"
 #include "platform/EventLoop.h"
@@ -111,7 +112,7 @@ std::optional<QString> TextReport::reportPath() {
     if (!folder)
         return std::nullopt;
     return *folder + QLatin1Char('/') +
-           FileCommands::textReportFileName(f.board.gameName.trimmed());
+           gamefiles::textReportFileName(f.board.gameName.trimmed());
 }
 
 QByteArray TextReport::reportText(const OutputOptions& o) {
@@ -188,7 +189,7 @@ QByteArray TextReport::reportText(const OutputOptions& o) {
     }
 
     // Footer.
-    const QString notice = FileCommands::noticeLine();
+    const QString notice = gamefiles::noticeLine();
     write(kRule);
     write(QString());
     write(PrintLine().zone().zone().text(QStringLiteral(" TOMBOLIX")).str());
@@ -196,14 +197,14 @@ QByteArray TextReport::reportText(const OutputOptions& o) {
     write(PrintLine()
               .zone()
               .spaces(9)
-              .text(QLatin1Char(' ') + FileCommands::makerWebAddress())
+              .text(QLatin1Char(' ') + gamefiles::makerWebAddress())
               .str());
 
     // Comments, without the lines that explain the file.
     if (o.comments) {
         const std::optional<QString> folder = f.fileCommands.prepareGameFolder();
         const QString path = folder ? *folder + QLatin1Char('/') +
-                                          FileCommands::commentsFileName(b.gameName.trimmed())
+                                          gamefiles::commentsFileName(b.gameName.trimmed())
                                     : QString();
         if (folder && f.platform.files.exists(path)) {
             write(kRule);
@@ -211,7 +212,7 @@ QByteArray TextReport::reportText(const OutputOptions& o) {
             if (!lines)
                 throw AppError(err::PathFileAccess, QStringLiteral("Path/File access error"));
             for (const QString& line : *lines) {
-                if (FileCommands::isInstructionLine(line))
+                if (gamefiles::isInstructionLine(line))
                     continue;
                 if (line.size() <= kCommentWidth)
                     write(line);
@@ -277,8 +278,8 @@ void TextReport::openOutputFile(OutputKind kind) {
             const QString name = b.gameName.trimmed();
             const QString path =
                 *folder + QLatin1Char('/') +
-                (kind == OutputKind::TextReport ? FileCommands::textReportFileName(name)
-                                                : FileCommands::spreadsheetFileName(name));
+                (kind == OutputKind::TextReport ? gamefiles::textReportFileName(name)
+                                                : gamefiles::spreadsheetFileName(name));
             if (f.platform.files.exists(path))
                 f.platform.shell.openDocument(path);
         }

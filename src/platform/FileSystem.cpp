@@ -196,4 +196,10 @@ QStringList LocalFileSystem::readTextLines(const QString& path) const {
     return lines;
 }
 
+QString preparedFolder(FileSystem& fs, const QString& folder) {
+    if (!fs.isDir(folder) || fs.list(folder, QStringLiteral("*")).isEmpty())
+        fs.makeDir(folder);
+    return folder;
+}
+
 } // namespace tbx

@@ -53,6 +53,9 @@ public:
     virtual QStringList readTextLines(const QString& path) const = 0;
 };
 
+// Makes `folder` when it is missing or empty, and gives it back.
+QString preparedFolder(FileSystem& fs, const QString& folder);
+
 class LocalFileSystem : public FileSystem {
 public:
     DriveType driveType(const QString& path) const override;

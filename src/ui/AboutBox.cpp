@@ -1,6 +1,7 @@
 #include "AboutBox.h"
 
 #include "app/FrmTombolix.h"
+#include "game/GameFiles.h"
 #include "platform/Screen.h"
 #include "platform/Shell.h"
 
@@ -38,7 +39,7 @@ QString AboutBox::makerName() {
 
 QString AboutBox::webAddress() const {
     const QString named = f.board.webAddress.trimmed();
-    return named.isEmpty() ? FileCommands::makerWebAddress() : named;
+    return named.isEmpty() ? gamefiles::makerWebAddress() : named;
 }
 
 void AboutBox::show() {

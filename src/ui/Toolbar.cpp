@@ -2,6 +2,7 @@
 
 #include "app/FrmTombolix.h"
 #include "board/Keys.h"
+#include "game/GameFiles.h"
 #include "platform/EventLoop.h"
 #include "platform/FileSystem.h"
 #include "platform/HelpViewer.h"
@@ -221,9 +222,9 @@ void Toolbar::prepareFileMenu() {
         auto present = [&](const QString& fileName) {
             return folder && f.platform.files.exists(*folder + QLatin1Char('/') + fileName);
         };
-        if (!present(FileCommands::spreadsheetFileName(name)))
+        if (!present(gamefiles::spreadsheetFileName(name)))
             spreadsheetFile.visible = false;
-        if (!present(FileCommands::textReportFileName(name))) {
+        if (!present(gamefiles::textReportFileName(name))) {
             if (spreadsheetFile.visible)
                 textFile.visible = false;
             else

@@ -1,3 +1,4 @@
+#include "game/GameFiles.h"
 #include "support/Doubles.h"
 
 #include "app/FrmTombolix.h"
@@ -281,8 +282,8 @@ TEST(ToolbarWindowTest, TheAboutBoxDisablesTheWindowUntilItCloses) {
     }
 
     w.click(w.window.toolButton(ToolAbout));
-    Q_EMIT about->webLink()->linkActivated(FileCommands::makerWebAddress());
-    EXPECT_EQ(tp.shell.addresses, QStringList{FileCommands::makerWebAddress()});
+    Q_EMIT about->webLink()->linkActivated(gamefiles::makerWebAddress());
+    EXPECT_EQ(tp.shell.addresses, QStringList{gamefiles::makerWebAddress()});
     QTest::keyClick(about, Qt::Key_Escape);
 }
 

@@ -1,4 +1,5 @@
 #include "FileCommandsFixture.h"
+#include "game/GameFiles.h"
 #include "platform/AppError.h"
 
 #include <QDir>
@@ -664,9 +665,9 @@ TEST_F(FileCommandsTest, CommentsMakesTheFileFromTheTemplateOnceAndOpensIt) {
 }
 
 TEST(CommentsFile, OnlyTheUsersOwnLinesAreComments) {
-    for (const QString& line : FileCommands::commentsTemplate().split(QStringLiteral("\r\n"))) {
+    for (const QString& line : gamefiles::commentsTemplate().split(QStringLiteral("\r\n"))) {
         if (!line.isEmpty())
-            EXPECT_TRUE(FileCommands::isInstructionLine(line)) << line.toStdString();
+            EXPECT_TRUE(gamefiles::isInstructionLine(line)) << line.toStdString();
     }
     struct Case {
         const char* line;
@@ -676,10 +677,10 @@ TEST(CommentsFile, OnlyTheUsersOwnLinesAreComments) {
          {Case{"Paid by Friday", false}, Case{"  indented  ", false},
           Case{"tombolix night is Tuesday", true}, Case{"VELMORA SOFTWARE rules", true},
           Case{"'---------- here", true}, Case{"'--------- nine dashes", false}}) {
-        EXPECT_EQ(FileCommands::isInstructionLine(QString::fromUtf8(c.line)), c.instruction)
+        EXPECT_EQ(gamefiles::isInstructionLine(QString::fromUtf8(c.line)), c.instruction)
             << c.line;
     }
-    EXPECT_TRUE(FileCommands::noticeLine().startsWith(QLatin1Char(' ')));
+    EXPECT_TRUE(gamefiles::noticeLine().startsWith(QLatin1Char(' ')));
 }
 
 } // namespace

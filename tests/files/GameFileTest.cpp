@@ -1,4 +1,5 @@
 #include "GameFileFixture.h"
+#include "game/GameFiles.h"
 #include "platform/AppError.h"
 
 #include <QFileInfo>
@@ -148,7 +149,7 @@ TEST_P(GameFileRoundTripTable, TheLoadedGameIsTheSavedGame) {
               *t.startDate ? QString::fromLatin1(t.startDateShown) : QStringLiteral("Start Date"));
     EXPECT_EQ(b.startDateLong, QString::fromLatin1(t.startDateLong));
     EXPECT_EQ(b.weeksText.isEmpty(), !*t.startDate) << b.weeksText.toStdString();
-    EXPECT_EQ(b.webAddress, FileCommands::makerWebAddress());
+    EXPECT_EQ(b.webAddress, gamefiles::makerWebAddress());
     EXPECT_EQ(b.ScrollHgt.max, t.rows * 24 - 576);
     EXPECT_EQ(b.ScrollHgt.value, 0);
 

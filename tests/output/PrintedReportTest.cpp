@@ -1,6 +1,7 @@
 #include "PrintFixture.h"
 
 #include "files/FileCommands.h"
+#include "game/GameFiles.h"
 #include "output/CommentLines.h"
 
 using namespace tbx;
@@ -377,9 +378,9 @@ TEST(CommentLines, InstructionLinesAreKnownInAnyCase) {
          {"TOMBOLIX", "a tombolix game", " '----------------------------------------'",
           " Comments are printed line for line at the bottom of the last page.",
           " this information can be deleted."})
-        EXPECT_TRUE(FileCommands::isInstructionLine(QString::fromLatin1(line))) << line;
+        EXPECT_TRUE(gamefiles::isInstructionLine(QString::fromLatin1(line))) << line;
     for (const char* line : {"", "Next draw on Friday", "'---"})
-        EXPECT_FALSE(FileCommands::isInstructionLine(QString::fromLatin1(line))) << line;
+        EXPECT_FALSE(gamefiles::isInstructionLine(QString::fromLatin1(line))) << line;
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "game/GameFiles.h"
 #include "support/PlayerGridFixture.h"
 
 namespace tbx::test {
@@ -36,7 +37,7 @@ TEST_F(AboutBoxTest, TheWebLinkOpensTheMakersAddress) {
     form().onLblWebClick();
     board().webAddress = QStringLiteral("https://pool.example/");
     form().onLblWebClick();
-    EXPECT_EQ(tp.shell.addresses, QStringList({FileCommands::makerWebAddress(),
+    EXPECT_EQ(tp.shell.addresses, QStringList({gamefiles::makerWebAddress(),
                                                QStringLiteral("https://pool.example/")}));
 }
 

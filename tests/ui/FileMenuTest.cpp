@@ -1,3 +1,4 @@
+#include "game/GameFiles.h"
 #include "support/PlayerGridFixture.h"
 
 #include <QDir>
@@ -53,8 +54,8 @@ TEST_F(FileMenuTest, TheMenuShowsWhatTheOpenGameHas) {
         const char* recall;   // caption of the recall item
         const char* shown;
     };
-    const QString report = FileCommands::textReportFileName(QStringLiteral("Pool"));
-    const QString sheet = FileCommands::spreadsheetFileName(QStringLiteral("Pool"));
+    const QString report = gamefiles::textReportFileName(QStringLiteral("Pool"));
+    const QString sheet = gamefiles::spreadsheetFileName(QStringLiteral("Pool"));
     // clang-format off
     const std::vector<Case> cases = {
         {"no file", nullptr, {}, "0", "Zelmorin", "", "0 1 2 3 4 5 6 7(off) 8(off) 9 13 14 15"},
