@@ -1,5 +1,6 @@
 #include "Database.h"
 
+#include "DatabaseEngine.h"
 #include "platform/AppError.h"
 
 #include <QDir>
@@ -7,17 +8,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <limits>
-#include <map>
-
-#define SQLITE_HAS_CODEC 1
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <sqlcipher/sqlite3.h>
-
-namespace tbx {
-
-namespace {
+namespace tbx::engine {
 
 QByteArray quoted(const QString& identifier) {
     QString q = identifier;
@@ -25,19 +16,10 @@ QByteArray quoted(const QString& identifier) {
     return '"' + q.toUtf8() + '"';
 }
 
-QByteArray literal(const QVariant& value) {
-    if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong)
-        return QByteArray::number(value.toLongLong());
-    QString s = value.toString();
-    s.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return '\'' + s.toUtf8() + '\'';
-}
-
 [[noreturn]] void fail(int number, const QString& description) {
     throw AppError(number, description);
 }
 
-// Maps an engine result onto the numbers the program's messages know.
 [[noreturn]] void failFromEngine(sqlite3* db, int rc) {
     const QString detail = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
     switch (rc & 0xFF) {
@@ -66,6 +48,22 @@ QByteArray literal(const QVariant& value) {
 void check(sqlite3* db, int rc) {
     if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE)
         failFromEngine(db, rc);
+}
+
+} // namespace tbx::engine
+
+namespace tbx {
+
+using namespace engine;
+
+namespace {
+
+QByteArray literal(const QVariant& value) {
+    if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong)
+        return QByteArray::number(value.toLongLong());
+    QString s = value.toString();
+    s.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return '\'' + s.toUtf8() + '\'';
 }
 
 QByteArray columnDefinition(const FieldDef& f) {
@@ -103,132 +101,6 @@ void checkPath(const QString& path, bool creating) {
     }
     if (info.isDir() || !info.isReadable() || !info.isWritable())
         fail(err::PathFileAccess, QStringLiteral("Path/File access error"));
-}
-
-class Statement {
-public:
-    Statement(sqlite3* db, const QByteArray& sql) : m_db(db) {
-        check(db, sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &m_stmt,
-                                     nullptr));
-    }
-    ~Statement() { sqlite3_finalize(m_stmt); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    void bind(int index, const QVariant& v) {
-        int rc = SQLITE_OK;
-        if (!v.isValid() || v.isNull()) {
-            rc = sqlite3_bind_null(m_stmt, index);
-        } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong) {
-            rc = sqlite3_bind_int64(m_stmt, index, v.toLongLong());
-        } else {
-            const QByteArray text = v.toString().toUtf8();
-            rc = sqlite3_bind_text(m_stmt, index, text.constData(), static_cast<int>(text.size()),
-                                   SQLITE_TRANSIENT);
-        }
-        check(m_db, rc);
-    }
-    bool step() {
-        const int rc = sqlite3_step(m_stmt);
-        if (rc == SQLITE_ROW)
-            return true;
-        if (rc != SQLITE_DONE)
-            failFromEngine(m_db, rc);
-        return false;
-    }
-    void reset() {
-        sqlite3_reset(m_stmt);
-        sqlite3_clear_bindings(m_stmt);
-    }
-    QVariant column(int i) const {
-        switch (sqlite3_column_type(m_stmt, i)) {
-        case SQLITE_NULL:
-            return {};
-        case SQLITE_INTEGER:
-            return static_cast<int>(sqlite3_column_int64(m_stmt, i));
-        default:
-            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i)),
-                                     sqlite3_column_bytes(m_stmt, i));
-        }
-    }
-    qint64 integer(int i) const { return sqlite3_column_int64(m_stmt, i); }
-    QString text(int i) const {
-        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i));
-        return t ? QString::fromUtf8(t, sqlite3_column_bytes(m_stmt, i)) : QString();
-    }
-    bool isNull(int i) const { return sqlite3_column_type(m_stmt, i) == SQLITE_NULL; }
-
-private:
-    sqlite3* m_db;
-    sqlite3_stmt* m_stmt = nullptr;
-};
-
-} // namespace
-
-namespace {
-
-#ifdef TOMBOLIX_KEY_ROUNDS
-int g_keyDerivationRounds = 0;
-#endif
-
-// The engine's key derivation: PBKDF2 with HMAC-SHA1 over the password and the
-// file's salt, as many rounds as the engine's default, into a 256-bit key.
-constexpr int kDefaultKeyRounds = 64000;
-constexpr int kSaltSize = 16;
-constexpr int kKeySize = 32;
-
-int keyRounds() {
-#ifdef TOMBOLIX_KEY_ROUNDS
-    if (g_keyDerivationRounds > 0)
-        return g_keyDerivationRounds;
-#endif
-    return kDefaultKeyRounds;
-}
-
-// The key of an existing file in the engine's raw form (key and salt in hex), so that
-// the engine does not derive it again. Deriving costs tens of milliseconds and an open
-// needs the key for two connections, a Save As for the copy as well: the keys derived
-// last are kept for the life of the process, as the password itself is.
-QByteArray rawKeyFor(sqlite3* db, const QByteArray& password) {
-    // The salt is read through the engine's own handle on the file: closing another
-    // handle on it would end the locks this process holds on the file.
-    sqlite3_file* file = nullptr;
-    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
-        !file->pMethods)
-        return {};
-    QByteArray salt(kSaltSize, '\0');
-    if (file->pMethods->xRead(file, salt.data(), kSaltSize, 0) != SQLITE_OK)
-        return {}; // a new or tiny file: the engine decides what it is
-    const int rounds = keyRounds();
-    const QByteArray cacheKey = password + '\0' + salt + QByteArray::number(rounds);
-    static std::map<QByteArray, QByteArray> derived;
-    if (const auto it = derived.find(cacheKey); it != derived.end())
-        return it->second;
-    unsigned char key[kKeySize];
-    if (PKCS5_PBKDF2_HMAC_SHA1(password.constData(), static_cast<int>(password.size()),
-                               reinterpret_cast<const unsigned char*>(salt.constData()), kSaltSize,
-                               rounds, kKeySize, key) != 1)
-        return {};
-    const QByteArray raw = "x'" + QByteArray(reinterpret_cast<const char*>(key), kKeySize).toHex() +
-                           salt.toHex() + '\'';
-    OPENSSL_cleanse(key, sizeof key);
-    if (derived.size() >= 8)
-        derived.clear();
-    derived.emplace(cacheKey, raw);
-    return raw;
-}
-
-void applyKey(sqlite3* db, const QString& password, bool creating) {
-    const QByteArray secret = password.toUtf8();
-    const QByteArray raw = creating ? QByteArray() : rawKeyFor(db, secret);
-    const QByteArray& key = raw.isEmpty() ? secret : raw;
-    check(db, sqlite3_key(db, key.constData(), static_cast<int>(key.size())));
-#ifdef TOMBOLIX_KEY_ROUNDS
-    if (raw.isEmpty() && g_keyDerivationRounds > 0) {
-        const QByteArray pragma = "PRAGMA kdf_iter = " + QByteArray::number(g_keyDerivationRounds);
-        check(db, sqlite3_exec(db, pragma.constData(), nullptr, nullptr, nullptr));
-    }
-#endif
 }
 
 // The read-only look met a file whose last transaction was never finished: the
@@ -274,12 +146,6 @@ bool journalHoldsOurPages(const QString& journal) {
 }
 
 } // namespace
-
-#ifdef TOMBOLIX_KEY_ROUNDS
-void Database::setKeyDerivationRounds(int rounds) {
-    g_keyDerivationRounds = rounds;
-}
-#endif
 
 sqlite3* Database::openHandle(const QString& path, const QString& password, Access access) {
     sqlite3* db = nullptr;
@@ -372,12 +238,6 @@ void Database::exec(const QByteArray& sql) const {
     check(m_db, sqlite3_exec(m_db, sql.constData(), nullptr, nullptr, nullptr));
 }
 
-void Database::setPassword(const QString& oldPassword, const QString& newPassword) {
-    Q_UNUSED(oldPassword);
-    const QByteArray key = newPassword.toUtf8();
-    check(m_db, sqlite3_rekey(m_db, key.constData(), static_cast<int>(key.size())));
-}
-
 void Database::createTable(const TableDef& table) {
     if (table.fields.empty())
         fail(dberr::EngineError, QStringLiteral("A table needs at least one field."));
@@ -464,217 +324,6 @@ void Database::rollback() {
         return;
     m_inTransaction = false;
     exec("ROLLBACK");
-}
-
-struct RecordSet::Statements {
-    std::unique_ptr<Statement> select;
-    std::map<std::vector<int>, std::unique_ptr<Statement>> update;
-    std::map<std::vector<int>, std::unique_ptr<Statement>> insert;
-};
-
-RecordSet::RecordSet(Database& db, TableDef table)
-    : m_db(db), m_table(std::move(table)), m_statements(std::make_unique<Statements>()) {
-    Statement ids(m_db.m_db, "SELECT rowid FROM " + quoted(m_table.name) + " ORDER BY rowid");
-    while (ids.step())
-        m_rowids.push_back(ids.integer(0));
-    m_values.assign(m_table.fields.size(), QVariant());
-    m_set.assign(m_table.fields.size(), false);
-}
-
-RecordSet::~RecordSet() = default;
-
-QStringList RecordSet::fieldNames() const {
-    QStringList names;
-    for (const FieldDef& f : m_table.fields)
-        names << f.name;
-    return names;
-}
-
-int RecordSet::ordinalOf(const QString& name) const {
-    for (size_t i = 0; i < m_table.fields.size(); ++i) {
-        if (m_table.fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
-            return static_cast<int>(i);
-    }
-    fail(dberr::ItemNotFound, QStringLiteral("Item not found in this collection."));
-}
-
-const FieldDef& RecordSet::field(int ordinal) const {
-    if (ordinal < 0 || ordinal >= fieldCount())
-        fail(dberr::ItemNotFound, QStringLiteral("Item not found in this collection."));
-    return m_table.fields[static_cast<size_t>(ordinal)];
-}
-
-void RecordSet::moved() {
-    m_mode = Mode::None;
-    m_loaded = false;
-}
-
-void RecordSet::loadCurrent() const {
-    if (m_loaded)
-        return;
-    m_loaded = true;
-    m_values.assign(m_table.fields.size(), QVariant());
-    if (eof())
-        return;
-    std::unique_ptr<Statement>& row = m_statements->select;
-    if (!row)
-        row = std::make_unique<Statement>(m_db.m_db, "SELECT * FROM " + quoted(m_table.name) +
-                                                         " WHERE rowid = ?");
-    row->reset();
-    row->bind(1, m_rowids[static_cast<size_t>(m_pos)]);
-    if (row->step()) {
-        for (int i = 0; i < fieldCount(); ++i)
-            m_values[static_cast<size_t>(i)] = row->column(i);
-    }
-    row->reset();
-}
-
-void RecordSet::moveFirst() {
-    m_pos = 0;
-    moved();
-}
-
-void RecordSet::moveLast() {
-    m_pos = std::max(0, recordCount() - 1);
-    moved();
-}
-
-void RecordSet::moveNext() {
-    if (eof())
-        fail(dberr::NoCurrentRecord, QStringLiteral("No current record."));
-    ++m_pos;
-    moved();
-}
-
-void RecordSet::edit() {
-    if (eof())
-        fail(dberr::NoCurrentRecord, QStringLiteral("No current record."));
-    loadCurrent();
-    m_mode = Mode::Edit;
-    m_set.assign(m_table.fields.size(), false);
-}
-
-void RecordSet::addNew() {
-    m_mode = Mode::AddNew;
-    m_loaded = true;
-    m_set.assign(m_table.fields.size(), false);
-    for (size_t i = 0; i < m_table.fields.size(); ++i)
-        m_values[i] = m_table.fields[i].defaultValue;
-}
-
-QVariant RecordSet::value(int ordinal) const {
-    field(ordinal);
-    if (m_mode == Mode::None && eof())
-        fail(dberr::NoCurrentRecord, QStringLiteral("No current record."));
-    loadCurrent();
-    return m_values[static_cast<size_t>(ordinal)];
-}
-
-QVariant RecordSet::checked(const FieldDef& f, const QVariant& value) const {
-    if (!value.isValid() || value.isNull())
-        return {};
-    if (f.type == FieldType::Integer) {
-        bool ok = false;
-        qlonglong n = 0;
-        if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong) {
-            n = value.toLongLong();
-            ok = true;
-        } else {
-            const QString text = value.toString().trimmed();
-            n = text.toLongLong(&ok);
-            if (!ok) {
-                const double d = text.toDouble(&ok);
-                n = static_cast<qlonglong>(std::llround(d));
-                if (ok && std::abs(d) > 1e12)
-                    fail(dberr::Overflow, QStringLiteral("Overflow"));
-            }
-            if (!ok)
-                fail(dberr::ConversionError, QStringLiteral("Data type conversion error."));
-        }
-        if (n < std::numeric_limits<qint16>::min() || n > std::numeric_limits<qint16>::max())
-            fail(dberr::Overflow, QStringLiteral("Overflow"));
-        return static_cast<int>(n);
-    }
-    const QString text = value.toString();
-    if (f.size > 0 && text.size() > f.size)
-        fail(dberr::FieldTooSmall,
-             QStringLiteral("The field is too small to accept the amount of data you attempted "
-                            "to add."));
-    if (text.isEmpty() && !f.allowZeroLength)
-        fail(dberr::ZeroLengthNotAllowed, QStringLiteral("Field cannot be a zero-length string."));
-    return text;
-}
-
-void RecordSet::setValue(int ordinal, const QVariant& value) {
-    const FieldDef& f = field(ordinal);
-    if (m_mode == Mode::None)
-        fail(dberr::UpdateWithoutEdit,
-             QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
-    m_values[static_cast<size_t>(ordinal)] = checked(f, value);
-    m_set[static_cast<size_t>(ordinal)] = true;
-}
-
-void RecordSet::update() {
-    if (m_mode == Mode::None)
-        fail(dberr::UpdateWithoutEdit,
-             QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
-    std::vector<int> columns;
-    for (int i = 0; i < fieldCount(); ++i) {
-        if (m_set[static_cast<size_t>(i)])
-            columns.push_back(i);
-    }
-    auto columnName = [&](int c) { return quoted(m_table.fields[static_cast<size_t>(c)].name); };
-    const QByteArray table = quoted(m_table.name);
-    if (m_mode == Mode::Edit) {
-        if (!columns.empty()) {
-            std::unique_ptr<Statement>& st = m_statements->update[columns];
-            if (!st) {
-                QByteArray sql = "UPDATE " + table + " SET ";
-                for (size_t k = 0; k < columns.size(); ++k)
-                    sql += (k ? ", " : "") + columnName(columns[k]) + " = ?";
-                st = std::make_unique<Statement>(m_db.m_db, sql + " WHERE rowid = ?");
-            }
-            st->reset();
-            int index = 1;
-            for (int c : columns)
-                st->bind(index++, m_values[static_cast<size_t>(c)]);
-            st->bind(index, m_rowids[static_cast<size_t>(m_pos)]);
-            st->step();
-            st->reset();
-        }
-        // The record now holds exactly the edited values.
-        m_loaded = true;
-    } else {
-        std::unique_ptr<Statement>& st = m_statements->insert[columns];
-        if (!st) {
-            QByteArray sql = "INSERT INTO " + table;
-            if (columns.empty()) {
-                sql += " DEFAULT VALUES";
-            } else {
-                QByteArray names;
-                QByteArray marks;
-                for (size_t k = 0; k < columns.size(); ++k) {
-                    names += (k ? ", " : "") + columnName(columns[k]);
-                    marks += k ? ", ?" : "?";
-                }
-                sql += " (" + names + ") VALUES (" + marks + ')';
-            }
-            st = std::make_unique<Statement>(m_db.m_db, sql);
-        }
-        st->reset();
-        int index = 1;
-        for (int c : columns)
-            st->bind(index++, m_values[static_cast<size_t>(c)]);
-        st->step();
-        st->reset();
-        const bool wasAtEnd = eof();
-        m_rowids.push_back(sqlite3_last_insert_rowid(m_db.m_db));
-        // The record that was current before AddNew stays current (the end stays the end).
-        if (wasAtEnd)
-            m_pos = recordCount();
-        m_loaded = false;
-    }
-    m_mode = Mode::None;
 }
 
 } // namespace tbx

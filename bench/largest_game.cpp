@@ -1,0 +1,39 @@
+// Writes the largest game to a file, for timing the program's batch outputs on it
+// (bench/batch-outputs.sh): 264 named lines of 20 picks, highest number 54, every
+// second number drawn, titled "LARGEST POOL" with a start date.
+#include "BenchGame.h"
+#include "support/TestEnvironment.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    tbx::test::prepareTestEnvironment();
+    QCoreApplication app(argc, argv);
+    if (argc != 2) {
+        std::fputs("usage: tombolix_largest_game OUT.tbx\n", stderr);
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    BenchGame game;
+    game.nameEveryLine();
+    game.writePicks([](int r, int c) { return (r + c * 2) % tbx::HighestNumberMax + 1; });
+    game.selectEvery(2);
+    tbx::Board& b = game.form.board;
+    b.gameName = QStringLiteral("Largest");
+    b.gameTitle = QStringLiteral("LARGEST POOL");
+    b.startDate = QStringLiteral("05/05/03");
+    b.startDateLong = QStringLiteral("05/05/2003");
+    b.gameFilePath = game.tp.programFolder() + QStringLiteral("/Largest.tbx");
+    game.form.gameFile.createGameFile();
+    game.form.gameFile.saveGame();
+    game.form.gameFile.closeDatabase();
+    QFile::remove(out);
+    if (!QFile::copy(b.gameFilePath, out)) {
+        std::fprintf(stderr, "tombolix_largest_game: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
