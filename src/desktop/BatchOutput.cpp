@@ -4,6 +4,7 @@
 #include "QtPrinterSurface.h"
 #include "Twips.h"
 #include "app/FrmTombolix.h"
+#include "app/SettingsKeys.h"
 #include "files/FileCommands.h"
 #include "files/GameFile.h"
 #include "game/GameFiles.h"
@@ -233,7 +234,10 @@ std::optional<BatchRequest> parseBatchRequest(const QStringList& arguments, QStr
     return r;
 }
 
-int runBatch(const BatchRequest& request) {
+namespace {
+
+// The checks every output makes before it reads the game; the exit status when one fails.
+std::optional<int> refuseFiles(const BatchRequest& request) {
     const QFileInfo game(request.game);
     if (!game.isFile() || !game.isReadable()) {
         complain(request.game + QStringLiteral(": no such game file"));
@@ -252,8 +256,114 @@ int runBatch(const BatchRequest& request) {
         complain(request.output + QStringLiteral(" is the game file"));
         return ExitUsage;
     }
+    return std::nullopt;
+}
 
+// A comments file the output would stop at is the user's to mend, so it is named.
+bool commentsReadable(const QString& comments) {
+    QFile file(comments);
+    if (file.exists() && !file.open(QIODevice::ReadOnly)) {
+        complain(comments + QStringLiteral(": the comments file cannot be read (") +
+                 file.errorString() + QStringLiteral(")"));
+        return false;
+    }
+    return true;
+}
+
+bool rowsOutside(const BatchRequest& request, int rows) {
+    if (request.from > 0 && request.to > rows) {
+        complain(QStringLiteral("--rows %1-%2 lies outside the game's %3 lines")
+                     .arg(request.from)
+                     .arg(request.to)
+                     .arg(rows));
+        return true;
+    }
+    return false;
+}
+
+OutputOptions outputOptions(const BatchRequest& request, MarkingMode marking) {
+    OutputOptions options;
+    options.rowsMode = request.from > 0;
+    options.from = request.from > 0 ? request.from : 1;
+    options.to = request.from > 0 ? request.to : 1;
+    options.selectionGrid = request.grid;
+    options.comments = request.comments;
+    options.marking = marking;
+    return options;
+}
+
+void complainUnwritten(const BatchRequest& request, const QString& failure) {
+    complain(request.output + QStringLiteral(": cannot be written (") +
+             QString(failure).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified() +
+             QStringLiteral(")"));
+}
+
+// The text report needs neither a window nor its model: the game is read from a
+// working copy of the file into a Game and the report is made from that.
+int runTextReport(const BatchRequest& request) {
+    SettingsForTheRun settings;
+    LocalFileSystem files;
+    SystemClock clock;
+    const QString key = QStringLiteral("GPWD");
+    const QString password = settings.value(key).value_or(settingFallback(key));
+    try {
+        // Opening proves the file and finds it held by another program.
+        Database::open(request.game, password, &GameFile::proveGameFile);
+    } catch (const AppError& e) {
+        complain(request.game + QStringLiteral(": cannot be read (") + QString::number(e.number) +
+                 QStringLiteral(" ") + e.description + QStringLiteral(")"));
+        return ExitFailed;
+    }
+    // The game is read from a copy, so nothing the reader does (an upgrade) can touch
+    // the file.
+    QTemporaryDir copyFolder;
+    const QString copy = copyFolder.filePath(QFileInfo(request.game).fileName());
+    if (!copyFolder.isValid() || !QFile::copy(request.game, copy)) {
+        complain(QStringLiteral("no room for a working copy of ") + request.game);
+        return ExitFailed;
+    }
+    Game game;
+    try {
+        game = GameFile::loadGameFile(*Database::open(copy, password, &GameFile::proveGameFile));
+    } catch (const AppError&) {
+        complain(request.game + QStringLiteral(": the game could not be loaded"));
+        return ExitFailed;
+    }
+    const QString fileName = QFileInfo(copy).fileName();
+    game.name = fileName.left(fileName.size() - 4);
+    game.title = game.name.toUpper();
+    if (rowsOutside(request, game.lineCount()))
+        return ExitUsage;
+
+    ReportContext context{clock.today(), QLocale(), std::nullopt};
+    if (request.comments) {
+        const QString folder = preparedFolder(
+            files, gamefiles::folderFor(QCoreApplication::applicationDirPath(), game.name));
+        const QString comments = folder + QLatin1Char('/') + gamefiles::commentsFileName(game.name);
+        if (!commentsReadable(comments))
+            return ExitFailed;
+        if (files.exists(comments))
+            context.commentsPath = comments;
+    }
+    const OutputOptions options = outputOptions(request, MarkingMode::Highlight);
+    if (const std::optional<AppError> e =
+            writeTextReport(files, game, options, context, request.output)) {
+        complainUnwritten(request, QString::number(e->number) + QLatin1Char(' ') + e->description);
+        return ExitFailed;
+    }
+    return 0;
+}
+
+} // namespace
+
+int runBatch(const BatchRequest& request) {
+    if (const std::optional<int> refused = refuseFiles(request))
+        return *refused;
+    if (request.kind == BatchKind::TextReport)
+        return runTextReport(request);
+    const QFileInfo game(request.game);
     ConsoleDialogs dialogs;
+
     NoWaiting eventLoop;
     SystemClock clock;
     SystemRandom random(clock);
@@ -292,54 +402,25 @@ int runBatch(const BatchRequest& request) {
         complain(request.game + QStringLiteral(": the game could not be loaded"));
         return ExitFailed;
     }
-    const int rows = b.GridData.rows();
-    if (request.from > 0 && request.to > rows) {
-        complain(QStringLiteral("--rows %1-%2 lies outside the game's %3 lines")
-                     .arg(request.from)
-                     .arg(request.to)
-                     .arg(rows));
+    if (rowsOutside(request, b.GridData.rows()))
         return ExitUsage;
-    }
 
     // The outputs would each stop at the comments with a message about themselves;
     // a comments file that cannot be read is the user's to mend, so it is named.
     if (request.comments) {
         if (const std::optional<QString> folder = form.fileCommands.prepareGameFolder()) {
-            const QString comments =
-                *folder + QLatin1Char('/') + gamefiles::commentsFileName(b.gameName.trimmed());
-            QFile file(comments);
-            if (file.exists() && !file.open(QIODevice::ReadOnly)) {
-                complain(comments + QStringLiteral(": the comments file cannot be read (") +
-                         file.errorString() + QStringLiteral(")"));
+            if (!commentsReadable(*folder + QLatin1Char('/') +
+                                  gamefiles::commentsFileName(b.gameName.trimmed())))
                 return ExitFailed;
-            }
         }
     }
 
-    if (request.kind != BatchKind::PrintPdf) {
-        OutputOptions options;
-        options.rowsMode = request.from > 0;
-        options.from = request.from > 0 ? request.from : 1;
-        options.to = request.from > 0 ? request.to : 1;
-        options.selectionGrid = request.grid;
-        options.comments = request.comments;
-        options.marking = form.options.markingMode();
-        QString failure;
-        if (request.kind == BatchKind::TextReport) {
-            if (const std::optional<AppError> e =
-                    TextReport(form).writeTextReport(options, request.output))
-                failure = QString::number(e->number) + QLatin1Char(' ') + e->description;
-        } else {
-            NoProgress progress;
-            const ExportResult result =
-                SpreadsheetExport(form).exportTo(options, request.output, progress);
-            if (result.outcome != ExportOutcome::Saved)
-                failure = result.message;
-        }
-        if (!failure.isEmpty()) {
-            complain(request.output + QStringLiteral(": cannot be written (") +
-                     QString(failure).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified() +
-                     QStringLiteral(")"));
+    if (request.kind == BatchKind::Spreadsheet) {
+        NoProgress progress;
+        const ExportResult result = SpreadsheetExport(form).exportTo(
+            outputOptions(request, form.options.markingMode()), request.output, progress);
+        if (result.outcome != ExportOutcome::Saved) {
+            complainUnwritten(request, result.message);
             return ExitFailed;
         }
         return 0;

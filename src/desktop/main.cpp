@@ -105,6 +105,12 @@ int main(int argc, char* argv[]) {
             std::fputs(("tombolix: " + error + "\n").toLocal8Bit().constData(), stderr);
             return 2;
         }
+        // The text report needs no graphics at all.
+        if (request->kind == tbx::desktop::BatchKind::TextReport) {
+            QCoreApplication core(argc, argv);
+            nameApplication();
+            return tbx::desktop::runBatch(*request);
+        }
         // No window is shown, so no display is needed.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -79,21 +79,16 @@ QString nameField(const QString& name, bool wideCount) {
 
 // The line at game position i: its number, match count, padded name and the picks
 // still to be drawn, right-aligned by its number.
-QString playerLine(const Board& b, int row, int i) {
-    const Grid& data = b.GridData;
-    const int n = b.playerColumns;
-    const QString pickGap = n <= 10 ? QStringLiteral("   ") : QStringLiteral(" ");
-    const QString name = data.textMatrix(row, 1).trimmed();
+QString playerLine(const Game& game, const PlayerLine& l, int i) {
+    const QString pickGap = game.columns() <= 10 ? QStringLiteral("   ") : QStringLiteral(" ");
     QString line = QString::number(i) + QStringLiteral(".-");
-    if (!name.isEmpty()) {
-        const QString count = data.textMatrix(row, 0);
-        line +=
-            QLatin1Char('(') + (count.isEmpty() ? QStringLiteral("0") : count) + QLatin1Char(')');
-        line += nameField(name, count.toInt() >= 10);
-        for (int c = FirstPickCol; c <= n + 1; ++c) {
-            const QString pick = data.textMatrix(row, c);
-            if (!pick.isEmpty() && !b.isMarked(data, row, c))
-                line += rightAligned2(pick) + pickGap;
+    if (l.isPlayer()) {
+        const int matches = l.matches();
+        line += QLatin1Char('(') + QString::number(matches) + QLatin1Char(')');
+        line += nameField(l.name, matches >= 10);
+        for (const Pick& pick : l.picks) {
+            if (pick.number != 0 && !pick.matched)
+                line += rightAligned2(QString::number(pick.number)) + pickGap;
         }
     }
     const int indent = i <= 9 ? 2 : (i <= 99 ? 1 : 0);
@@ -107,24 +102,13 @@ QString TextReport::failureText(const AppError& e) {
            QStringLiteral(")\n\n") + e.description;
 }
 
-std::optional<QString> TextReport::reportPath() {
-    const std::optional<QString> folder = f.fileCommands.prepareGameFolder();
-    if (!folder)
-        return std::nullopt;
-    return *folder + QLatin1Char('/') +
-           gamefiles::textReportFileName(f.board.gameName.trimmed());
-}
-
-QByteArray TextReport::reportText(const OutputOptions& o) {
-    Board& b = f.board;
-    const Grid& num = b.GridNum;
-    const Grid& data = b.GridData;
+QByteArray textReport(const Game& game, const OutputOptions& o, const ReportContext& context) {
     QStringList out;
     auto write = [&](const QString& line) { out << line; };
 
     // Header.
     write(QString());
-    write(PrintLine().zone().text(b.gameTitle).str());
+    write(PrintLine().zone().text(game.title).str());
     write(kRule);
     write(QString());
 
@@ -133,13 +117,18 @@ QByteArray TextReport::reportText(const OutputOptions& o) {
         for (int r = 0; r < 3; ++r) {
             QString row;
             for (int c = 1; c <= 18; ++c) {
-                if (b.isOutOfGame(num, r, c))
+                const int number = Board::numberAt(r, c);
+                switch (game.state(number)) {
+                case NumberState::OutOfGame:
                     row += c == 18 ? QStringLiteral("__") : QStringLiteral("____");
-                else if (b.isMarked(num, r, c))
+                    break;
+                case NumberState::Drawn:
                     row += QStringLiteral("    ");
-                else
-                    row += rightAligned2(QString::number(Board::numberAt(r, c))) +
-                           QStringLiteral("  ");
+                    break;
+                case NumberState::Open:
+                    row += rightAligned2(QString::number(number)) + QStringLiteral("  ");
+                    break;
+                }
             }
             write(PrintLine().spaces(1).text(chopTrailingBlanks(row)).str());
         }
@@ -148,20 +137,15 @@ QByteArray TextReport::reportText(const OutputOptions& o) {
     }
 
     // Date line.
-    const QLocale& locale = f.calendar.locale;
-    QString d = reportTexts::todayText(f.platform.clock.today(), locale);
-    b.weeksText = f.calendar.countWeeks();
-    const QString& weeks = b.weeksText;
-    const QString& players = b.playerCountText;
-    if (b.startDate.compare(QLatin1String("Start Date"), Qt::CaseInsensitive) != 0) {
-        const QDate start = GameFile::parseDate(b.startDate);
-        if (start.isValid()) {
-            const QString format = players.isEmpty() && weeks.isEmpty()
-                                       ? QStringLiteral("MMMM d, yyyy")
-                                       : QStringLiteral("MMM d, yyyy");
-            d = QStringLiteral("Start: ") + locale.toString(start, format) + QStringLiteral(" | ") +
-                d;
-        }
+    const QLocale& locale = context.locale;
+    QString d = reportTexts::todayText(context.today, locale);
+    const QString weeks = Game::weeksText(game.startDate, context.today);
+    const QString players = Game::playerCountText(game.playerCount());
+    if (game.startDate) {
+        const QString format = players.isEmpty() && weeks.isEmpty() ? QStringLiteral("MMMM d, yyyy")
+                                                                     : QStringLiteral("MMM d, yyyy");
+        d = QStringLiteral("Start: ") + locale.toString(*game.startDate, format) +
+            QStringLiteral(" | ") + d;
     }
     if (!weeks.isEmpty() && weeks != QLatin1String("0  Weeks"))
         d += QStringLiteral(" | ") + weeks;
@@ -173,18 +157,16 @@ QByteArray TextReport::reportText(const OutputOptions& o) {
     write(kRule);
     write(QString());
 
-    // Player lines, in game order whatever the scrolling.
+    // Player lines, in game order.
     if (o.rowsMode || !players.isEmpty()) {
-        const std::vector<int> order = b.gameOrderRows();
-        const int rows = static_cast<int>(order.size());
+        const int rows = game.lineCount();
         const int first = o.rowsMode ? std::max(1, o.from) : 1;
         const int last = o.rowsMode ? std::min(rows, o.to) : rows;
         for (int i = first; i <= last; ++i) {
-            const int row = order[static_cast<size_t>(i - 1)];
-            const QString name = data.textMatrix(row, 1).trimmed();
-            if (name.isEmpty() && !o.rowsMode)
+            const PlayerLine& line = game.lines[static_cast<size_t>(i - 1)];
+            if (!line.isPlayer() && !o.rowsMode)
                 continue;
-            write(playerLine(b, row, i));
+            write(playerLine(game, line, i));
         }
     }
 
@@ -201,24 +183,18 @@ QByteArray TextReport::reportText(const OutputOptions& o) {
               .str());
 
     // Comments, without the lines that explain the file.
-    if (o.comments) {
-        const std::optional<QString> folder = f.fileCommands.prepareGameFolder();
-        const QString path = folder ? *folder + QLatin1Char('/') +
-                                          gamefiles::commentsFileName(b.gameName.trimmed())
-                                    : QString();
-        if (folder && f.platform.files.exists(path)) {
-            write(kRule);
-            const std::optional<QStringList> lines = reportTexts::readCommentsFile(path);
-            if (!lines)
-                throw AppError(err::PathFileAccess, QStringLiteral("Path/File access error"));
-            for (const QString& line : *lines) {
-                if (gamefiles::isInstructionLine(line))
-                    continue;
-                if (line.size() <= kCommentWidth)
-                    write(line);
-                else
-                    out << reportTexts::wrapCommentLine(line, kCommentWidth);
-            }
+    if (o.comments && context.commentsPath) {
+        write(kRule);
+        const std::optional<QStringList> lines = reportTexts::readCommentsFile(*context.commentsPath);
+        if (!lines)
+            throw AppError(err::PathFileAccess, QStringLiteral("Path/File access error"));
+        for (const QString& line : *lines) {
+            if (gamefiles::isInstructionLine(line))
+                continue;
+            if (line.size() <= kCommentWidth)
+                write(line);
+            else
+                out << reportTexts::wrapCommentLine(line, kCommentWidth);
         }
     }
 
@@ -230,16 +206,52 @@ QByteArray TextReport::reportText(const OutputOptions& o) {
     return bytes;
 }
 
-std::optional<AppError> TextReport::writeTextReport(const OutputOptions& options,
-                                                    const QString& path) {
+std::optional<AppError> writeTextReport(FileSystem& fs, const Game& game,
+                                        const OutputOptions& options,
+                                        const ReportContext& context, const QString& path) {
     try {
-        const QByteArray text = reportText(options);
-        FileSystem& fs = f.platform.files;
+        const QByteArray text = textReport(game, options, context);
         if (!fs.isDir(QFileInfo(path).absolutePath()))
             return AppError(err::PathNotFound, QStringLiteral("Path not found"));
         if (!fs.writeFile(path, text))
             return AppError(err::PathFileAccess, QStringLiteral("Path/File access error"));
         return std::nullopt;
+    } catch (const AppError& e) {
+        return e;
+    }
+}
+
+std::optional<QString> TextReport::reportPath() {
+    const std::optional<QString> folder = f.fileCommands.prepareGameFolder();
+    if (!folder)
+        return std::nullopt;
+    return *folder + QLatin1Char('/') + gamefiles::textReportFileName(f.board.gameName.trimmed());
+}
+
+ReportContext TextReport::context(const OutputOptions& options) {
+    ReportContext context{f.platform.clock.today(), f.calendar.locale, std::nullopt};
+    if (options.comments) {
+        if (const std::optional<QString> folder = f.fileCommands.prepareGameFolder()) {
+            const QString path =
+                *folder + QLatin1Char('/') + gamefiles::commentsFileName(f.board.gameName.trimmed());
+            if (f.platform.files.exists(path))
+                context.commentsPath = path;
+        }
+    }
+    return context;
+}
+
+QByteArray TextReport::reportText(const OutputOptions& options) {
+    f.board.weeksText = f.calendar.countWeeks();
+    return textReport(f.board.shownGame(), options, context(options));
+}
+
+std::optional<AppError> TextReport::writeTextReport(const OutputOptions& options,
+                                                    const QString& path) {
+    try {
+        f.board.weeksText = f.calendar.countWeeks();
+        return tbx::writeTextReport(f.platform.files, f.board.shownGame(), options,
+                                    context(options), path);
     } catch (const AppError& e) {
         return e;
     }

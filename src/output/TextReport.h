@@ -1,15 +1,36 @@
 #pragma once
 
 #include "OutputOptions.h"
+#include "game/Game.h"
 #include "platform/AppError.h"
 
 #include <QByteArray>
+#include <QLocale>
 #include <QString>
 #include <optional>
 
 namespace tbx {
 
+class FileSystem;
 class FrmTombolix;
+
+// What an output needs besides the game and its options.
+struct ReportContext {
+    QDate today;
+    QLocale locale;
+    // The game's comments file; none when the output leaves the comments out or the
+    // game has none.
+    std::optional<QString> commentsPath;
+};
+
+// The text report of a game (see TextReport). Throws AppError when the comments
+// file cannot be read.
+QByteArray textReport(const Game& game, const OutputOptions& options,
+                      const ReportContext& context);
+// Writes the text report to `path`, replacing any file there; the error when it fails.
+std::optional<AppError> writeTextReport(FileSystem& files, const Game& game,
+                                        const OutputOptions& options,
+                                        const ReportContext& context, const QString& path);
 
 // The files of the File menu's Files submenu, kept in the game's per-game folder.
 enum class OutputKind { TextReport = 0, Spreadsheet = 1 };
@@ -39,6 +60,9 @@ public:
     static QString failureText(const AppError& e);
     // Where the report of the open game goes; nothing when no game file is open.
     std::optional<QString> reportPath();
+    // The context of an output of the open game; the comments file only when the
+    // options take the comments.
+    ReportContext context(const OutputOptions& options);
 
 private:
     FrmTombolix& f;

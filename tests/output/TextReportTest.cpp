@@ -172,6 +172,8 @@ TEST_F(TextReportTest, TheDateLine) {
         board().startDate = QStringLiteral("Start Date");
         if (c.start.isValid())
             setStartDate(c.start);
+        // The players the caption counts are named lines of the game.
+        grid().setTextMatrix(0, 1, c.players ? QStringLiteral(" Ann") : QString());
         board().playerCountText = c.players ? QStringLiteral("1  Player") : QString();
         EXPECT_EQ(dateLine(), QString::fromUtf8(c.expected));
     }
