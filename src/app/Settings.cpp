@@ -26,20 +26,25 @@ void Settings::write(const QString& key, const QString& value) {
     f.platform.settings.setValue(key, value);
 }
 
+void Settings::readOptions(Options& o, const SettingsStore& store) {
+    for (const OptionKey& k : kOptionKeys) {
+        const QString key = QLatin1String(k.key);
+        const QString value = store.value(key, settingFallback(key));
+        if (value.isEmpty())
+            throw AppError(13, QStringLiteral("Type mismatch"));
+        if (value.compare(kTrue, Qt::CaseInsensitive) == 0)
+            (o.*k.set)(true);
+        else if (value.compare(kFalse, Qt::CaseInsensitive) == 0)
+            (o.*k.set)(false);
+        else
+            (o.*k.set)(k.fallback);
+    }
+}
+
 void Settings::loadSettings() {
     Options& o = f.options;
     try {
-        for (const OptionKey& k : kOptionKeys) {
-            const QString value = read(QLatin1String(k.key));
-            if (value.isEmpty())
-                throw AppError(13, QStringLiteral("Type mismatch"));
-            if (value.compare(kTrue, Qt::CaseInsensitive) == 0)
-                (o.*k.set)(true);
-            else if (value.compare(kFalse, Qt::CaseInsensitive) == 0)
-                (o.*k.set)(false);
-            else
-                (o.*k.set)(k.fallback);
-        }
+        readOptions(o, f.platform.settings);
         f.CmdTool[ToolHighlight].backColor =
             o.highlightSelected() ? f.board.colours.highlight : f.board.colours.normalBackground;
         saveSettings();

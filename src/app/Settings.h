@@ -7,6 +7,8 @@
 namespace tbx {
 
 class FrmTombolix;
+class Options;
+class SettingsStore;
 
 // The preferences: loaded into the options at start-up, written back whenever
 // an option changes, the display options that act on the grids, and typed
@@ -16,6 +18,9 @@ public:
     explicit Settings(FrmTombolix& form) : f(form) {}
 
     void loadSettings();
+    // The options as the store holds them; raises AppError (13) for a key that holds
+    // nothing, and the caller falls back to every option's fallback.
+    static void readOptions(Options& options, const SettingsStore& store);
     void saveSettings();
 
 #define TBX_STORED_ACCESSORS(get, set, key, fallback, meaning)                                     \

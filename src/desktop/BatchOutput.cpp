@@ -298,9 +298,9 @@ void complainUnwritten(const BatchRequest& request, const QString& failure) {
              QStringLiteral(")"));
 }
 
-// The text report needs neither a window nor its model: the game is read from a
-// working copy of the file into a Game and the report is made from that.
-int runTextReport(const BatchRequest& request) {
+// The text report and the workbook need neither a window nor its model: the game is
+// read from a working copy of the file into a Game and the output is made from that.
+int runWithoutWindow(const BatchRequest& request) {
     SettingsForTheRun settings;
     LocalFileSystem files;
     SystemClock clock;
@@ -345,10 +345,31 @@ int runTextReport(const BatchRequest& request) {
         if (files.exists(comments))
             context.commentsPath = comments;
     }
-    const OutputOptions options = outputOptions(request, MarkingMode::Highlight);
-    if (const std::optional<AppError> e =
-            writeTextReport(files, game, options, context, request.output)) {
-        complainUnwritten(request, QString::number(e->number) + QLatin1Char(' ') + e->description);
+    Options preferences;
+    try {
+        Settings::readOptions(preferences, settings);
+    } catch (const AppError&) {
+        preferences.restoreFallbacks();
+    }
+    OutputOptions options = outputOptions(request, preferences.markingMode());
+    options.boldFont = preferences.boldFont();
+    if (request.kind == BatchKind::TextReport) {
+        if (const std::optional<AppError> e =
+                writeTextReport(files, game, options, context, request.output)) {
+            complainUnwritten(request,
+                              QString::number(e->number) + QLatin1Char(' ') + e->description);
+            return ExitFailed;
+        }
+        return 0;
+    }
+    const QString sheetKey = QStringLiteral("SPWD");
+    const SheetContext sheetContext{context, files, QCoreApplication::applicationDirPath(),
+                                    settings.value(sheetKey).value_or(settingFallback(sheetKey))};
+    NoProgress progress;
+    const ExportResult result =
+        exportWorkbook(game, options, sheetContext, request.output, progress);
+    if (result.outcome != ExportOutcome::Saved) {
+        complainUnwritten(request, result.message);
         return ExitFailed;
     }
     return 0;
@@ -359,8 +380,8 @@ int runTextReport(const BatchRequest& request) {
 int runBatch(const BatchRequest& request) {
     if (const std::optional<int> refused = refuseFiles(request))
         return *refused;
-    if (request.kind == BatchKind::TextReport)
-        return runTextReport(request);
+    if (request.kind != BatchKind::PrintPdf)
+        return runWithoutWindow(request);
     const QFileInfo game(request.game);
     ConsoleDialogs dialogs;
 
@@ -413,17 +434,6 @@ int runBatch(const BatchRequest& request) {
                                   gamefiles::commentsFileName(b.gameName.trimmed())))
                 return ExitFailed;
         }
-    }
-
-    if (request.kind == BatchKind::Spreadsheet) {
-        NoProgress progress;
-        const ExportResult result = SpreadsheetExport(form).exportTo(
-            outputOptions(request, form.options.markingMode()), request.output, progress);
-        if (result.outcome != ExportOutcome::Saved) {
-            complainUnwritten(request, result.message);
-            return ExitFailed;
-        }
-        return 0;
     }
 
     form.fileCommands.print();

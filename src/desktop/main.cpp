@@ -105,8 +105,8 @@ int main(int argc, char* argv[]) {
             std::fputs(("tombolix: " + error + "\n").toLocal8Bit().constData(), stderr);
             return 2;
         }
-        // The text report needs no graphics at all.
-        if (request->kind == tbx::desktop::BatchKind::TextReport) {
+        // The text report and the workbook need no graphics at all.
+        if (request->kind != tbx::desktop::BatchKind::PrintPdf) {
             QCoreApplication core(argc, argv);
             nameApplication();
             return tbx::desktop::runBatch(*request);

@@ -2,6 +2,16 @@
 
 #include "board/Board.h"
 
+#include <QDate>
+#include <QLocale>
+#include <QString>
+#include <optional>
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+#include <optional>
+
 namespace tbx {
 
 // What an output of the game covers. The print dialog fills it from its controls;
@@ -16,6 +26,17 @@ struct OutputOptions {
     bool comments = true;
     // How selected numbers and matched picks are shown.
     MarkingMode marking = MarkingMode::Highlight;
+    // The workbook's cells in bold, as the grids are.
+    bool boldFont = false;
+};
+
+// What an output needs besides the game and its options.
+struct ReportContext {
+    QDate today;
+    QLocale locale;
+    // The game's comments file; none when the output leaves the comments out or the
+    // game has none.
+    std::optional<QString> commentsPath;
 };
 
 } // namespace tbx

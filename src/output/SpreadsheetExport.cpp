@@ -4,7 +4,7 @@
 #include "ReportTexts.h"
 #include "app/FrmTombolix.h"
 #include "files/FileCommands.h"
-#include "files/GameFile.h"
+#include "TextReport.h"
 #include "game/GameFiles.h"
 #include "platform/AppError.h"
 #include "platform/Clock.h"
@@ -105,9 +105,10 @@ namespace {
 // returns false when the progress asks to.
 class SheetBuilder {
 public:
-    SheetBuilder(FrmTombolix& form, const OutputOptions& options, OutputProgress& progress)
-        : f(form), b(form.board), o(options), p(progress),
-          layout(SheetLayout::forPlayerColumns(form.board.playerColumns)),
+    SheetBuilder(const Game& game, const OutputOptions& options, const SheetContext& context,
+                 OutputProgress& progress)
+        : g(game), o(options), x(context), p(progress),
+          layout(SheetLayout::forPlayerColumns(game.columns())),
           notice(gamefiles::noticeLine()), web(gamefiles::makerWebAddress()) {}
 
     std::optional<sheet::Sheet> build() {
@@ -119,14 +120,14 @@ public:
         if (!(o.selectionGrid ? headerWithGrid() : headerWithoutGrid()))
             return std::nullopt;
         dateRow();
-        if ((o.rowsMode || !b.playerCountText.isEmpty()) && !playerRows())
+        if ((o.rowsMode || g.playerCount() > 0) && !playerRows())
             return std::nullopt;
         footer();
         if (o.comments && !comments())
             return std::nullopt;
         if (!goOn(QStringLiteral("Saving Spreadsheet..."), 1))
             return std::nullopt;
-        s.protectionPassword = f.settings.sheetPassword();
+        s.protectionPassword = x.password;
         return s;
     }
 
@@ -137,7 +138,7 @@ private:
     }
 
     void setUpColumns() {
-        s.name = SpreadsheetExport::sheetName(b.gameName.trimmed());
+        s.name = SpreadsheetExport::sheetName(g.name);
         Format columns;
         columns.fontName = QStringLiteral("Arial");
         columns.fontSize = 9;
@@ -155,14 +156,14 @@ private:
         const int row = o.selectionGrid ? 1 : 2;
         const int col =
             o.selectionGrid ? layout.titleColumnWithGrid : layout.titleColumnWithoutGrid;
-        s.setText(row, col, b.gameTitle);
+        s.setText(row, col, g.title);
         s.format(row, col, bold(true));
     }
 
     // The emblem file, framed, at the top of column B: 80 x 84 points with the
     // selection grid, 39 x 44 without (4/3 pixel a point).
     std::optional<sheet::Picture> emblemPicture() {
-        QFile file(emblem::ensureEmblemFile(f.platform.files, f.platform.programFolder));
+        QFile file(emblem::ensureEmblemFile(x.files, x.programFolder));
         if (!file.open(QIODevice::ReadOnly))
             return std::nullopt;
         const int width = o.selectionGrid ? 107 : 52;
@@ -209,7 +210,7 @@ private:
         rule(s, 9, 2, layout.rulesEnd);
 
         // The 54 numbers in reading order, a row of N (10 for 5 or 6 player columns).
-        const int n = b.playerColumns;
+        const int n = g.columns();
         const int rowLength = n == 5 || n == 6 ? 10 : n;
         const Format box = Format::box(kBlack);
         int row = 2;
@@ -221,11 +222,11 @@ private:
                 ++row;
                 col = kFirstGridColumn;
             }
-            if (b.isNumberOutOfGame(k)) {
+            if (g.state(k) == NumberState::OutOfGame) {
                 s.format(row, col, fillOf(kSilver));
             } else {
                 s.setNumber(row, col, k);
-                if (b.isNumberSelected(k))
+                if (g.isDrawn(k))
                     s.format(row, col,
                              o.marking == MarkingMode::Highlight ? fillOf(kSelectedFill)
                                                                  : hidden());
@@ -270,23 +271,20 @@ private:
 
     void dateRow() {
         r += 3;
-        const QLocale& locale = f.calendar.locale;
-        b.weeksText = f.calendar.countWeeks();
-        s.setText(r, layout.dateColumn, reportTexts::todayText(f.platform.clock.today(), locale));
-        if (b.startDate.compare(QLatin1String("Start Date"), Qt::CaseInsensitive) != 0) {
-            const QDate start = GameFile::parseDate(b.startDate);
-            if (start.isValid())
-                s.setText(r, 2,
-                          QStringLiteral("Start Date: ") +
-                              locale.toString(start, QStringLiteral("MMMM d, yyyy")));
-        }
-        const bool weeks = !b.weeksText.isEmpty() && b.weeksText != QLatin1String("0  Weeks");
-        const bool players = !b.playerCountText.isEmpty();
+        const QLocale& locale = x.report.locale;
+        s.setText(r, layout.dateColumn, reportTexts::todayText(x.report.today, locale));
+        if (g.startDate)
+            s.setText(r, 2,
+                      QStringLiteral("Start Date: ") +
+                          locale.toString(*g.startDate, QStringLiteral("MMMM d, yyyy")));
+        const QString weeksText = Game::weeksText(g.startDate, x.report.today);
+        const QString playersText = Game::playerCountText(g.playerCount());
+        const bool weeks = !weeksText.isEmpty() && weeksText != QLatin1String("0  Weeks");
+        const bool players = !playersText.isEmpty();
         if (weeks && players)
-            s.setText(r, layout.infoColumnTwoTexts,
-                      b.weeksText + QStringLiteral(" | ") + b.playerCountText);
+            s.setText(r, layout.infoColumnTwoTexts, weeksText + QStringLiteral(" | ") + playersText);
         else if (weeks || players)
-            s.setText(r, layout.infoColumnOneText, weeks ? b.weeksText : b.playerCountText);
+            s.setText(r, layout.infoColumnOneText, weeks ? weeksText : playersText);
         s.formatRow(r, left());
         s.cell(r, 1);
         s.setComment(r, 1,
@@ -299,10 +297,8 @@ private:
         p.linesBegin(QStringLiteral("Building Spreadsheet..."));
         if (p.cancelRequested())
             return false;
-        const Grid& data = b.GridData;
-        const int n = b.playerColumns;
-        const std::vector<int> order = b.gameOrderRows();
-        const int rows = static_cast<int>(order.size());
+        const int n = g.columns();
+        const int rows = g.lineCount();
         const int first = o.rowsMode ? std::max(1, o.from) : 1;
         const int last = o.rowsMode ? std::min(rows, o.to) : rows;
         const int total = o.rowsMode ? o.to - o.from + 1 : rows;
@@ -312,20 +308,30 @@ private:
         const int widenFrom = n == 5 ? 9 : (n == 6 ? 10 : 0);
         int walked = 0;
         for (int i = first; i <= last; ++i) {
-            const int row = order[static_cast<size_t>(i - 1)];
+            const PlayerLine& line = g.lines[static_cast<size_t>(i - 1)];
             p.lineWalked(++walked, total);
             if (p.cancelRequested())
                 return false;
-            const bool named = !data.textMatrix(row, 1).isEmpty();
+            const bool named = line.isPlayer();
             if (!named && !o.rowsMode)
                 continue;
             ++r;
             s.setNumber(r, 1, i);
+            const int matches = line.matches();
+            const bool complete = matches == n;
             for (int c = 0; c <= n + 1; ++c) {
                 const int column = c + 2;
                 if (named) {
-                    putValue(s, r, column, data.textMatrix(row, c), c != 1);
-                    if (b.isMarked(data, row, c))
+                    // The cells as the player grid shows them: the count, the name
+                    // in its stored form (a blank first), the picks.
+                    const Pick* pick =
+                        c >= FirstPickCol ? &line.picks[static_cast<size_t>(c - FirstPickCol)] : nullptr;
+                    const QString value =
+                        c == 0   ? (matches > 0 ? QString::number(matches) : QString())
+                        : c == 1 ? QLatin1Char(' ') + line.name
+                                 : (pick->number != 0 ? QString::number(pick->number) : QString());
+                    putValue(s, r, column, value, c != 1);
+                    if (pick ? pick->number != 0 && pick->matched : complete)
                         s.format(r, column,
                                  c <= 1 || o.marking == MarkingMode::Highlight
                                      ? fillOf(kSelectedFill)
@@ -340,7 +346,7 @@ private:
     }
 
     void footer() {
-        if (f.options.boldFont())
+        if (o.boldFont)
             s.formatAllCells(bold(true));
         s.autoFitColumn(1);
         const int col = layout.footerColumn;
@@ -354,13 +360,9 @@ private:
 
     // The comments file's lines, without those that explain the file.
     bool comments() {
-        const std::optional<QString> folder = f.fileCommands.prepareGameFolder();
-        if (!folder)
+        if (!x.report.commentsPath)
             return true;
-        const QString path =
-            *folder + QLatin1Char('/') + gamefiles::commentsFileName(b.gameName.trimmed());
-        if (!f.platform.files.exists(path))
-            return true;
+        const QString path = *x.report.commentsPath;
         rule(s, r + 5, 2, layout.rulesEnd);
         r += 6;
         if (!goOn(QStringLiteral("Adding Comments..."), 1))
@@ -394,9 +396,9 @@ private:
     }
     static Format hidden() { return numberFormatOf(QStringLiteral(";;;")); }
 
-    FrmTombolix& f;
-    Board& b;
+    const Game& g;
     const OutputOptions& o;
+    const SheetContext& x;
     OutputProgress& p;
     const SheetLayout layout;
     const QString notice;
@@ -408,13 +410,35 @@ private:
 
 } // namespace
 
-std::optional<sheet::Sheet> SpreadsheetExport::buildSheet(const OutputOptions& o,
-                                                          OutputProgress& p) {
-    return SheetBuilder(f, o, p).build();
+std::optional<sheet::Sheet> gameSheet(const Game& game, const OutputOptions& options,
+                                      const SheetContext& context, OutputProgress& progress) {
+    return SheetBuilder(game, options, context, progress).build();
 }
 
-ExportResult SpreadsheetExport::exportTo(const OutputOptions& options, const QString& path,
+SheetContext SpreadsheetExport::context(const OutputOptions& options) {
+    return SheetContext{TextReport(f).context(options), f.platform.files, f.platform.programFolder,
+                        f.settings.sheetPassword()};
+}
+
+std::optional<sheet::Sheet> SpreadsheetExport::buildSheet(const OutputOptions& o,
+                                                          OutputProgress& p) {
+    f.board.weeksText = f.calendar.countWeeks();
+    OutputOptions options = o;
+    options.boldFont = f.options.boldFont();
+    return gameSheet(f.board.shownGame(), options, context(options), p);
+}
+
+ExportResult SpreadsheetExport::exportTo(const OutputOptions& o, const QString& path,
                                          OutputProgress& progress) {
+    f.board.weeksText = f.calendar.countWeeks();
+    OutputOptions options = o;
+    options.boldFont = f.options.boldFont();
+    return exportWorkbook(f.board.shownGame(), options, context(options), path, progress);
+}
+
+ExportResult exportWorkbook(const Game& game, const OutputOptions& options,
+                            const SheetContext& context, const QString& path,
+                            OutputProgress& progress) {
     const QString lf(QChar(10));
     auto failed = [](const QString& text) { return ExportResult{ExportOutcome::Failed, text}; };
     auto inUse = [&](const AppError& e) {
@@ -427,8 +451,8 @@ ExportResult SpreadsheetExport::exportTo(const OutputOptions& options, const QSt
                       QStringLiteral("Error creating Spreadsheet."));
     };
     const AppError accessError(err::PathFileAccess, QStringLiteral("Path/File access error"));
-    FileSystem& fs = f.platform.files;
-    const QString lock = lockFilePath(path);
+    FileSystem& fs = context.files;
+    const QString lock = SpreadsheetExport::lockFilePath(path);
     if (fs.exists(lock)) {
         return failed(
             QStringLiteral("There is a WorkBook with the name '") + QFileInfo(path).fileName() +
@@ -436,7 +460,7 @@ ExportResult SpreadsheetExport::exportTo(const OutputOptions& options, const QSt
             QStringLiteral("This WorkBook must be closed before creating a spreadsheet."));
     }
     try {
-        std::optional<sheet::Sheet> s = buildSheet(options, progress);
+        std::optional<sheet::Sheet> s = gameSheet(game, options, context, progress);
         if (!s)
             return {ExportOutcome::Cancelled, {}};
         if (fs.exists(path)) {

@@ -9,7 +9,9 @@
 
 namespace tbx {
 
+class FileSystem;
 class FrmTombolix;
+class Game;
 
 // Where the parts of the sheet go for a number of player columns (columns count from
 // A = 1). The rules end before column `rulesEnd`.
@@ -35,6 +37,23 @@ struct ExportResult {
     QString message; // the warning to show when it failed
 };
 
+// What the workbook needs besides the game and its options.
+struct SheetContext {
+    ReportContext report;
+    FileSystem& files;
+    QString programFolder; // where the emblem is kept
+    QString password;      // the sheet is protected with it
+};
+
+// The sheet of a game (see SpreadsheetExport); nothing when the progress asked to
+// cancel. Throws AppError when the comments file cannot be read.
+std::optional<sheet::Sheet> gameSheet(const Game& game, const OutputOptions& options,
+                                      const SheetContext& context, OutputProgress& progress);
+// Builds the sheet and saves it at `path`, replacing the file there.
+ExportResult exportWorkbook(const Game& game, const OutputOptions& options,
+                            const SheetContext& context, const QString& path,
+                            OutputProgress& progress);
+
 // The open game as a protected workbook: a header with the emblem, the title and the
 // maker's name, the selection grid, a date row, a row per player line with its matched
 // cells filled, a footer and the comments. Rules are drawn as thin cell borders along
@@ -56,6 +75,9 @@ public:
     // Create in the print dialog: the workbook of the open game in its per-game folder;
     // a failure is shown in a message box, a cancel is not. True when it was saved.
     bool createInGameFolder(const OutputOptions& options, OutputProgress& progress);
+
+    // The context of the open game's workbook.
+    SheetContext context(const OutputOptions& options);
 
     // The lock file a spreadsheet program keeps beside a workbook it has open.
     static QString lockFilePath(const QString& workbookPath);

@@ -5,7 +5,6 @@
 #include "platform/AppError.h"
 
 #include <QByteArray>
-#include <QLocale>
 #include <QString>
 #include <optional>
 
@@ -13,15 +12,6 @@ namespace tbx {
 
 class FileSystem;
 class FrmTombolix;
-
-// What an output needs besides the game and its options.
-struct ReportContext {
-    QDate today;
-    QLocale locale;
-    // The game's comments file; none when the output leaves the comments out or the
-    // game has none.
-    std::optional<QString> commentsPath;
-};
 
 // The text report of a game (see TextReport). Throws AppError when the comments
 // file cannot be read.
