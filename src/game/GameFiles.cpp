@@ -66,4 +66,8 @@ QString folderFor(const QString& programFolder, const QString& gameName) {
     return programFolder + QLatin1Char('/') + gameName;
 }
 
+QString versionText() {
+    return QStringLiteral("Version ") + QStringLiteral(TOMBOLIX_VERSION);
+}
+
 } // namespace tbx::gamefiles

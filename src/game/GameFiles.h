@@ -18,6 +18,9 @@ QString commentsFileName(const QString& gameName);
 QString noticeLine();
 QString noticeLineOpening();
 QString makerWebAddress();
+// "Version 1.0.0": the program's version as the about box and the printed report
+// show it.
+QString versionText();
 // A new comments file: lines that explain it, CR LF line ends.
 QString commentsTemplate();
 // The lines of a comments file that are never printed or reported: the

@@ -116,6 +116,7 @@ OutputOptions FrmPrint::outputOptions() const {
     o.selectionGrid = ChkGrid.value == 1;
     o.comments = ChkCom.value == 1;
     o.marking = f.options.markingMode();
+    o.boldFont = f.options.boldFont();
     return o;
 }
 

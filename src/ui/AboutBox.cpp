@@ -30,7 +30,7 @@ QString AboutBox::programName() {
 }
 
 QString AboutBox::versionText() {
-    return QStringLiteral("Version ") + QStringLiteral(TOMBOLIX_VERSION);
+    return gamefiles::versionText();
 }
 
 QString AboutBox::makerName() {

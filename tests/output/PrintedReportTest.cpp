@@ -92,8 +92,8 @@ TEST_F(PrintTest, NoPlayersPrintsHeaderDateLineOneBarAndTheFooter) {
     EXPECT_TRUE(hasText(1, QStringLiteral("TOMBOLIX")));
     EXPECT_TRUE(hasText(1, QStringLiteral("Tuesday, December 15th")));
     EXPECT_TRUE(hasText(1, QStringLiteral("Page 1 of 1")));
-    EXPECT_TRUE(hasText(1, PrintedReport::firstNoticeLine()));
-    EXPECT_TRUE(hasText(1, PrintedReport::secondNoticeLine()));
+    EXPECT_TRUE(hasText(1, ReportPrinter::firstNoticeLine()));
+    EXPECT_TRUE(hasText(1, ReportPrinter::secondNoticeLine()));
 }
 
 TEST_F(PrintTest, DateLineShowsStartDateWeeksPlayersAndTodayInNavy) {

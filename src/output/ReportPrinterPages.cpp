@@ -1,12 +1,11 @@
 // The printed report's comments and the bands that head its later pages.
-#include "PrintedReport.h"
+#include "ReportPrinter.h"
 #include "PrintedReportLayout.h"
 
 #include "CommentLines.h"
 #include "ReportTexts.h"
-#include "app/FrmTombolix.h"
 #include "board/TextValue.h"
-#include "files/FileCommands.h"
+#include "game/Game.h"
 #include "game/GameFiles.h"
 #include "platform/AppError.h"
 #include "platform/Clock.h"
@@ -21,24 +20,15 @@ namespace tbx {
 
 using namespace report_layout;
 
-void PrintedReport::comments() {
-    const Board& b = f.board;
-    const FrmPrint& d = f.printDialog;
-    if (b.gameFilePath.isEmpty())
+void ReportPrinter::comments() {
+    if (!m_job.gameSaved)
         return;
-    if (d.ChkCom.value != 1) {
+    if (!m_job.options.comments || !m_context.commentsPath) {
         eraseSeparator();
         return;
     }
-    const std::optional<QString> folder = f.fileCommands.prepareGameFolder();
-    FileSystem& fs = f.platform.files;
-    const QString path = folder && !folder->isEmpty()
-                             ? *folder + QLatin1Char('/') + comment_lines::fileName(b.gameName)
-                             : QString();
-    if (path.isEmpty() || !fs.exists(path)) {
-        eraseSeparator();
-        return;
-    }
+    FileSystem& fs = m_files;
+    const QString& path = *m_context.commentsPath;
     if (fs.fileSize(path).value_or(0) <= 0)
         return;
     for (const QString& text : fs.readTextLines(path)) {
@@ -49,8 +39,8 @@ void PrintedReport::comments() {
     }
 }
 
-void PrintedReport::printCommentLine(const QString& text) {
-    PrinterSurface& p = printer();
+void ReportPrinter::printCommentLine(const QString& text) {
+    PrinterSurface& p = m_printer;
     p.setCurrentX(LineLeft);
     if (p.currentY() >= CommentsPageEnd) {
         p.newPage();
@@ -61,17 +51,16 @@ void PrintedReport::printCommentLine(const QString& text) {
 }
 
 // Takes away the rule drawn for comments that are not printed after all.
-void PrintedReport::eraseSeparator() {
+void ReportPrinter::eraseSeparator() {
     if (!m_separatorDrawn)
         return;
-    PrinterSurface& p = printer();
+    PrinterSurface& p = m_printer;
     fill(450, p.currentY() - 120, 10700, 20, White);
     m_separatorDrawn = false;
 }
 
-void PrintedReport::printPageBand(PageBand band) {
-    PrinterSurface& p = printer();
-    const Board& b = f.board;
+void ReportPrinter::printPageBand(PageBand band) {
+    PrinterSurface& p = m_printer;
     const double sw = p.scaleWidth();
     if (band == PageBand::Footer) {
         const double y0 = p.currentY();
@@ -106,7 +95,7 @@ void PrintedReport::printPageBand(PageBand band) {
                    EmblemWidth / 3, EmblemHeight / 3);
     p.setDrawWidth(1);
     bar(1050, 290 + EmblemHeight / 3 + 10, 10200, 20);
-    printAt(sw / 2 - p.textWidth(b.gameTitle) / 3 - 550, 520, b.gameTitle);
+    printAt(sw / 2 - p.textWidth(m_game.title) / 3 - 550, 520, m_game.title);
     if (band == PageBand::ContinuationHeader) {
         const double y1 = p.currentY() + 150;
         dateLine(y1 + 160);
