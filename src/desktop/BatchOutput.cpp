@@ -1,22 +1,18 @@
 #include "BatchOutput.h"
 
-#include "DesktopPlatform.h"
 #include "QtPrinterSurface.h"
-#include "Twips.h"
-#include "app/FrmTombolix.h"
+#include "app/Options.h"
+#include "app/Settings.h"
 #include "app/SettingsKeys.h"
-#include "files/FileCommands.h"
 #include "files/GameFile.h"
 #include "game/GameFiles.h"
 #include "output/OutputProgress.h"
+#include "output/ReportPrinter.h"
 #include "output/SpreadsheetExport.h"
 #include "output/TextReport.h"
 #include "platform/AppError.h"
 #include "platform/Clock.h"
-#include "platform/Dialogs.h"
-#include "platform/EventLoop.h"
 #include "platform/FileSystem.h"
-#include "platform/Random.h"
 #include "platform/SettingsStore.h"
 
 #include <QCoreApplication>
@@ -26,7 +22,6 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <map>
 #include <sys/stat.h>
 
 namespace tbx::desktop {
@@ -37,51 +32,6 @@ void complain(const QString& text) {
     std::fputs(("tombolix: " + text + "\n").toLocal8Bit().constData(), stderr);
 }
 
-// Message boxes become lines on standard error; the answer is the cautious one.
-class ConsoleDialogs final : public Dialogs {
-public:
-    MsgResult messageBox(const QString& text, const QString&, MsgIcon icon,
-                         MsgButtons buttons) override {
-        complain(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified());
-        if (icon == MsgIcon::Warning || icon == MsgIcon::Critical)
-            ++warnings;
-        switch (buttons) {
-        case MsgButtons::YesNo:
-            return MsgResult::No;
-        case MsgButtons::Ok:
-            return MsgResult::Ok;
-        default:
-            return MsgResult::Cancel;
-        }
-    }
-    std::optional<PopupChoice> popupMenu(const PopupMenu&, int, int) override { return {}; }
-    std::optional<QString> openFileDialog(const FileDialogRequest&) override { return {}; }
-    std::optional<QString> saveFileDialog(const FileDialogRequest&) override { return {}; }
-    int warnings = 0;
-};
-
-// No window to keep alive: waits return at once.
-class NoWaiting final : public EventLoop {
-public:
-    void waitSeconds(double) override {}
-};
-
-// The user's preferences are read; what the run changes stays in the run.
-class SettingsForTheRun final : public SettingsStore {
-public:
-    std::optional<QString> value(const QString& key) const override {
-        const auto it = m_changed.find(key);
-        return it != m_changed.end() ? std::optional<QString>(it->second) : m_user.value(key);
-    }
-    bool setValue(const QString& key, const QString& value) override {
-        m_changed[key] = value;
-        return true;
-    }
-
-private:
-    QtSettingsStore m_user;
-    std::map<QString, QString> m_changed;
-};
 
 constexpr int ExitFailed = 1;
 constexpr int ExitUsage = 2;
@@ -298,10 +248,11 @@ void complainUnwritten(const BatchRequest& request, const QString& failure) {
              QStringLiteral(")"));
 }
 
-// The text report and the workbook need neither a window nor its model: the game is
-// read from a working copy of the file into a Game and the output is made from that.
+// The outputs need neither a window nor its model: the game is read from a working
+// copy of the file into a Game and the output is made from that.
 int runWithoutWindow(const BatchRequest& request) {
-    SettingsForTheRun settings;
+    // The user's preferences are read, never written.
+    const QtSettingsStore settings;
     LocalFileSystem files;
     SystemClock clock;
     const QString key = QStringLiteral("GPWD");
@@ -362,6 +313,27 @@ int runWithoutWindow(const BatchRequest& request) {
         }
         return 0;
     }
+    if (request.kind == BatchKind::PrintPdf) {
+        PrintJob job;
+        job.options = options;
+        job.copies = request.copies;
+        job.outOfGameFill = ColourRoles{}.window;
+        // A job that fails leaves no PDF: it is moved into place only when it ends.
+        QtPrinterSurface printer(request.output);
+        NoPageProgress progress;
+        ReportPrinter report(game, job, context, printer, files, progress);
+        try {
+            report.print();
+            printer.endDoc();
+        } catch (const AppError& e) {
+            printer.killDoc();
+            complain(ReportPrinter::failureText(e, report.failedInComments())
+                         .replace(QLatin1Char('\n'), QLatin1Char(' '))
+                         .simplified());
+            return ExitFailed;
+        }
+        return 0;
+    }
     const QString sheetKey = QStringLiteral("SPWD");
     const SheetContext sheetContext{context, files, QCoreApplication::applicationDirPath(),
                                     settings.value(sheetKey).value_or(settingFallback(sheetKey))};
@@ -380,77 +352,7 @@ int runWithoutWindow(const BatchRequest& request) {
 int runBatch(const BatchRequest& request) {
     if (const std::optional<int> refused = refuseFiles(request))
         return *refused;
-    if (request.kind != BatchKind::PrintPdf)
-        return runWithoutWindow(request);
-    const QFileInfo game(request.game);
-    ConsoleDialogs dialogs;
-
-    NoWaiting eventLoop;
-    SystemClock clock;
-    SystemRandom random(clock);
-    SettingsForTheRun settings;
-    LocalFileSystem fileSystem;
-    QtShell shell;
-    QtSound sound;
-    QtScreen screen;
-    QtHelpViewer help;
-    QtPrinterSurface printer(request.kind == BatchKind::PrintPdf ? request.output : QString());
-
-    // The game is read from a copy, so nothing the loader does can touch the file.
-    QTemporaryDir copyFolder;
-    const QString copy = copyFolder.filePath(game.fileName());
-    const Platform platform{dialogs,  eventLoop,  clock,   random,
-                            settings, fileSystem, shell,   sound,
-                            screen,   help,       printer, QCoreApplication::applicationDirPath(),
-                            copy};
-    FrmTombolix form(platform);
-    try {
-        // Opening proves the file and finds it held by another program.
-        form.gameFile.openDatabase(request.game);
-        form.gameFile.closeDatabase();
-    } catch (const AppError& e) {
-        complain(request.game + QStringLiteral(": cannot be read (") + QString::number(e.number) +
-                 QStringLiteral(" ") + e.description + QStringLiteral(")"));
-        return ExitFailed;
-    }
-    if (!copyFolder.isValid() || !QFile::copy(request.game, copy)) {
-        complain(QStringLiteral("no room for a working copy of ") + request.game);
-        return ExitFailed;
-    }
-    form.onLoad();
-    Board& b = form.board;
-    if (form.ended || b.gameFilePath.isEmpty()) {
-        complain(request.game + QStringLiteral(": the game could not be loaded"));
-        return ExitFailed;
-    }
-    if (rowsOutside(request, b.GridData.rows()))
-        return ExitUsage;
-
-    // The outputs would each stop at the comments with a message about themselves;
-    // a comments file that cannot be read is the user's to mend, so it is named.
-    if (request.comments) {
-        if (const std::optional<QString> folder = form.fileCommands.prepareGameFolder()) {
-            if (!commentsReadable(*folder + QLatin1Char('/') +
-                                  gamefiles::commentsFileName(b.gameName.trimmed())))
-                return ExitFailed;
-        }
-    }
-
-    form.fileCommands.print();
-    FrmPrint& d = form.printDialog;
-    d.ChkGrid.value = request.grid ? 1 : 0;
-    d.ChkCom.value = request.comments ? 1 : 0;
-    d.TxtCopies.text = QString::number(request.copies);
-    if (request.from > 0) {
-        d.onOptPrintClick(RangeRows);
-        d.TxtRange[0].text = QString::number(request.from);
-        d.TxtRange[1].text = QString::number(request.to);
-    }
-    d.onCmdPrintClick(PrintButtonPrint);
-    // A job that failed left no PDF: it is moved into place only when it ends.
-    if (dialogs.warnings > 0 || d.visible)
-        return ExitFailed;
-    return 0;
+    return runWithoutWindow(request);
 }
 
 } // namespace tbx::desktop

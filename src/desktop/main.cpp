@@ -12,6 +12,7 @@
 #include "platform/SettingsStore.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QPalette>
@@ -111,10 +112,10 @@ int main(int argc, char* argv[]) {
             nameApplication();
             return tbx::desktop::runBatch(*request);
         }
-        // No window is shown, so no display is needed.
+        // The PDF needs fonts; no window is shown, so no display is needed.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-        QApplication app(argc, argv);
+        QGuiApplication app(argc, argv);
         nameApplication();
         return tbx::desktop::runBatch(*request);
     }

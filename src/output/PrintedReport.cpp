@@ -67,14 +67,7 @@ void PrintedReport::printGame() {
     } catch (const AppError& e) {
         finish(false);
         p.killDoc();
-        const QString lf(QChar(10));
-        const QString text = printer.failedInComments()
-                                 ? QStringLiteral("(") + QString::number(e.number) +
-                                       QStringLiteral(")") + lf + e.description + lf + lf +
-                                       QStringLiteral("The print comments could not be printed.")
-                                 : QStringLiteral("Printer Error! (") + QString::number(e.number) +
-                                       QStringLiteral(")") + lf + lf + e.description;
-        f.message(text, MsgIcon::Warning);
+        f.message(ReportPrinter::failureText(e, printer.failedInComments()), MsgIcon::Warning);
     }
 }
 

@@ -114,6 +114,15 @@ void ReportPrinter::printAt(double x, double y, const QString& text) {
     p.print(text);
 }
 
+QString ReportPrinter::failureText(const AppError& e, bool inComments) {
+    const QString lf(QChar(10));
+    return inComments ? QStringLiteral("(") + QString::number(e.number) + QStringLiteral(")") +
+                            lf + e.description + lf + lf +
+                            QStringLiteral("The print comments could not be printed.")
+                      : QStringLiteral("Printer Error! (") + QString::number(e.number) +
+                            QStringLiteral(")") + lf + lf + e.description;
+}
+
 bool ReportPrinter::print() {
     PrinterSurface& p = m_printer;
     m_inComments = false;

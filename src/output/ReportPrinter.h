@@ -8,6 +8,7 @@
 
 namespace tbx {
 
+class AppError;
 class FileSystem;
 class Game;
 class PrinterSurface;
@@ -55,6 +56,8 @@ public:
     // printer or the comments file fails (failedInComments says which).
     bool print();
     bool failedInComments() const { return m_inComments; }
+    // The message for a print that failed: in the comments, or at the printer.
+    static QString failureText(const AppError& e, bool inComments);
     void printPageBand(PageBand band);
 
     // Pages of one copy.
