@@ -1,6 +1,6 @@
 #include "Board.h"
 
-#include "TextValue.h"
+#include "game/TextValue.h"
 
 #include <cmath>
 
@@ -28,14 +28,6 @@ Board::Board(Colour windowBackground)
     colours.window = windowBackground;
     GridNum.rect = {2160, 180, 9000, 1210};
     GridData.rect = {300, 1815, 9000 + 1890, 6210};
-}
-
-NumberCell Board::numberCell(int number) {
-    return {(number - 1) / kNumCols, (number - 1) % kNumCols + 1};
-}
-
-int Board::numberAt(int row, int col) {
-    return col == 0 ? 0 : kNumCols * row + col;
 }
 
 bool Board::isOutOfGame(const Grid& grid, int row, int col) const {

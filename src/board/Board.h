@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "Grid.h"
 #include "game/Game.h"
+#include "game/SelectionGrid.h"
 
 #include <QDate>
 #include <QString>
@@ -20,15 +21,6 @@ struct ColourRoles {
     Colour window = 0x00C8D0D4; // the system face colour; the desktop supplies the real one
 };
 
-// How a selected number and its matched picks are shown: in the highlight
-// colour, or blanked out (fore colour equal to the back colour).
-enum class MarkingMode { Highlight, Delete };
-
-struct NumberCell {
-    int row = 0;
-    int col = 0;
-    bool operator==(const NumberCell&) const = default;
-};
 
 // Units of the scroll bars: 24 per player line.
 inline constexpr int ScrollUnitsPerLine = 24;
@@ -79,9 +71,9 @@ public:
     QDate calendarMonth;
 
     // Number n (1..54) lives in row (n-1) div 18, column (n-1) mod 18 + 1.
-    static NumberCell numberCell(int number);
+    static NumberCell numberCell(int number) { return tbx::numberCell(number); }
     // The number shown in a selection-grid cell, 0 for column 0.
-    static int numberAt(int row, int col);
+    static int numberAt(int row, int col) { return tbx::numberAt(row, col); }
 
     // Colour tests, in this order: out of the game first, then selected/matched.
     bool isOutOfGame(const Grid& grid, int row, int col) const;

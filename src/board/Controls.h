@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Colour.h"
+
 #include <QString>
 #include <algorithm>
 #include <cstdint>
@@ -7,8 +9,6 @@
 
 namespace tbx {
 
-// Colours are 0x00BBGGRR values.
-using Colour = std::uint32_t;
 
 // Positions and sizes are in twips (1/1440 inch).
 struct Rect {

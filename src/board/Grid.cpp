@@ -1,6 +1,6 @@
 #include "Grid.h"
 
-#include "TextValue.h"
+#include "game/TextValue.h"
 #include "platform/AppError.h"
 
 #include <algorithm>

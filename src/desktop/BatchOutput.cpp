@@ -4,7 +4,7 @@
 #include "app/Options.h"
 #include "app/Settings.h"
 #include "app/SettingsKeys.h"
-#include "files/GameFile.h"
+#include "files/GameStore.h"
 #include "game/GameFiles.h"
 #include "output/OutputProgress.h"
 #include "output/ReportPrinter.h"
@@ -259,7 +259,7 @@ int runWithoutWindow(const BatchRequest& request) {
     const QString password = settings.value(key).value_or(settingFallback(key));
     try {
         // Opening proves the file and finds it held by another program.
-        Database::open(request.game, password, &GameFile::proveGameFile);
+        Database::open(request.game, password, &GameStore::proveGameFile);
     } catch (const AppError& e) {
         complain(request.game + QStringLiteral(": cannot be read (") + QString::number(e.number) +
                  QStringLiteral(" ") + e.description + QStringLiteral(")"));
@@ -275,7 +275,7 @@ int runWithoutWindow(const BatchRequest& request) {
     }
     Game game;
     try {
-        game = GameFile::loadGameFile(*Database::open(copy, password, &GameFile::proveGameFile));
+        game = GameStore::loadGameFile(*Database::open(copy, password, &GameStore::proveGameFile));
     } catch (const AppError&) {
         complain(request.game + QStringLiteral(": the game could not be loaded"));
         return ExitFailed;

@@ -2,7 +2,7 @@
 #include "GameFileTables.h"
 
 #include "app/FrmTombolix.h"
-#include "board/TextValue.h"
+#include "game/TextValue.h"
 #include "game/GameFiles.h"
 #include "platform/AppError.h"
 #include "platform/FileSystem.h"
@@ -13,17 +13,8 @@ namespace tbx {
 
 using namespace gamefile;
 
-QString GameFile::versionString() {
-    const QStringList parts = QStringLiteral(TOMBOLIX_VERSION).split(QLatin1Char('.'));
-    return parts.value(0) + parts.value(1);
-}
-
 QString GameFile::gamePassword() const {
     return f.settings.gamePassword();
-}
-
-QDate GameFile::parseDate(const QString& text) {
-    return Game::parseDate(text);
 }
 
 bool GameFile::openGameDatabase(const QString& path) {
@@ -37,7 +28,7 @@ bool GameFile::openGameDatabase(const QString& path) {
 
 void GameFile::openDatabase(const QString& path) {
     m_db.reset();
-    m_db = Database::open(path, gamePassword(), &GameFile::proveGameFile);
+    m_db = Database::open(path, gamePassword(), &GameStore::proveGameFile);
 }
 
 void GameFile::closeDatabase() {
@@ -63,154 +54,30 @@ void GameFile::finish() {
     b.GridData.setRedraw(true);
 }
 
-void GameFile::writeGame(Database& db, const Game& game) {
-    {
-        std::unique_ptr<RecordSet> rs = db.openRecordSet(kPlayers);
-        if (rs->recordCount() > 0)
-            rs->moveFirst();
-        for (const PlayerLine& line : game.lines) {
-            if (rs->eof())
-                rs->addNew();
-            else
-                rs->edit();
-            const int matches = line.matches();
-            rs->setValue(0, matches > 0 ? QString::number(matches) : QString());
-            rs->setValue(1, line.isPlayer() ? QLatin1Char(' ') + line.name : QString());
-            for (size_t c = 0; c < line.picks.size(); ++c) {
-                const Pick& pick = line.picks[c];
-                QString value;
-                if (pick.number != 0) {
-                    value = QString::number(pick.number);
-                    if (line.isPlayer() && pick.matched)
-                        value += kSelected;
-                }
-                rs->setValue(static_cast<int>(c) + FirstPickCol, value);
-            }
-            rs->update();
-            if (!rs->eof())
-                rs->moveNext();
+void GameFile::createGameFile() {
+    Board& b = f.board;
+    creationFailed = false;
+    if (b.gameFilePath.isEmpty())
+        return;
+    try {
+        m_db.reset();
+        if (f.fileCommands.unwritableGameFolder())
+            throw AppError(err::PathFileAccess, QStringLiteral("Path/File access error"));
+        m_db = GameStore::create(b.gameFilePath, gamePassword(), b.playerColumns);
+    } catch (const AppError& e) {
+        creationFailed = true;
+        const QString failure = f.fileCommands.saveFailureText(e);
+        b.gameTitle = QStringLiteral("TOMBOLIX");
+        b.gameName = QStringLiteral("TOMBOLIX");
+        m_db.reset();
+        FileSystem& fs = f.platform.files;
+        if (fs.exists(b.gameFilePath) && e.number != dberr::DatabaseExists) {
+            fs.clearAttributes(b.gameFilePath);
+            fs.removeFile(b.gameFilePath);
         }
+        b.gameFilePath.clear();
+        f.message(failure, MsgIcon::Warning);
     }
-    {
-        std::unique_ptr<RecordSet> rs = db.openRecordSet(kNumbers);
-        if (rs->recordCount() > 0)
-            rs->moveFirst();
-        for (int r = 0; r < 3; ++r) {
-            if (rs->eof())
-                rs->addNew();
-            else
-                rs->edit();
-            for (int c = 1; c <= 18; ++c) {
-                const int number = Board::numberAt(r, c);
-                const NumberState state = game.state(number);
-                rs->setValue(c - 1, QString::number(number) +
-                                        (state == NumberState::OutOfGame ? kOutOfGame
-                                         : state == NumberState::Drawn   ? kSelected
-                                                                         : QString()));
-            }
-            rs->update();
-            if (!rs->eof())
-                rs->moveNext();
-        }
-    }
-    std::unique_ptr<RecordSet> rs = db.openRecordSet(kMisc);
-    if (rs->recordCount() > 0) {
-        rs->moveFirst();
-        rs->edit();
-    } else {
-        rs->addNew();
-    }
-    rs->setValue(QStringLiteral("Version"), versionString());
-    rs->setValue(QStringLiteral("HighNum"), game.highest());
-    rs->setValue(QStringLiteral("Weeks"), QString::number(game.columns()));
-    rs->setValue(QStringLiteral("Rows"), game.lineCount());
-    rs->setValue(QStringLiteral("LSelect"),
-                 game.lastSelected > 0 ? QString::number(game.lastSelected) : QString());
-    rs->setValue(QStringLiteral("Web"), gamefiles::makerWebAddress());
-    rs->setValue(QStringLiteral("SDate"), game.startDate
-                                              ? game.startDate->toString(QStringLiteral("MM/dd/yy"))
-                                              : QStringLiteral("Start Date"));
-    rs->update();
-}
-
-Game GameFile::readGame(Database& db, int columns, std::optional<QString>* webAddress) {
-    std::unique_ptr<RecordSet> misc = db.openRecordSet(kMisc);
-    misc->moveFirst();
-    // Fewer than 24 lines or more than 264 in the file: the game has 24 or 264.
-    const QVariant storedRows = misc->value(QStringLiteral("Rows"));
-    const int rows = std::clamp(
-        storedRows.isValid() && !storedRows.isNull() ? storedRows.toInt() : MinRows, MinRows,
-        MaxRows);
-    // Anything outside 25..54 reads as 54.
-    const QVariant high = misc->value(QStringLiteral("HighNum"));
-    int highest = high.isValid() && !high.isNull() ? high.toInt() : HighestNumberMax;
-    if (highest < HighestNumberMin || highest > HighestNumberMax)
-        highest = HighestNumberMax;
-    Game game(columns, rows, highest);
-
-    const int last = numberIn(textOf(misc->value(QStringLiteral("LSelect"))).trimmed(), 1, highest);
-    game.lastSelected = last;
-    const QVariant web = misc->value(QStringLiteral("Web"));
-    if (webAddress && web.isValid() && !web.isNull())
-        *webAddress = web.toString();
-    // A start date is kept in the calendar's form, mm/dd/yy; a date that form cannot
-    // give back (a year outside 1930 to 2029) is none.
-    const QDate startDate = parseDate(textOf(misc->value(QStringLiteral("SDate"))));
-    if (startDate.isValid() && parseDate(startDate.toString(QStringLiteral("MM/dd/yy"))) == startDate)
-        game.startDate = startDate;
-    misc.reset();
-
-    // The selection grid's marks. A row the file has no record for takes the states
-    // of the highest number.
-    {
-        std::unique_ptr<RecordSet> rs = db.openRecordSet(kNumbers);
-        rs->moveFirst();
-        for (int r = 0; r < 3; ++r) {
-            for (int c = 1; c <= 18; ++c) {
-                const int number = Board::numberAt(r, c);
-                const QString value = rs->eof() ? (number > highest ? kOutOfGame : QString())
-                                                : textOf(rs->value(c - 1));
-                game.setState(number, value.endsWith(QLatin1Char('x'))   ? NumberState::OutOfGame
-                                      : value.endsWith(QLatin1Char('w')) ? NumberState::Drawn
-                                                                         : NumberState::Open);
-            }
-            if (!rs->eof())
-                rs->moveNext();
-        }
-    }
-
-    // The player lines. A line the file has no record for is empty.
-    std::unique_ptr<RecordSet> rs = db.openRecordSet(kPlayers);
-    rs->moveFirst();
-    for (PlayerLine& line : game.lines) {
-        if (rs->eof())
-            break;
-        line.name = Game::storedName(textOf(rs->value(1)));
-        for (int c = 0; c < columns; ++c) {
-            const QString value = textOf(rs->value(c + FirstPickCol));
-            // Only numbers of this game are picks.
-            const int number = numberIn(value.left(2).trimmed(), 1, highest);
-            if (number == 0)
-                continue;
-            Pick& pick = line.picks[static_cast<size_t>(c)];
-            pick.number = number;
-            // A save keeps the marks of named lines only, so only they are read.
-            pick.matched = line.isPlayer() && value.endsWith(QLatin1Char('w'));
-        }
-        rs->moveNext();
-    }
-    return game;
-}
-
-Game GameFile::loadGameFile(Database& db) {
-    const int columns = checkLayout(db);
-    std::unique_ptr<RecordSet> misc = db.openRecordSet(kMisc);
-    misc->moveFirst();
-    const bool current = textOf(misc->value(QStringLiteral("Version"))) == versionString();
-    misc.reset();
-    if (!current)
-        upgradeGameFile(db);
-    return readGame(db, columns);
 }
 
 bool GameFile::saveGame() {
@@ -239,7 +106,7 @@ bool GameFile::saveGame() {
         if (f.fileCommands.unwritableGameFolder())
             throw AppError(err::PathFileAccess, QStringLiteral("Path/File access error"));
         m_db->beginTransaction();
-        writeGame(*m_db, b.shownGame());
+        GameStore::writeGame(*m_db, b.shownGame());
         m_db->commit();
     } catch (...) {
         // The file keeps what it held before; the board keeps its unsaved state.
@@ -268,14 +135,14 @@ void GameFile::loadGame() {
     // an older file is brought up to date before anything is read.
     std::optional<QString> web;
     const Game game = [&] {
-        const int columns = checkLayout(*m_db);
+        const int columns = GameStore::checkLayout(*m_db);
         std::unique_ptr<RecordSet> misc = m_db->openRecordSet(kMisc);
         misc->moveFirst();
-        const bool current = textOf(misc->value(QStringLiteral("Version"))) == versionString();
+        const bool current = textOf(misc->value(QStringLiteral("Version"))) == GameStore::versionString();
         misc.reset();
         if (!current)
             upgradeGameFile();
-        return readGame(*m_db, columns, &web);
+        return GameStore::readGame(*m_db, columns, &web);
     }();
 
     // Player columns. Weeks holds them, but Playerx's fields are what the file can

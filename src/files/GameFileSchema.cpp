@@ -1,20 +1,19 @@
 // The game file's schema: the layout a file must have to be a game, the proof
 // before any write, a new file and the upgrade of an older one.
-#include "GameFile.h"
 #include "GameFileTables.h"
+#include "GameStore.h"
 
-#include "app/FrmTombolix.h"
-#include "board/TextValue.h"
 #include "game/GameFiles.h"
+#include "game/TextValue.h"
 #include "platform/AppError.h"
-#include "platform/FileSystem.h"
+
 #include <QDate>
 
 namespace tbx {
 
 using namespace gamefile;
 
-int GameFile::checkLayout(Database& db) {
+int GameStore::checkLayout(Database& db) {
     // Playerx: the count, the name and N picks, N one of the game's column counts.
     const TableDef players = tableOf(db, kPlayers);
     const int columns = static_cast<int>(players.fields.size()) - 2;
@@ -65,7 +64,7 @@ int GameFile::checkLayout(Database& db) {
     return columns;
 }
 
-void GameFile::proveGameFile(Database& db) {
+void GameStore::proveGameFile(Database& db) {
     checkLayout(db);
     for (const QString& table : {kPlayers, kNumbers, kMisc}) {
         std::unique_ptr<RecordSet> rs = db.openRecordSet(table);
@@ -76,50 +75,30 @@ void GameFile::proveGameFile(Database& db) {
     }
 }
 
-void GameFile::createGameFile() {
-    Board& b = f.board;
-    creationFailed = false;
-    if (b.gameFilePath.isEmpty())
-        return;
-    try {
-        m_db.reset();
-        if (f.fileCommands.unwritableGameFolder())
-            throw AppError(err::PathFileAccess, QStringLiteral("Path/File access error"));
-        m_db = Database::create(b.gameFilePath, gamePassword(),
-                                QStringLiteral(";LANGID=0x0409;CP=1252;COUNTRY=0"), 2);
-        TableDef players{kPlayers,
-                         {textField(QStringLiteral("0"), 6), textField(QStringLiteral("1"), 20)}};
-        for (int c = FirstPickCol; c < b.GridData.cols(); ++c)
-            players.fields.push_back(textField(QString::number(c), 6));
-        m_db->createTable(players);
-        TableDef numbers{kNumbers, {}};
-        for (int c = 1; c <= 18; ++c)
-            numbers.fields.push_back(textField(QString::number(c), 6));
-        m_db->createTable(numbers);
-        m_db->createTable(TableDef{
-            kMisc,
-            {integerField(QStringLiteral("Version"), 10),
-             integerField(QStringLiteral("HighNum"), 54), integerField(QStringLiteral("Rows"), 24),
-             textField(QStringLiteral("LSelect"), 6), textField(QStringLiteral("Serial"), 50),
-             textField(QStringLiteral("Web"), 70), textField(QStringLiteral("SDate"), 10),
-             textField(QStringLiteral("EDate"), 10), textField(QStringLiteral("Weeks"), 30)}});
-    } catch (const AppError& e) {
-        creationFailed = true;
-        const QString failure = f.fileCommands.saveFailureText(e);
-        b.gameTitle = QStringLiteral("TOMBOLIX");
-        b.gameName = QStringLiteral("TOMBOLIX");
-        m_db.reset();
-        FileSystem& fs = f.platform.files;
-        if (fs.exists(b.gameFilePath) && e.number != dberr::DatabaseExists) {
-            fs.clearAttributes(b.gameFilePath);
-            fs.removeFile(b.gameFilePath);
-        }
-        b.gameFilePath.clear();
-        f.message(failure, MsgIcon::Warning);
-    }
+std::unique_ptr<Database> GameStore::create(const QString& path, const QString& password,
+                                            int columns) {
+    std::unique_ptr<Database> db =
+        Database::create(path, password, QStringLiteral(";LANGID=0x0409;CP=1252;COUNTRY=0"), 2);
+    TableDef players{kPlayers,
+                     {textField(QStringLiteral("0"), 6), textField(QStringLiteral("1"), 20)}};
+    for (int c = 0; c < columns; ++c)
+        players.fields.push_back(textField(QString::number(c + kFirstPickField), 6));
+    db->createTable(players);
+    TableDef numbers{kNumbers, {}};
+    for (int c = 1; c <= 18; ++c)
+        numbers.fields.push_back(textField(QString::number(c), 6));
+    db->createTable(numbers);
+    db->createTable(TableDef{
+        kMisc,
+        {integerField(QStringLiteral("Version"), 10), integerField(QStringLiteral("HighNum"), 54),
+         integerField(QStringLiteral("Rows"), 24), textField(QStringLiteral("LSelect"), 6),
+         textField(QStringLiteral("Serial"), 50), textField(QStringLiteral("Web"), 70),
+         textField(QStringLiteral("SDate"), 10), textField(QStringLiteral("EDate"), 10),
+         textField(QStringLiteral("Weeks"), 30)}});
+    return db;
 }
 
-void GameFile::upgradeGameFile(Database& db) {
+void GameStore::upgradeGameFile(Database& db) {
     std::optional<TableDef> misc = db.tableDef(kMisc);
     if (!misc)
         throw AppError(dberr::ItemNotFound, QStringLiteral("Item not found in this collection."));

@@ -3,7 +3,7 @@
 // The game file's tables, fields and markers, shared by its schema (check, prove,
 // create, upgrade) and its reading and writing.
 
-#include "board/TextValue.h"
+#include "game/TextValue.h"
 #include "files/Database.h"
 #include "platform/AppError.h"
 
@@ -21,6 +21,8 @@ inline const QString kOutOfGame = QStringLiteral("  x");
 // The longest values a save writes: a name in its stored form (one space and at
 // most 15 characters) and a number with its marker ("54  w").
 inline constexpr int kNameValueLength = 16;
+// Playerx holds the match count in field 0, the name in field 1, the picks after.
+inline constexpr int kFirstPickField = 2;
 inline constexpr int kPickValueLength = 5;
 
 inline FieldDef textField(const QString& name, int size) {

@@ -2,7 +2,7 @@
 #include "FrmPrintTexts.h"
 
 #include "app/FrmTombolix.h"
-#include "board/TextValue.h"
+#include "game/TextValue.h"
 #include "files/FileCommands.h"
 #include "game/GameFiles.h"
 #include "output/SpreadsheetExport.h"

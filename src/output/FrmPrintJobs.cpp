@@ -4,7 +4,7 @@
 #include "FrmPrintTexts.h"
 
 #include "app/FrmTombolix.h"
-#include "board/TextValue.h"
+#include "game/TextValue.h"
 #include "files/FileCommands.h"
 #include "output/SpreadsheetExport.h"
 #include "output/TextReport.h"

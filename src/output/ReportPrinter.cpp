@@ -3,7 +3,7 @@
 
 #include "CommentLines.h"
 #include "ReportTexts.h"
-#include "board/TextValue.h"
+#include "game/TextValue.h"
 #include "game/Game.h"
 #include "game/GameFiles.h"
 #include "platform/AppError.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/Controls.h"
+#include "Colour.h"
 
 #include <QString>
 #include <optional>

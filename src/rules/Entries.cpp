@@ -1,7 +1,7 @@
 #include "Entries.h"
 
 #include "app/FrmTombolix.h"
-#include "board/TextValue.h"
+#include "game/TextValue.h"
 
 namespace tbx {
 

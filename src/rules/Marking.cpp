@@ -2,7 +2,7 @@
 
 #include "app/FrmTombolix.h"
 #include "board/Keys.h"
-#include "board/TextValue.h"
+#include "game/TextValue.h"
 #include "platform/Sound.h"
 
 namespace tbx {

@@ -1,7 +1,7 @@
 #include "PickTools.h"
 
 #include "app/FrmTombolix.h"
-#include "board/TextValue.h"
+#include "game/TextValue.h"
 #include "platform/Random.h"
 
 #include <cmath>

@@ -307,7 +307,7 @@ TEST_F(GameFileTest, StoredEdgeCasesLoadAsTheFormatPromises) {
             EXPECT_EQ(miscValue(db, QStringLiteral("EDate")).toString(),
                       QString::fromLatin1(endDate));
             EXPECT_EQ(miscValue(db, QStringLiteral("Version")).toString(),
-                      GameFile::versionString());
+                      GameStore::versionString());
         };
     };
     auto upgradedAndLoaded = [&](const char* endDate) {
@@ -317,7 +317,7 @@ TEST_F(GameFileTest, StoredEdgeCasesLoadAsTheFormatPromises) {
             EXPECT_EQ(describeLine(f, 0), QStringLiteral("Ann | 3 8 12* 20 33 = 1"));
         };
     };
-    ASSERT_NE(GameFile::versionString(), QStringLiteral("9"));
+    ASSERT_NE(GameStore::versionString(), QStringLiteral("9"));
 
     const std::vector<StoredCase> cases = {
         {"HighNum 60, Weeks empty",

@@ -118,7 +118,7 @@ QStringList boardFaults(const FrmTombolix& f) {
         if (!b.startDateLong.isEmpty())
             fault(QStringLiteral("no start date but '%1' in the calendar").arg(b.startDateLong));
     } else {
-        const QDate date = GameFile::parseDate(b.startDate);
+        const QDate date = GameStore::parseDate(b.startDate);
         if (!date.isValid() || date.toString(QStringLiteral("MM/dd/yy")) != b.startDate ||
             date.toString(QStringLiteral("MM/dd/yyyy")) != b.startDateLong)
             fault(QStringLiteral("start date '%1' / '%2'").arg(b.startDate, b.startDateLong));

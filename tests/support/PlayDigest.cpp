@@ -147,7 +147,7 @@ QStringList savedTables(const QString& path, const QString& password) {
                     // The program's own version is stamped into every save; a new
                     // version number is no change of behaviour.
                     if (fields.value(i) == QLatin1String("Version") &&
-                        value == GameFile::versionString())
+                        value == GameStore::versionString())
                         value = QStringLiteral("<this version>");
                     values << value;
                 }
