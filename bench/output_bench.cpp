@@ -1,7 +1,7 @@
 #include "BenchGame.h"
 
-#include "output/SpreadsheetExport.h"
-#include "output/TextReport.h"
+#include "app/print/SpreadsheetExport.h"
+#include "app/print/TextReport.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/AboutBox.h"
+#include "app/ui/AboutBox.h"
 
 #include <QDialog>
 

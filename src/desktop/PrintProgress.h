@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/FrmPrint.h"
+#include "app/print/FrmPrint.h"
 
 #include <QWidget>
 

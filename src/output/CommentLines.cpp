@@ -1,7 +1,6 @@
 #include "CommentLines.h"
 
 #include "ReportTexts.h"
-#include "files/FileCommands.h"
 #include "game/GameFiles.h"
 
 namespace tbx::comment_lines {

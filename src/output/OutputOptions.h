@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/Board.h"
+#include "game/SelectionGrid.h"
 
 #include <QDate>
 #include <QLocale>

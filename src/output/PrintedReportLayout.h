@@ -3,7 +3,7 @@
 // Colours, fonts and measures (twips) of the printed report, shared by its body and
 // its page bands and comments.
 
-#include "board/Controls.h"
+#include "platform/Colour.h"
 
 #include <QString>
 

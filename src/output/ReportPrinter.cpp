@@ -198,7 +198,7 @@ double ReportPrinter::selectionGrid(double x0) {
         const double y = y0 + GridCell * r;
         for (int c = 1; c <= 18; ++c) {
             const double x = x0 + GridCell * (c - 1);
-            const int number = Board::numberAt(r, c);
+            const int number = numberAt(r, c);
             QString text = QString::number(number);
             const NumberState state = m_game.state(number);
             if (state == NumberState::OutOfGame) {

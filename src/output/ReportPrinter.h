@@ -1,7 +1,7 @@
 #pragma once
 
 #include "OutputOptions.h"
-#include "board/Controls.h"
+#include "platform/Colour.h"
 
 #include <QString>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "PrintFixture.h"
 
-#include "output/SpreadsheetExport.h"
+#include "app/print/SpreadsheetExport.h"
 
 #include <QFileInfo>
 
@@ -399,7 +399,7 @@ TEST_F(SpreadsheetDialogTest, ABadRangeOrAnOpenWorkbookStopsCreate) {
     create();
     ASSERT_TRUE(QFileInfo::exists(workbook()));
     const QDateTime written = QFileInfo(workbook()).lastModified();
-    QFile lock(SpreadsheetExport::lockFilePath(workbook()));
+    QFile lock(workbookLockFile(workbook()));
     ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
     lock.close();
     create();

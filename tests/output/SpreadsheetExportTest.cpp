@@ -1,6 +1,6 @@
 #include "OutputFixture.h"
 
-#include "output/SpreadsheetExport.h"
+#include "app/print/SpreadsheetExport.h"
 
 #include <QFileInfo>
 
@@ -136,9 +136,9 @@ TEST_F(SpreadsheetExportTest, TwentyColumnsFillTheGridBlockWithSilver) {
 }
 
 TEST_F(SpreadsheetExportTest, SheetNames) {
-    EXPECT_EQ(SpreadsheetExport::sheetName(QString(30, QLatin1Char('g'))),
+    EXPECT_EQ(sheetNameFor(QString(30, QLatin1Char('g'))),
               QString(30, QLatin1Char('g')));
-    EXPECT_EQ(SpreadsheetExport::sheetName(QStringLiteral("A game name of thirty-five letters") +
+    EXPECT_EQ(sheetNameFor(QStringLiteral("A game name of thirty-five letters") +
                                            QLatin1Char('!')),
               QStringLiteral("A game name of thirty-five ..."));
     EXPECT_EQ(sheet::acceptableSheetName(QStringLiteral("'Pool [2026]: a/b'")),

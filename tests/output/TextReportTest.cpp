@@ -1,7 +1,7 @@
 #include "OutputFixture.h"
 
 #include "output/ReportTexts.h"
-#include "output/TextReport.h"
+#include "app/print/TextReport.h"
 
 #include <QFileInfo>
 

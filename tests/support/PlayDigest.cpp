@@ -3,7 +3,7 @@
 #include "BoardInvariants.h"
 #include "app/FrmTombolix.h"
 #include "files/Database.h"
-#include "files/GameFile.h"
+#include "app/files/GameFile.h"
 #include "platform/AppError.h"
 
 #include <QCryptographicHash>

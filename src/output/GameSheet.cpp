@@ -1,13 +1,10 @@
-#include "SpreadsheetExport.h"
+#include "GameSheet.h"
 
 #include "EmblemBitmap.h"
 #include "ReportTexts.h"
-#include "app/FrmTombolix.h"
-#include "files/FileCommands.h"
-#include "TextReport.h"
+#include "game/Game.h"
 #include "game/GameFiles.h"
 #include "platform/AppError.h"
-#include "platform/Clock.h"
 #include "platform/FileSystem.h"
 
 #include <QDir>
@@ -18,6 +15,9 @@
 namespace tbx {
 
 namespace {
+
+// A player row holds the match count, the name, then the picks, as the player grid does.
+constexpr int kFirstPickCell = 2;
 
 using sheet::Align;
 using sheet::Format;
@@ -84,19 +84,13 @@ SheetLayout SheetLayout::forPlayerColumns(int n) {
     }
 }
 
-QString SpreadsheetExport::lockFilePath(const QString& workbookPath) {
+QString workbookLockFile(const QString& workbookPath) {
     const QFileInfo info(workbookPath);
     return info.absolutePath() + QStringLiteral("/.~lock.") + info.fileName() + QLatin1Char('#');
 }
 
-QString SpreadsheetExport::sheetName(const QString& gameName) {
+QString sheetNameFor(const QString& gameName) {
     return gameName.size() > 30 ? gameName.left(27) + QStringLiteral("...") : gameName;
-}
-
-bool SpreadsheetExport::checkAvailability() {
-    f.settings.setSpreadsheetWriterName(sheet::writerName());
-    f.settings.setSpreadsheetState(QStringLiteral("2"));
-    return true;
 }
 
 namespace {
@@ -138,7 +132,7 @@ private:
     }
 
     void setUpColumns() {
-        s.name = SpreadsheetExport::sheetName(g.name);
+        s.name = sheetNameFor(g.name);
         Format columns;
         columns.fontName = QStringLiteral("Arial");
         columns.fontSize = 9;
@@ -324,8 +318,9 @@ private:
                 if (named) {
                     // The cells as the player grid shows them: the count, the name
                     // in its stored form (a blank first), the picks.
-                    const Pick* pick =
-                        c >= FirstPickCol ? &line.picks[static_cast<size_t>(c - FirstPickCol)] : nullptr;
+                    const Pick* pick = c >= kFirstPickCell
+                                           ? &line.picks[static_cast<size_t>(c - kFirstPickCell)]
+                                           : nullptr;
                     const QString value =
                         c == 0   ? (matches > 0 ? QString::number(matches) : QString())
                         : c == 1 ? QLatin1Char(' ') + line.name
@@ -415,27 +410,6 @@ std::optional<sheet::Sheet> gameSheet(const Game& game, const OutputOptions& opt
     return SheetBuilder(game, options, context, progress).build();
 }
 
-SheetContext SpreadsheetExport::context(const OutputOptions& options) {
-    return SheetContext{TextReport(f).context(options), f.platform.files, f.platform.programFolder,
-                        f.settings.sheetPassword()};
-}
-
-std::optional<sheet::Sheet> SpreadsheetExport::buildSheet(const OutputOptions& o,
-                                                          OutputProgress& p) {
-    f.board.weeksText = f.calendar.countWeeks();
-    OutputOptions options = o;
-    options.boldFont = f.options.boldFont();
-    return gameSheet(f.board.shownGame(), options, context(options), p);
-}
-
-ExportResult SpreadsheetExport::exportTo(const OutputOptions& o, const QString& path,
-                                         OutputProgress& progress) {
-    f.board.weeksText = f.calendar.countWeeks();
-    OutputOptions options = o;
-    options.boldFont = f.options.boldFont();
-    return exportWorkbook(f.board.shownGame(), options, context(options), path, progress);
-}
-
 ExportResult exportWorkbook(const Game& game, const OutputOptions& options,
                             const SheetContext& context, const QString& path,
                             OutputProgress& progress) {
@@ -452,7 +426,7 @@ ExportResult exportWorkbook(const Game& game, const OutputOptions& options,
     };
     const AppError accessError(err::PathFileAccess, QStringLiteral("Path/File access error"));
     FileSystem& fs = context.files;
-    const QString lock = SpreadsheetExport::lockFilePath(path);
+    const QString lock = workbookLockFile(path);
     if (fs.exists(lock)) {
         return failed(
             QStringLiteral("There is a WorkBook with the name '") + QFileInfo(path).fileName() +
@@ -476,28 +450,6 @@ ExportResult exportWorkbook(const Game& game, const OutputOptions& options,
     } catch (const AppError& e) {
         return other(e);
     }
-}
-
-bool SpreadsheetExport::createInGameFolder(const OutputOptions& options, OutputProgress& progress) {
-    Board& b = f.board;
-    if (b.gameFilePath.isEmpty())
-        return false;
-    f.hourglass = true;
-    const std::optional<QString> folder = f.fileCommands.prepareGameFolder();
-    const ExportResult result =
-        folder ? exportTo(options,
-                          *folder + QLatin1Char('/') +
-                              gamefiles::spreadsheetFileName(b.gameName.trimmed()),
-                          progress)
-               : ExportResult{ExportOutcome::Failed,
-                              QStringLiteral("76 Path not found\n\nError creating Spreadsheet.")};
-    f.hourglass = false;
-    b.GridData.setCurrent(b.editRow, b.editCol);
-    b.GridData.setRedraw(true);
-    b.GridNum.setRedraw(true);
-    if (result.outcome == ExportOutcome::Failed)
-        f.message(result.message, MsgIcon::Warning);
-    return result.outcome == ExportOutcome::Saved;
 }
 
 } // namespace tbx

@@ -2,8 +2,8 @@
 
 #include "app/FrmTombolix.h"
 #include "game/GameFiles.h"
-#include "output/SpreadsheetExport.h"
-#include "output/TextReport.h"
+#include "app/print/SpreadsheetExport.h"
+#include "app/print/TextReport.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 #include "platform/FileSystem.h"

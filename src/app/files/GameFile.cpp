@@ -1,5 +1,5 @@
 #include "GameFile.h"
-#include "GameFileTables.h"
+#include "files/GameFileTables.h"
 
 #include "app/FrmTombolix.h"
 #include "game/TextValue.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReportPrinter.h"
+#include "output/ReportPrinter.h"
 
 namespace tbx {
 

@@ -5,9 +5,9 @@
 
 #include "app/FrmTombolix.h"
 #include "game/TextValue.h"
-#include "files/FileCommands.h"
-#include "output/SpreadsheetExport.h"
-#include "output/TextReport.h"
+#include "app/files/FileCommands.h"
+#include "app/print/SpreadsheetExport.h"
+#include "app/print/TextReport.h"
 #include "platform/EventLoop.h"
 #include "platform/FileSystem.h"
 #include "platform/PrinterSurface.h"

@@ -1,33 +1,18 @@
 #pragma once
 
-#include "OutputOptions.h"
-#include "game/Game.h"
-#include "platform/AppError.h"
+#include "output/TextReportWriter.h"
 
-#include <QByteArray>
-#include <QString>
 #include <optional>
 
 namespace tbx {
 
-class FileSystem;
 class FrmTombolix;
-
-// The text report of a game (see TextReport). Throws AppError when the comments
-// file cannot be read.
-QByteArray textReport(const Game& game, const OutputOptions& options,
-                      const ReportContext& context);
-// Writes the text report to `path`, replacing any file there; the error when it fails.
-std::optional<AppError> writeTextReport(FileSystem& files, const Game& game,
-                                        const OutputOptions& options,
-                                        const ReportContext& context, const QString& path);
 
 // The files of the File menu's Files submenu, kept in the game's per-game folder.
 enum class OutputKind { TextReport = 0, Spreadsheet = 1 };
 
-// The text report of a saved game: a plain-text picture of the printed report
-// (header, selection grid, date line, player lines, footer, comments), UTF-8 with
-// CR LF line ends, laid out in print zones of 14 columns.
+// The text report of the open game (see textReport): Print to File, and the Files
+// submenu that opens the reports kept in the game's folder.
 class TextReport {
 public:
     explicit TextReport(FrmTombolix& form) : f(form) {}

@@ -1,17 +1,11 @@
-#include "TextReport.h"
+#include "TextReportWriter.h"
 
 #include "ReportTexts.h"
-#include "app/FrmTombolix.h"
-#include "files/FileCommands.h"
-#include "files/GameFile.h"
 #include "game/GameFiles.h"
+#include "game/SelectionGrid.h"
 #include "platform/AppError.h"
-#include "platform/Clock.h"
-#include "platform/EventLoop.h"
 #include "platform/FileSystem.h"
-#include "platform/Shell.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace tbx {
@@ -97,11 +91,6 @@ QString playerLine(const Game& game, const PlayerLine& l, int i) {
 
 } // namespace
 
-QString TextReport::failureText(const AppError& e) {
-    return QStringLiteral("Error Creating File! (") + QString::number(e.number) +
-           QStringLiteral(")\n\n") + e.description;
-}
-
 QByteArray textReport(const Game& game, const OutputOptions& o, const ReportContext& context) {
     QStringList out;
     auto write = [&](const QString& line) { out << line; };
@@ -117,7 +106,7 @@ QByteArray textReport(const Game& game, const OutputOptions& o, const ReportCont
         for (int r = 0; r < 3; ++r) {
             QString row;
             for (int c = 1; c <= 18; ++c) {
-                const int number = Board::numberAt(r, c);
+                const int number = numberAt(r, c);
                 switch (game.state(number)) {
                 case NumberState::OutOfGame:
                     row += c == 18 ? QStringLiteral("__") : QStringLiteral("____");
@@ -219,86 +208,6 @@ std::optional<AppError> writeTextReport(FileSystem& fs, const Game& game,
     } catch (const AppError& e) {
         return e;
     }
-}
-
-std::optional<QString> TextReport::reportPath() {
-    const std::optional<QString> folder = f.fileCommands.prepareGameFolder();
-    if (!folder)
-        return std::nullopt;
-    return *folder + QLatin1Char('/') + gamefiles::textReportFileName(f.board.gameName.trimmed());
-}
-
-ReportContext TextReport::context(const OutputOptions& options) {
-    ReportContext context{f.platform.clock.today(), f.calendar.locale, std::nullopt};
-    if (options.comments) {
-        if (const std::optional<QString> folder = f.fileCommands.prepareGameFolder()) {
-            const QString path =
-                *folder + QLatin1Char('/') + gamefiles::commentsFileName(f.board.gameName.trimmed());
-            if (f.platform.files.exists(path))
-                context.commentsPath = path;
-        }
-    }
-    return context;
-}
-
-QByteArray TextReport::reportText(const OutputOptions& options) {
-    f.board.weeksText = f.calendar.countWeeks();
-    return textReport(f.board.shownGame(), options, context(options));
-}
-
-std::optional<AppError> TextReport::writeTextReport(const OutputOptions& options,
-                                                    const QString& path) {
-    try {
-        f.board.weeksText = f.calendar.countWeeks();
-        return tbx::writeTextReport(f.platform.files, f.board.shownGame(), options,
-                                    context(options), path);
-    } catch (const AppError& e) {
-        return e;
-    }
-}
-
-bool TextReport::printToFile(const OutputOptions& options) {
-    Board& b = f.board;
-    if (b.gameFilePath.isEmpty())
-        return false;
-    f.hourglass = true;
-    const std::optional<QString> path = reportPath();
-    const std::optional<AppError> failure =
-        path ? writeTextReport(options, *path)
-             : std::optional<AppError>(
-                   AppError(err::PathNotFound, QStringLiteral("Path not found")));
-    // The board as every command leaves it.
-    f.hourglass = false;
-    b.GridData.setCurrent(b.editRow, b.editCol);
-    b.GridData.setRedraw(true);
-    b.GridNum.setRedraw(true);
-    f.enabled = true;
-    f.platform.eventLoop.waitSeconds(0.1);
-    f.editors.focusVisibleEditor();
-    if (failure) {
-        f.message(failureText(*failure), MsgIcon::Warning);
-        return false;
-    }
-    f.platform.shell.openDocument(*path);
-    return true;
-}
-
-void TextReport::openOutputFile(OutputKind kind) {
-    const Board& b = f.board;
-    if (!b.gameFilePath.isEmpty()) {
-        if (const std::optional<QString> folder = f.fileCommands.prepareGameFolder()) {
-            const QString name = b.gameName.trimmed();
-            const QString path =
-                *folder + QLatin1Char('/') +
-                (kind == OutputKind::TextReport ? gamefiles::textReportFileName(name)
-                                                : gamefiles::spreadsheetFileName(name));
-            if (f.platform.files.exists(path))
-                f.platform.shell.openDocument(path);
-        }
-        if (kind == OutputKind::Spreadsheet)
-            return;
-    }
-    f.editors.focusVisibleEditor();
 }
 
 } // namespace tbx

@@ -1,0 +1,59 @@
+#include "SpreadsheetExport.h"
+
+#include "TextReport.h"
+#include "app/FrmTombolix.h"
+#include "game/GameFiles.h"
+#include "platform/Workbook.h"
+
+namespace tbx {
+
+bool SpreadsheetExport::checkAvailability() {
+    f.settings.setSpreadsheetWriterName(sheet::writerName());
+    f.settings.setSpreadsheetState(QStringLiteral("2"));
+    return true;
+}
+
+SheetContext SpreadsheetExport::context(const OutputOptions& options) {
+    return SheetContext{TextReport(f).context(options), f.platform.files, f.platform.programFolder,
+                        f.settings.sheetPassword()};
+}
+
+std::optional<sheet::Sheet> SpreadsheetExport::buildSheet(const OutputOptions& o,
+                                                          OutputProgress& p) {
+    f.board.weeksText = f.calendar.countWeeks();
+    OutputOptions options = o;
+    options.boldFont = f.options.boldFont();
+    return gameSheet(f.board.shownGame(), options, context(options), p);
+}
+
+ExportResult SpreadsheetExport::exportTo(const OutputOptions& o, const QString& path,
+                                         OutputProgress& progress) {
+    f.board.weeksText = f.calendar.countWeeks();
+    OutputOptions options = o;
+    options.boldFont = f.options.boldFont();
+    return exportWorkbook(f.board.shownGame(), options, context(options), path, progress);
+}
+
+bool SpreadsheetExport::createInGameFolder(const OutputOptions& options, OutputProgress& progress) {
+    Board& b = f.board;
+    if (b.gameFilePath.isEmpty())
+        return false;
+    f.hourglass = true;
+    const std::optional<QString> folder = f.fileCommands.prepareGameFolder();
+    const ExportResult result =
+        folder ? exportTo(options,
+                          *folder + QLatin1Char('/') +
+                              gamefiles::spreadsheetFileName(b.gameName.trimmed()),
+                          progress)
+               : ExportResult{ExportOutcome::Failed,
+                              QStringLiteral("76 Path not found\n\nError creating Spreadsheet.")};
+    f.hourglass = false;
+    b.GridData.setCurrent(b.editRow, b.editCol);
+    b.GridData.setRedraw(true);
+    b.GridNum.setRedraw(true);
+    if (result.outcome == ExportOutcome::Failed)
+        f.message(result.message, MsgIcon::Warning);
+    return result.outcome == ExportOutcome::Saved;
+}
+
+} // namespace tbx
