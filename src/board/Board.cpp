@@ -77,12 +77,14 @@ Game Board::shownGame() const {
         line.name = g.cell(row, 1).text.trimmed();
         line.picks.resize(static_cast<size_t>(playerColumns));
         for (int c = FirstPickCol; c < g.cols(); ++c) {
-            const QString& text = g.cell(row, c).text;
-            if (text.isEmpty())
+            const Cell& cell = g.cell(row, c);
+            if (cell.text.isEmpty())
                 continue;
             Pick& pick = line.picks[static_cast<size_t>(c - FirstPickCol)];
-            pick.number = text.toInt();
-            pick.matched = isMarked(g, row, c);
+            pick.number = wholeNumber(cell.text);
+            // Marked as isMarked tells it, without finding the cell again.
+            pick.matched = cell.back != colours.window &&
+                           (cell.back == colours.highlight || cell.fore == cell.back);
         }
         game.lines.push_back(std::move(line));
     }

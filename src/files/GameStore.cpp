@@ -3,6 +3,7 @@
 
 #include "game/GameFiles.h"
 #include "game/SelectionGrid.h"
+#include "game/TextValue.h"
 
 #include <QDate>
 #include <algorithm>
@@ -31,13 +32,13 @@ void GameStore::writeGame(Database& db, const Game& game) {
             else
                 rs->edit();
             const int matches = line.matches();
-            rs->setValue(0, matches > 0 ? QString::number(matches) : QString());
+            rs->setValue(0, matches > 0 ? numberText(matches) : QString());
             rs->setValue(1, line.isPlayer() ? QLatin1Char(' ') + line.name : QString());
             for (size_t c = 0; c < line.picks.size(); ++c) {
                 const Pick& pick = line.picks[c];
                 QString value;
                 if (pick.number != 0) {
-                    value = QString::number(pick.number);
+                    value = numberText(pick.number);
                     if (line.isPlayer() && pick.matched)
                         value += kSelected;
                 }
@@ -60,7 +61,7 @@ void GameStore::writeGame(Database& db, const Game& game) {
             for (int c = 1; c <= 18; ++c) {
                 const int number = numberAt(r, c);
                 const NumberState state = game.state(number);
-                rs->setValue(c - 1, QString::number(number) +
+                rs->setValue(c - 1, numberText(number) +
                                         (state == NumberState::OutOfGame ? kOutOfGame
                                          : state == NumberState::Drawn   ? kSelected
                                                                          : QString()));

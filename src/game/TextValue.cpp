@@ -1,5 +1,7 @@
 #include "TextValue.h"
 
+#include <array>
+
 namespace tbx {
 
 bool isNumberText(const QString& text) {
@@ -10,6 +12,31 @@ bool isNumberText(const QString& text) {
             return false;
     }
     return true;
+}
+
+int wholeNumber(const QString& text) {
+    const qsizetype size = text.size();
+    if (size == 0 || size > 4)
+        return text.toInt();
+    const QChar* ch = text.constData();
+    int n = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t u = ch[i].unicode();
+        if (u < u'0' || u > u'9')
+            return text.toInt();
+        n = n * 10 + (u - u'0');
+    }
+    return n;
+}
+
+QString numberText(int n) {
+    static const std::array<QString, 100> texts = [] {
+        std::array<QString, 100> t;
+        for (int i = 0; i < 100; ++i)
+            t[static_cast<size_t>(i)] = QString::number(i);
+        return t;
+    }();
+    return n >= 0 && n < 100 ? texts[static_cast<size_t>(n)] : QString::number(n);
 }
 
 double numericValue(const QString& text) {

@@ -13,4 +13,12 @@ double numericValue(const QString& text);
 // number is made of.
 bool isNumberText(const QString& text);
 
+// A whole number as QString::toInt reads it, without its cost for the short digit
+// texts of counts and picks; 0 when the text is no whole number.
+int wholeNumber(const QString& text);
+
+// The text of a whole number as the program writes it; the texts of 0 to 99 are
+// made once and shared.
+QString numberText(int n);
+
 } // namespace tbx

@@ -4,6 +4,7 @@
 #include "ReportTexts.h"
 #include "game/Game.h"
 #include "game/GameFiles.h"
+#include "game/TextValue.h"
 #include "platform/AppError.h"
 #include "platform/FileSystem.h"
 
@@ -322,9 +323,9 @@ private:
                                            ? &line.picks[static_cast<size_t>(c - kFirstPickCell)]
                                            : nullptr;
                     const QString value =
-                        c == 0   ? (matches > 0 ? QString::number(matches) : QString())
+                        c == 0   ? (matches > 0 ? numberText(matches) : QString())
                         : c == 1 ? QLatin1Char(' ') + line.name
-                                 : (pick->number != 0 ? QString::number(pick->number) : QString());
+                                 : (pick->number != 0 ? numberText(pick->number) : QString());
                     putValue(s, r, column, value, c != 1);
                     if (pick ? pick->number != 0 && pick->matched : complete)
                         s.format(r, column,

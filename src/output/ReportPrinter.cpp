@@ -3,9 +3,9 @@
 
 #include "CommentLines.h"
 #include "ReportTexts.h"
-#include "game/TextValue.h"
 #include "game/Game.h"
 #include "game/GameFiles.h"
+#include "game/TextValue.h"
 #include "platform/AppError.h"
 #include "platform/Clock.h"
 #include "platform/EventLoop.h"
@@ -199,7 +199,7 @@ double ReportPrinter::selectionGrid(double x0) {
         for (int c = 1; c <= 18; ++c) {
             const double x = x0 + GridCell * (c - 1);
             const int number = numberAt(r, c);
-            QString text = QString::number(number);
+            QString text = numberText(number);
             const NumberState state = m_game.state(number);
             if (state == NumberState::OutOfGame) {
                 fill(x, y, GridCell, GridCell, m_job.outOfGameFill);
@@ -297,7 +297,7 @@ void ReportPrinter::playerLine(int position) {
     // (a blank first), the picks; a complete line's count and name filled.
     const int matches = line.matches();
     const bool complete = matches == m_game.columns();
-    const QString count = matches > 0 ? QString::number(matches) : QString();
+    const QString count = matches > 0 ? numberText(matches) : QString();
     cell(380, complete, count, x + 380 - (190 + p.textWidth(count) / 2));
     const QString name = line.isPlayer() ? QLatin1Char(' ') + line.name : QString();
     cell(2010, complete, name, x);
@@ -305,7 +305,7 @@ void ReportPrinter::playerLine(int position) {
         const bool matched = each.number != 0 && each.matched;
         const QString pick = (matched && deleteMode) || each.number == 0
                                  ? QString()
-                                 : QString::number(each.number);
+                                 : numberText(each.number);
         cell(picks.width, matched && !deleteMode, pick,
              x + picks.width - (picks.centre + p.textWidth(pick) / 2));
     }

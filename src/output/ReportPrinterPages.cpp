@@ -4,7 +4,6 @@
 
 #include "CommentLines.h"
 #include "ReportTexts.h"
-#include "game/TextValue.h"
 #include "game/Game.h"
 #include "game/GameFiles.h"
 #include "platform/AppError.h"

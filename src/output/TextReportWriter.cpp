@@ -3,6 +3,7 @@
 #include "ReportTexts.h"
 #include "game/GameFiles.h"
 #include "game/SelectionGrid.h"
+#include "game/TextValue.h"
 #include "platform/AppError.h"
 #include "platform/FileSystem.h"
 
@@ -78,11 +79,11 @@ QString playerLine(const Game& game, const PlayerLine& l, int i) {
     QString line = QString::number(i) + QStringLiteral(".-");
     if (l.isPlayer()) {
         const int matches = l.matches();
-        line += QLatin1Char('(') + QString::number(matches) + QLatin1Char(')');
+        line += QLatin1Char('(') + numberText(matches) + QLatin1Char(')');
         line += nameField(l.name, matches >= 10);
         for (const Pick& pick : l.picks) {
             if (pick.number != 0 && !pick.matched)
-                line += rightAligned2(QString::number(pick.number)) + pickGap;
+                line += rightAligned2(numberText(pick.number)) + pickGap;
         }
     }
     const int indent = i <= 9 ? 2 : (i <= 99 ? 1 : 0);
@@ -115,7 +116,7 @@ QByteArray textReport(const Game& game, const OutputOptions& o, const ReportCont
                     row += QStringLiteral("    ");
                     break;
                 case NumberState::Open:
-                    row += rightAligned2(QString::number(number)) + QStringLiteral("  ");
+                    row += rightAligned2(numberText(number)) + QStringLiteral("  ");
                     break;
                 }
             }

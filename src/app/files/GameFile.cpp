@@ -2,8 +2,8 @@
 #include "files/GameFileTables.h"
 
 #include "app/FrmTombolix.h"
-#include "game/TextValue.h"
 #include "game/GameFiles.h"
+#include "game/TextValue.h"
 #include "platform/AppError.h"
 #include "platform/FileSystem.h"
 
@@ -227,10 +227,10 @@ void GameFile::loadGame() {
             const Pick& pick = line.picks[static_cast<size_t>(c - FirstPickCol)];
             if (pick.number == 0)
                 continue;
-            g.setTextMatrix(r, c, QString::number(pick.number));
+            g.setTextMatrix(r, c, numberText(pick.number));
             if (!linePicked) {
                 linePicked = true;
-                b.LstPlayer.append(QString::number(pick.number));
+                b.LstPlayer.append(numberText(pick.number));
             }
             if (pick.matched) {
                 g.setCurrent(r, c);
@@ -242,7 +242,7 @@ void GameFile::loadGame() {
         }
         const int matched = line.matches();
         if (matched > 0)
-            g.setTextMatrix(r, 0, QString::number(matched));
+            g.setTextMatrix(r, 0, numberText(matched));
         if (matched == b.playerColumns) {
             for (int c : {0, 1}) {
                 g.setCurrent(r, c);
