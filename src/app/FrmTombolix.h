@@ -4,15 +4,11 @@
 #include "Options.h"
 #include "Settings.h"
 #include "Startup.h"
-#include "board/Board.h"
-#include "board/Controls.h"
-#include "board/Keys.h"
 #include "app/files/FileCommands.h"
 #include "app/files/GameFile.h"
 #include "app/files/Recall.h"
 #include "app/print/FrmPrint.h"
 #include "app/print/PrintedReport.h"
-#include "platform/Platform.h"
 #include "app/rules/AutoSelect.h"
 #include "app/rules/Entries.h"
 #include "app/rules/GameShape.h"
@@ -28,6 +24,10 @@
 #include "app/ui/Menus.h"
 #include "app/ui/Paging.h"
 #include "app/ui/Toolbar.h"
+#include "board/Board.h"
+#include "board/Controls.h"
+#include "board/Keys.h"
+#include "platform/Platform.h"
 
 #include <QPoint>
 #include <QString>

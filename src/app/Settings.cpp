@@ -22,6 +22,10 @@ QString Settings::read(const QString& key) const {
     return f.platform.settings.value(key, settingFallback(key));
 }
 
+QString StoredSettings::read(const QString& key) const {
+    return m_store.value(key, settingFallback(key));
+}
+
 void Settings::write(const QString& key, const QString& value) {
     f.platform.settings.setValue(key, value);
 }

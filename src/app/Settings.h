@@ -60,4 +60,24 @@ private:
     FrmTombolix& f;
 };
 
+// The stored keys read straight from a store, for what runs without the window (the
+// command line's outputs): the same keys and fallbacks as Settings.
+class StoredSettings {
+public:
+    explicit StoredSettings(const SettingsStore& store) : m_store(store) {}
+
+#define TBX_STORED_READER(get, set, key, fallback, meaning)                                        \
+    QString get() const {                                                                          \
+        return read(QStringLiteral(key));                                                          \
+    }
+#define TBX_NOTHING(get, set, key, fallback, meaning)
+    TOMBOLIX_SETTINGS(TBX_NOTHING, TBX_STORED_READER)
+#undef TBX_STORED_READER
+#undef TBX_NOTHING
+
+private:
+    QString read(const QString& key) const;
+    const SettingsStore& m_store;
+};
+
 } // namespace tbx

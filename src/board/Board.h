@@ -21,7 +21,6 @@ struct ColourRoles {
     Colour window = 0x00C8D0D4; // the system face colour; the desktop supplies the real one
 };
 
-
 // Units of the scroll bars: 24 per player line.
 inline constexpr int ScrollUnitsPerLine = 24;
 inline constexpr int VisibleLines = 24;

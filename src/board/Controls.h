@@ -9,7 +9,6 @@
 
 namespace tbx {
 
-
 // Positions and sizes are in twips (1/1440 inch).
 struct Rect {
     int left = 0;

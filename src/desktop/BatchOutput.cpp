@@ -3,13 +3,12 @@
 #include "QtPrinterSurface.h"
 #include "app/Options.h"
 #include "app/Settings.h"
-#include "app/SettingsKeys.h"
+#include "app/print/SpreadsheetExport.h"
+#include "app/print/TextReport.h"
 #include "files/GameStore.h"
 #include "game/GameFiles.h"
 #include "output/OutputProgress.h"
 #include "output/ReportPrinter.h"
-#include "app/print/SpreadsheetExport.h"
-#include "app/print/TextReport.h"
 #include "platform/AppError.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
@@ -31,7 +30,6 @@ namespace {
 void complain(const QString& text) {
     std::fputs(("tombolix: " + text + "\n").toLocal8Bit().constData(), stderr);
 }
-
 
 constexpr int ExitFailed = 1;
 constexpr int ExitUsage = 2;
@@ -255,8 +253,7 @@ int runWithoutWindow(const BatchRequest& request) {
     const QtSettingsStore settings;
     LocalFileSystem files;
     SystemClock clock;
-    const QString key = QStringLiteral("GPWD");
-    const QString password = settings.value(key).value_or(settingFallback(key));
+    const QString password = StoredSettings(settings).gamePassword();
     try {
         // Opening proves the file and finds it held by another program.
         Database::open(request.game, password, &GameStore::proveGameFile);
@@ -280,8 +277,8 @@ int runWithoutWindow(const BatchRequest& request) {
         complain(request.game + QStringLiteral(": the game could not be loaded"));
         return ExitFailed;
     }
-    const QString fileName = QFileInfo(copy).fileName();
-    game.name = fileName.left(fileName.size() - 4);
+    // Named and titled as the window names and titles a game it opens.
+    game.name = gamefiles::gameNameOf(copy);
     game.title = game.name.toUpper();
     if (rowsOutside(request, game.lineCount()))
         return ExitUsage;
@@ -334,9 +331,8 @@ int runWithoutWindow(const BatchRequest& request) {
         }
         return 0;
     }
-    const QString sheetKey = QStringLiteral("SPWD");
     const SheetContext sheetContext{context, files, QCoreApplication::applicationDirPath(),
-                                    settings.value(sheetKey).value_or(settingFallback(sheetKey))};
+                                    StoredSettings(settings).sheetPassword()};
     NoProgress progress;
     const ExportResult result =
         exportWorkbook(game, options, sheetContext, request.output, progress);

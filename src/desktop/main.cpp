@@ -12,9 +12,9 @@
 #include "platform/SettingsStore.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QGuiApplication>
 #include <QPalette>
 #include <QStandardPaths>
 

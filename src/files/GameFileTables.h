@@ -3,8 +3,8 @@
 // The game file's tables, fields and markers, shared by its schema (check, prove,
 // create, upgrade) and its reading and writing.
 
-#include "game/TextValue.h"
 #include "files/Database.h"
+#include "game/TextValue.h"
 #include "platform/AppError.h"
 
 #include <QString>

@@ -17,10 +17,6 @@ QString GameStore::versionString() {
     return parts.value(0) + parts.value(1);
 }
 
-QDate GameStore::parseDate(const QString& text) {
-    return Game::parseDate(text);
-}
-
 void GameStore::writeGame(Database& db, const Game& game) {
     {
         std::unique_ptr<RecordSet> rs = db.openRecordSet(kPlayers);
@@ -61,10 +57,10 @@ void GameStore::writeGame(Database& db, const Game& game) {
             for (int c = 1; c <= 18; ++c) {
                 const int number = numberAt(r, c);
                 const NumberState state = game.state(number);
-                rs->setValue(c - 1, numberText(number) +
-                                        (state == NumberState::OutOfGame ? kOutOfGame
-                                         : state == NumberState::Drawn   ? kSelected
-                                                                         : QString()));
+                rs->setValue(c - 1,
+                             numberText(number) + (state == NumberState::OutOfGame ? kOutOfGame
+                                                   : state == NumberState::Drawn   ? kSelected
+                                                                                   : QString()));
             }
             rs->update();
             if (!rs->eof())
@@ -96,9 +92,9 @@ Game GameStore::readGame(Database& db, int columns, std::optional<QString>* webA
     misc->moveFirst();
     // Fewer than 24 lines or more than 264 in the file: the game has 24 or 264.
     const QVariant storedRows = misc->value(QStringLiteral("Rows"));
-    const int rows = std::clamp(
-        storedRows.isValid() && !storedRows.isNull() ? storedRows.toInt() : MinRows, MinRows,
-        MaxRows);
+    const int rows =
+        std::clamp(storedRows.isValid() && !storedRows.isNull() ? storedRows.toInt() : MinRows,
+                   MinRows, MaxRows);
     // Anything outside 25..54 reads as 54.
     const QVariant high = misc->value(QStringLiteral("HighNum"));
     int highest = high.isValid() && !high.isNull() ? high.toInt() : HighestNumberMax;
@@ -113,8 +109,9 @@ Game GameStore::readGame(Database& db, int columns, std::optional<QString>* webA
         *webAddress = web.toString();
     // A start date is kept in the calendar's form, mm/dd/yy; a date that form cannot
     // give back (a year outside 1930 to 2029) is none.
-    const QDate startDate = parseDate(textOf(misc->value(QStringLiteral("SDate"))));
-    if (startDate.isValid() && parseDate(startDate.toString(QStringLiteral("MM/dd/yy"))) == startDate)
+    const QDate startDate = Game::parseDate(textOf(misc->value(QStringLiteral("SDate"))));
+    if (startDate.isValid() &&
+        Game::parseDate(startDate.toString(QStringLiteral("MM/dd/yy"))) == startDate)
         game.startDate = startDate;
     misc.reset();
 

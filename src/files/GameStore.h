@@ -36,8 +36,7 @@ public:
     // stores: names trimmed and cut, picks as numbers of the game, marks on named
     // lines only, lines and highest number within their limits. The web address is
     // left in `webAddress` when the file has one.
-    static Game readGame(Database& db, int columns,
-                         std::optional<QString>* webAddress = nullptr);
+    static Game readGame(Database& db, int columns, std::optional<QString>* webAddress = nullptr);
     // Checks the layout, brings the file up to date and reads it.
     static Game loadGameFile(Database& db);
     // Writes the game into the file's three tables (no transaction of its own).
@@ -45,8 +44,6 @@ public:
 
     // The Version value of this program: major and minor version as digits.
     static QString versionString();
-    // Reads a stored start date (m/d/yy or m/d/yyyy); invalid when it is none.
-    static QDate parseDate(const QString& text);
 };
 
 } // namespace tbx

@@ -8,14 +8,6 @@ namespace {
 constexpr int kStoredNameLength = 15;
 }
 
-bool PlayerLine::hasPicks() const {
-    for (const Pick& p : picks) {
-        if (p.number != 0)
-            return true;
-    }
-    return false;
-}
-
 int PlayerLine::matches() const {
     int n = 0;
     for (const Pick& p : picks)
@@ -36,7 +28,8 @@ Game::Game(int columns, int lineCount, int highest) : m_columns(columns), m_high
     for (PlayerLine& line : lines)
         line.picks.resize(static_cast<size_t>(columns));
     for (int n = 1; n <= HighestNumberMax; ++n)
-        m_numbers[static_cast<size_t>(n)] = n > highest ? NumberState::OutOfGame : NumberState::Open;
+        m_numbers[static_cast<size_t>(n)] =
+            n > highest ? NumberState::OutOfGame : NumberState::Open;
 }
 
 NumberState Game::state(int number) const {
@@ -48,15 +41,6 @@ NumberState Game::state(int number) const {
 void Game::setState(int number, NumberState state) {
     if (number >= 1 && number <= HighestNumberMax)
         m_numbers[static_cast<size_t>(number)] = state;
-}
-
-std::vector<int> Game::drawnNumbers() const {
-    std::vector<int> drawn;
-    for (int n = 1; n <= HighestNumberMax; ++n) {
-        if (m_numbers[static_cast<size_t>(n)] == NumberState::Drawn)
-            drawn.push_back(n);
-    }
-    return drawn;
 }
 
 bool Game::isComplete(int line) const {

@@ -13,8 +13,6 @@ inline constexpr int MinRows = 24;  // lines a game always has
 inline constexpr int MaxRows = 264; // lines a game may grow to
 inline constexpr int HighestNumberMax = 54;
 inline constexpr int HighestNumberMin = 25;
-// The pick column counts a game may have.
-inline constexpr std::array<int, 5> PickColumnCounts = {5, 6, 10, 15, 20};
 
 // A number of the selection grid: still to be drawn, drawn, or above the game's
 // highest number.
@@ -34,7 +32,6 @@ struct PlayerLine {
     std::vector<Pick> picks;
 
     bool isPlayer() const { return !name.isEmpty(); }
-    bool hasPicks() const;
     // The matched picks.
     int matches() const;
     // The column of the first pick of `number`, or -1.
@@ -44,10 +41,10 @@ struct PlayerLine {
 
 // What marking or unmarking a drawn number did.
 struct DrawOutcome {
-    bool drawn = false;          // the number is drawn now
-    std::vector<int> changed;    // lines whose match count changed, in game order
-    std::vector<int> completed;  // of those, the lines the mark completed
-    std::vector<int> reopened;   // of those, complete lines the unmark reopened
+    bool drawn = false;         // the number is drawn now
+    std::vector<int> changed;   // lines whose match count changed, in game order
+    std::vector<int> completed; // of those, the lines the mark completed
+    std::vector<int> reopened;  // of those, complete lines the unmark reopened
     bool operator==(const DrawOutcome&) const = default;
 };
 
@@ -76,8 +73,6 @@ public:
     bool isDrawn(int number) const { return state(number) == NumberState::Drawn; }
     // Sets a number's state as a file stores it, nothing else changes.
     void setState(int number, NumberState state);
-    // The drawn numbers, ascending.
-    std::vector<int> drawnNumbers() const;
 
     bool isComplete(int line) const;
     int playerCount() const;

@@ -1,5 +1,6 @@
 #include "GameFiles.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 namespace tbx::gamefiles {
@@ -60,6 +61,11 @@ bool isInstructionLine(const QString& line) {
             return true;
     }
     return false;
+}
+
+QString gameNameOf(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    return name.left(name.size() - 4);
 }
 
 QString folderFor(const QString& programFolder, const QString& gameName) {

@@ -7,6 +7,8 @@
 // the outputs.
 namespace tbx::gamefiles {
 
+// A game's name: its file's name without the extension (".tbx").
+QString gameNameOf(const QString& path);
 // The game's folder: the program folder and the game's name.
 QString folderFor(const QString& programFolder, const QString& gameName);
 // The names of the text report, the workbook and the comments file of a game.

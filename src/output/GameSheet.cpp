@@ -102,8 +102,8 @@ public:
     SheetBuilder(const Game& game, const OutputOptions& options, const SheetContext& context,
                  OutputProgress& progress)
         : g(game), o(options), x(context), p(progress),
-          layout(SheetLayout::forPlayerColumns(game.columns())),
-          notice(gamefiles::noticeLine()), web(gamefiles::makerWebAddress()) {}
+          layout(SheetLayout::forPlayerColumns(game.columns())), notice(gamefiles::noticeLine()),
+          web(gamefiles::makerWebAddress()) {}
 
     std::optional<sheet::Sheet> build() {
         if (!goOn(kPreparing, 0))
@@ -276,7 +276,8 @@ private:
         const bool weeks = !weeksText.isEmpty() && weeksText != QLatin1String("0  Weeks");
         const bool players = !playersText.isEmpty();
         if (weeks && players)
-            s.setText(r, layout.infoColumnTwoTexts, weeksText + QStringLiteral(" | ") + playersText);
+            s.setText(r, layout.infoColumnTwoTexts,
+                      weeksText + QStringLiteral(" | ") + playersText);
         else if (weeks || players)
             s.setText(r, layout.infoColumnOneText, weeks ? weeksText : playersText);
         s.formatRow(r, left());

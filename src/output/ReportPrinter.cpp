@@ -116,8 +116,8 @@ void ReportPrinter::printAt(double x, double y, const QString& text) {
 
 QString ReportPrinter::failureText(const AppError& e, bool inComments) {
     const QString lf(QChar(10));
-    return inComments ? QStringLiteral("(") + QString::number(e.number) + QStringLiteral(")") +
-                            lf + e.description + lf + lf +
+    return inComments ? QStringLiteral("(") + QString::number(e.number) + QStringLiteral(")") + lf +
+                            e.description + lf + lf +
                             QStringLiteral("The print comments could not be printed.")
                       : QStringLiteral("Printer Error! (") + QString::number(e.number) +
                             QStringLiteral(")") + lf + lf + e.description;
@@ -152,7 +152,7 @@ bool ReportPrinter::print() {
     return true;
 }
 
-void ReportPrinter::firstPageHeader(bool withGrid) {
+void ReportPrinter::startHeader() {
     PrinterSurface& p = m_printer;
     p.setFontName(Arial);
     p.setFontSize(9);
@@ -161,6 +161,21 @@ void ReportPrinter::firstPageHeader(bool withGrid) {
     p.setFontTransparent(false);
     p.print(QString());
     p.setFontTransparent(true);
+}
+
+void ReportPrinter::smallEmblemBetweenBars(double emblemLeft) {
+    PrinterSurface& p = m_printer;
+    bar(1050, 290, 10200, 20);
+    p.setDrawWidth(3);
+    box(340, 290, EmblemWidth / 3 + 10, EmblemHeight / 3 + 10);
+    p.paintPicture(PrintPicture::Emblem, emblemLeft, 300, EmblemWidth / 3, EmblemHeight / 3);
+    p.setDrawWidth(1);
+    bar(1050, 290 + EmblemHeight / 3 + 10, 10200, 20);
+}
+
+void ReportPrinter::firstPageHeader(bool withGrid) {
+    PrinterSurface& p = m_printer;
+    startHeader();
     double gridLeft = 0;
     if (withGrid) {
         p.setDrawWidth(3);
@@ -169,12 +184,7 @@ void ReportPrinter::firstPageHeader(bool withGrid) {
         p.setDrawWidth(1);
         gridLeft = 340 + EmblemWidth + 10 + 200;
     } else {
-        bar(1050, 290, 10200, 20);
-        p.setDrawWidth(3);
-        box(340, 290, EmblemWidth / 3 + 10, EmblemHeight / 3 + 10);
-        p.paintPicture(PrintPicture::Emblem, 350, 300, EmblemWidth / 3, EmblemHeight / 3);
-        p.setDrawWidth(1);
-        bar(1050, 290 + EmblemHeight / 3 + 10, 10200, 20);
+        smallEmblemBetweenBars(350);
     }
     const double sw = p.scaleWidth();
     const double titleX = sw / 2 - p.textWidth(m_game.title) / 3 - (withGrid ? 0 : 550);
@@ -303,9 +313,8 @@ void ReportPrinter::playerLine(int position) {
     cell(2010, complete, name, x);
     for (const Pick& each : line.picks) {
         const bool matched = each.number != 0 && each.matched;
-        const QString pick = (matched && deleteMode) || each.number == 0
-                                 ? QString()
-                                 : numberText(each.number);
+        const QString pick =
+            (matched && deleteMode) || each.number == 0 ? QString() : numberText(each.number);
         cell(picks.width, matched && !deleteMode, pick,
              x + picks.width - (picks.centre + p.textWidth(pick) / 2));
     }

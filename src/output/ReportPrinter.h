@@ -76,6 +76,10 @@ private:
     enum class Outcome { Done, Cancelled };
     // Game positions (1-based) of the lines to print, in order.
     std::vector<int> linesToPrint() const;
+    // Every header starts alike: bold Arial 9 in black, one blank line printed opaque.
+    void startHeader();
+    // The emblem at a third of its size between two bars across the page.
+    void smallEmblemBetweenBars(double emblemLeft);
     void firstPageHeader(bool withGrid);
     double selectionGrid(double x0);
     void dateLine(double y);

@@ -1,6 +1,6 @@
 // The printed report's comments and the bands that head its later pages.
-#include "ReportPrinter.h"
 #include "PrintedReportLayout.h"
+#include "ReportPrinter.h"
 
 #include "CommentLines.h"
 #include "ReportTexts.h"
@@ -80,20 +80,8 @@ void ReportPrinter::printPageBand(PageBand band) {
         p.print(second);
         return;
     }
-    p.setFontName(Arial);
-    p.setFontSize(9);
-    p.setFontBold(true);
-    p.setForeColor(Black);
-    p.setFontTransparent(false);
-    p.print(QString());
-    p.setFontTransparent(true);
-    bar(1050, 290, 10200, 20);
-    p.setDrawWidth(3);
-    box(340, 290, EmblemWidth / 3 + 10, EmblemHeight / 3 + 10);
-    p.paintPicture(PrintPicture::Emblem, band == PageBand::ContinuationHeader ? 350 : 340, 300,
-                   EmblemWidth / 3, EmblemHeight / 3);
-    p.setDrawWidth(1);
-    bar(1050, 290 + EmblemHeight / 3 + 10, 10200, 20);
+    startHeader();
+    smallEmblemBetweenBars(band == PageBand::ContinuationHeader ? 350 : 340);
     printAt(sw / 2 - p.textWidth(m_game.title) / 3 - 550, 520, m_game.title);
     if (band == PageBand::ContinuationHeader) {
         const double y1 = p.currentY() + 150;

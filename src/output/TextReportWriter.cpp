@@ -133,7 +133,7 @@ QByteArray textReport(const Game& game, const OutputOptions& o, const ReportCont
     const QString players = Game::playerCountText(game.playerCount());
     if (game.startDate) {
         const QString format = players.isEmpty() && weeks.isEmpty() ? QStringLiteral("MMMM d, yyyy")
-                                                                     : QStringLiteral("MMM d, yyyy");
+                                                                    : QStringLiteral("MMM d, yyyy");
         d = QStringLiteral("Start: ") + locale.toString(*game.startDate, format) +
             QStringLiteral(" | ") + d;
     }
@@ -166,16 +166,13 @@ QByteArray textReport(const Game& game, const OutputOptions& o, const ReportCont
     write(QString());
     write(PrintLine().zone().zone().text(QStringLiteral(" TOMBOLIX")).str());
     write(PrintLine().zone().spaces(2).text(notice).str());
-    write(PrintLine()
-              .zone()
-              .spaces(9)
-              .text(QLatin1Char(' ') + gamefiles::makerWebAddress())
-              .str());
+    write(PrintLine().zone().spaces(9).text(QLatin1Char(' ') + gamefiles::makerWebAddress()).str());
 
     // Comments, without the lines that explain the file.
     if (o.comments && context.commentsPath) {
         write(kRule);
-        const std::optional<QStringList> lines = reportTexts::readCommentsFile(*context.commentsPath);
+        const std::optional<QStringList> lines =
+            reportTexts::readCommentsFile(*context.commentsPath);
         if (!lines)
             throw AppError(err::PathFileAccess, QStringLiteral("Path/File access error"));
         for (const QString& line : *lines) {
@@ -197,8 +194,8 @@ QByteArray textReport(const Game& game, const OutputOptions& o, const ReportCont
 }
 
 std::optional<AppError> writeTextReport(FileSystem& fs, const Game& game,
-                                        const OutputOptions& options,
-                                        const ReportContext& context, const QString& path) {
+                                        const OutputOptions& options, const ReportContext& context,
+                                        const QString& path) {
     try {
         const QByteArray text = textReport(game, options, context);
         if (!fs.isDir(QFileInfo(path).absolutePath()))

@@ -16,11 +16,10 @@ class FileSystem;
 // selection grid, date line, player lines, footer, comments), UTF-8 with CR LF line
 // ends, laid out in print zones of 14 columns. Throws AppError when the comments
 // file cannot be read.
-QByteArray textReport(const Game& game, const OutputOptions& options,
-                      const ReportContext& context);
+QByteArray textReport(const Game& game, const OutputOptions& options, const ReportContext& context);
 // Writes the text report to `path`, replacing any file there; the error when it fails.
 std::optional<AppError> writeTextReport(FileSystem& files, const Game& game,
-                                        const OutputOptions& options,
-                                        const ReportContext& context, const QString& path);
+                                        const OutputOptions& options, const ReportContext& context,
+                                        const QString& path);
 
 } // namespace tbx

@@ -677,8 +677,7 @@ TEST(CommentsFile, OnlyTheUsersOwnLinesAreComments) {
          {Case{"Paid by Friday", false}, Case{"  indented  ", false},
           Case{"tombolix night is Tuesday", true}, Case{"VELMORA SOFTWARE rules", true},
           Case{"'---------- here", true}, Case{"'--------- nine dashes", false}}) {
-        EXPECT_EQ(gamefiles::isInstructionLine(QString::fromUtf8(c.line)), c.instruction)
-            << c.line;
+        EXPECT_EQ(gamefiles::isInstructionLine(QString::fromUtf8(c.line)), c.instruction) << c.line;
     }
     EXPECT_TRUE(gamefiles::noticeLine().startsWith(QLatin1Char(' ')));
 }

@@ -69,8 +69,8 @@ TEST(GameStoreTest, TheTextReportShowsWhatEachLineStillNeeds) {
         QString::fromUtf8(textReport(game, options, context)).split(QStringLiteral("\r\n"));
     EXPECT_TRUE(lines.contains(QStringLiteral("              POOL")));
     // 1 to 20 drawn and blanked, 21 to 30 still to come, 31 on out of the game.
-    EXPECT_TRUE(lines.contains(QStringLiteral(
-        "         21  22  23  24  25  26  27  28  29  30  ______________________")));
+    EXPECT_TRUE(lines.contains(
+        QStringLiteral("         21  22  23  24  25  26  27  28  29  30  ______________________")));
     // A complete line needs nothing; Bob still needs 30.
     EXPECT_TRUE(lines.contains(QStringLiteral("  1.-(5)Ann ___________")));
     EXPECT_TRUE(lines.contains(QStringLiteral("  2.-(1)Bob Ündergrund  30")));

@@ -34,7 +34,8 @@ TEST(GameTest, ANewGameHasItsShapeAndNothingDrawn) {
     EXPECT_EQ(game.state(31), NumberState::OutOfGame);
     EXPECT_EQ(game.state(0), NumberState::OutOfGame);
     EXPECT_EQ(game.state(55), NumberState::OutOfGame);
-    EXPECT_TRUE(game.drawnNumbers().empty());
+    for (int n = 1; n <= HighestNumberMax; ++n)
+        EXPECT_FALSE(game.isDrawn(n)) << n;
     EXPECT_EQ(game.playerCount(), 0);
 }
 
@@ -55,7 +56,8 @@ TEST(GameTest, DrawingANumberMatchesItsPicksAndReportsTheLines) {
     EXPECT_FALSE(game.isComplete(1));
     EXPECT_EQ(game.lines[2].matches(), 0);
     EXPECT_EQ(game.lastSelected, 5);
-    EXPECT_EQ(game.drawnNumbers(), (std::vector<int>{1, 2, 3, 4, 5}));
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_EQ(game.isDrawn(n), n <= 5) << n;
 
     game.toggleDrawn(9);
     EXPECT_EQ(game.lastSelected, 9);
@@ -73,7 +75,8 @@ TEST(GameTest, NumbersOutsideTheGameAreNeverDrawn) {
     Game game = gameWith({{"Ann", {25, 26, 1, 2, 3}}}, 25);
     for (int n : {0, 26, 54, 55, -1})
         EXPECT_EQ(game.toggleDrawn(n), DrawOutcome{}) << n;
-    EXPECT_TRUE(game.drawnNumbers().empty());
+    for (int n = 1; n <= HighestNumberMax; ++n)
+        EXPECT_FALSE(game.isDrawn(n)) << n;
     EXPECT_EQ(game.toggleDrawn(25).changed, std::vector<int>{0});
 }
 
@@ -103,18 +106,21 @@ TEST(GameTest, TheInformationBarTexts) {
         const char* expected;
     } cases[] = {
         {QDate(2026, 10, 26), "0  Weeks"}, {QDate(2026, 11, 2), "1  Week"},
-        {QDate(2026, 11, 8), "1  Week"},  {QDate(2026, 11, 9), "2  Weeks"},
+        {QDate(2026, 11, 8), "1  Week"},   {QDate(2026, 11, 9), "2  Weeks"},
         {QDate(2027, 11, 2), "53  Weeks"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Game::weeksText(start, c.today), QString::fromUtf8(c.expected)) << c.today.toString().toStdString();
+        EXPECT_EQ(Game::weeksText(start, c.today), QString::fromUtf8(c.expected))
+            << c.today.toString().toStdString();
     EXPECT_EQ(Game::weeksText(std::nullopt, start), QString());
 }
 
 TEST(GameTest, NamesAndDatesInTheirStoredForm) {
     EXPECT_EQ(Game::storedName(QStringLiteral("  Ann  ")), QStringLiteral("Ann"));
-    EXPECT_EQ(Game::storedName(QStringLiteral("Maximilian Anders")), QStringLiteral("Maximilian Ande"));
-    EXPECT_EQ(Game::storedName(QStringLiteral("Fourteen chars ")), QStringLiteral("Fourteen chars"));
+    EXPECT_EQ(Game::storedName(QStringLiteral("Maximilian Anders")),
+              QStringLiteral("Maximilian Ande"));
+    EXPECT_EQ(Game::storedName(QStringLiteral("Fourteen chars ")),
+              QStringLiteral("Fourteen chars"));
     // A character written as two is never cut in half.
     const QString emoji = QStringLiteral("Abcdefghijklmn\U0001F600");
     EXPECT_EQ(Game::storedName(emoji), QStringLiteral("Abcdefghijklmn"));

@@ -136,10 +136,8 @@ TEST_F(SpreadsheetExportTest, TwentyColumnsFillTheGridBlockWithSilver) {
 }
 
 TEST_F(SpreadsheetExportTest, SheetNames) {
-    EXPECT_EQ(sheetNameFor(QString(30, QLatin1Char('g'))),
-              QString(30, QLatin1Char('g')));
-    EXPECT_EQ(sheetNameFor(QStringLiteral("A game name of thirty-five letters") +
-                                           QLatin1Char('!')),
+    EXPECT_EQ(sheetNameFor(QString(30, QLatin1Char('g'))), QString(30, QLatin1Char('g')));
+    EXPECT_EQ(sheetNameFor(QStringLiteral("A game name of thirty-five letters") + QLatin1Char('!')),
               QStringLiteral("A game name of thirty-five ..."));
     EXPECT_EQ(sheet::acceptableSheetName(QStringLiteral("'Pool [2026]: a/b'")),
               QStringLiteral("_Pool _2026__ a_b_"));

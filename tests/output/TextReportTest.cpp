@@ -1,7 +1,7 @@
 #include "OutputFixture.h"
 
-#include "output/ReportTexts.h"
 #include "app/print/TextReport.h"
+#include "output/ReportTexts.h"
 
 #include <QFileInfo>
 

@@ -57,7 +57,7 @@ QStringList boardFaults(const FrmTombolix& f) {
         const QString name = g.textMatrix(r, 1);
         if (!name.isEmpty()) {
             ++players;
-            if (name != QLatin1Char(' ') + Entries::nameForStorage(name))
+            if (name != QLatin1Char(' ') + Game::storedName(name))
                 fault(
                     QStringLiteral("name '%1' of line %2 not in its stored form").arg(name).arg(r));
         }
@@ -118,7 +118,7 @@ QStringList boardFaults(const FrmTombolix& f) {
         if (!b.startDateLong.isEmpty())
             fault(QStringLiteral("no start date but '%1' in the calendar").arg(b.startDateLong));
     } else {
-        const QDate date = GameStore::parseDate(b.startDate);
+        const QDate date = Game::parseDate(b.startDate);
         if (!date.isValid() || date.toString(QStringLiteral("MM/dd/yy")) != b.startDate ||
             date.toString(QStringLiteral("MM/dd/yyyy")) != b.startDateLong)
             fault(QStringLiteral("start date '%1' / '%2'").arg(b.startDate, b.startDateLong));

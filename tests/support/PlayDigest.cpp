@@ -2,8 +2,8 @@
 
 #include "BoardInvariants.h"
 #include "app/FrmTombolix.h"
-#include "files/Database.h"
 #include "app/files/GameFile.h"
+#include "files/Database.h"
 #include "platform/AppError.h"
 
 #include <QCryptographicHash>

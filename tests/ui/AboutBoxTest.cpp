@@ -37,8 +37,8 @@ TEST_F(AboutBoxTest, TheWebLinkOpensTheMakersAddress) {
     form().onLblWebClick();
     board().webAddress = QStringLiteral("https://pool.example/");
     form().onLblWebClick();
-    EXPECT_EQ(tp.shell.addresses, QStringList({gamefiles::makerWebAddress(),
-                                               QStringLiteral("https://pool.example/")}));
+    EXPECT_EQ(tp.shell.addresses,
+              QStringList({gamefiles::makerWebAddress(), QStringLiteral("https://pool.example/")}));
 }
 
 } // namespace

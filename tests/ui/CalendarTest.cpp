@@ -17,7 +17,7 @@ protected:
     // Sets the start date as loading a game does ("Start Date" for none).
     void setStartDate(const QString& text) {
         Board& b = board();
-        const QDate date = GameStore::parseDate(text);
+        const QDate date = Game::parseDate(text);
         b.startDate = date.isValid() ? text : QStringLiteral("Start Date");
         b.startDateLong = date.isValid() ? date.toString(QStringLiteral("MM/dd/yyyy")) : QString();
     }
@@ -128,8 +128,8 @@ TEST_F(CalendarTest, OpensOnTheStartDatesMonthWithThatDayInCyan) {
         open();
         EXPECT_EQ(title(), QString::fromUtf8(c.title));
         EXPECT_EQ(month(), c.month);
-        EXPECT_EQ(form().ImgCal, GameStore::parseDate(QString::fromUtf8(c.startDate)).isValid()
-                                     ? GameStore::parseDate(QString::fromUtf8(c.startDate)).month()
+        EXPECT_EQ(form().ImgCal, Game::parseDate(QString::fromUtf8(c.startDate)).isValid()
+                                     ? Game::parseDate(QString::fromUtf8(c.startDate)).month()
                                      : 12);
         EXPECT_EQ(form().LblDate[DateHeader].caption,
                   QStringLiteral("   S   M   T   W   T   F   S   "));

@@ -1,9 +1,9 @@
 #include "FileCommands.h"
 
 #include "app/FrmTombolix.h"
-#include "game/GameFiles.h"
 #include "app/print/SpreadsheetExport.h"
 #include "app/print/TextReport.h"
+#include "game/GameFiles.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 #include "platform/FileSystem.h"
@@ -20,12 +20,6 @@ const QChar LF(10);
 
 QString twoLines() {
     return QString(2, LF);
-}
-
-// The file-name part of a game's path without its ".tbx".
-QString gameNameOf(const QString& path) {
-    const QString name = QFileInfo(path).fileName();
-    return name.left(name.size() - 4);
 }
 
 } // namespace
@@ -116,12 +110,12 @@ bool FileCommands::offerSave() {
 
 void FileCommands::setTitlesFromPath(const QString& path) {
     Board& b = f.board;
-    b.gameName = gameNameOf(path);
+    b.gameName = gamefiles::gameNameOf(path);
     b.gameTitle = b.gameName.toUpper();
 }
 
 void FileCommands::rememberAsLastGame(const QString& path) {
-    f.menus.MnuReCall[0].caption = gameNameOf(path);
+    f.menus.MnuReCall[0].caption = gamefiles::gameNameOf(path);
     f.settings.setLastGame(path);
 }
 

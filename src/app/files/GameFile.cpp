@@ -138,7 +138,8 @@ void GameFile::loadGame() {
         const int columns = GameStore::checkLayout(*m_db);
         std::unique_ptr<RecordSet> misc = m_db->openRecordSet(kMisc);
         misc->moveFirst();
-        const bool current = textOf(misc->value(QStringLiteral("Version"))) == GameStore::versionString();
+        const bool current =
+            textOf(misc->value(QStringLiteral("Version"))) == GameStore::versionString();
         misc.reset();
         if (!current)
             upgradeGameFile();

@@ -2,11 +2,11 @@
 #include "FrmPrintTexts.h"
 
 #include "app/FrmTombolix.h"
-#include "game/TextValue.h"
 #include "app/files/FileCommands.h"
-#include "game/GameFiles.h"
 #include "app/print/SpreadsheetExport.h"
 #include "app/print/TextReport.h"
+#include "game/GameFiles.h"
+#include "game/TextValue.h"
 #include "platform/EventLoop.h"
 #include "platform/FileSystem.h"
 #include "platform/PrinterSurface.h"

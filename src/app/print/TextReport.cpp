@@ -26,8 +26,8 @@ ReportContext TextReport::context(const OutputOptions& options) {
     ReportContext context{f.platform.clock.today(), f.calendar.locale, std::nullopt};
     if (options.comments) {
         if (const std::optional<QString> folder = f.fileCommands.prepareGameFolder()) {
-            const QString path =
-                *folder + QLatin1Char('/') + gamefiles::commentsFileName(f.board.gameName.trimmed());
+            const QString path = *folder + QLatin1Char('/') +
+                                 gamefiles::commentsFileName(f.board.gameName.trimmed());
             if (f.platform.files.exists(path))
                 context.commentsPath = path;
         }
@@ -42,13 +42,9 @@ QByteArray TextReport::reportText(const OutputOptions& options) {
 
 std::optional<AppError> TextReport::writeTextReport(const OutputOptions& options,
                                                     const QString& path) {
-    try {
-        f.board.weeksText = f.calendar.countWeeks();
-        return tbx::writeTextReport(f.platform.files, f.board.shownGame(), options,
-                                    context(options), path);
-    } catch (const AppError& e) {
-        return e;
-    }
+    f.board.weeksText = f.calendar.countWeeks();
+    return tbx::writeTextReport(f.platform.files, f.board.shownGame(), options, context(options),
+                                path);
 }
 
 bool TextReport::printToFile(const OutputOptions& options) {

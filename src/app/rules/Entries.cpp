@@ -11,10 +11,6 @@ int countFromCaption(const QString& caption) {
 }
 } // namespace
 
-QString Entries::nameForStorage(const QString& typed) {
-    return Game::storedName(typed);
-}
-
 void Entries::addOnePlayer() {
     QString& caption = f.board.playerCountText;
     if (caption.isEmpty()) {
@@ -60,7 +56,7 @@ void Entries::commitEntry() {
 void Entries::commitName() {
     Board& b = f.board;
     Grid& g = b.GridData;
-    const QString name = nameForStorage(f.TxtPlayerx.text);
+    const QString name = Game::storedName(f.TxtPlayerx.text);
     if (name.compare(g.textMatrix(b.editRow, 1).trimmed(), Qt::CaseInsensitive) == 0)
         return;
     f.editors.markGameChanged();

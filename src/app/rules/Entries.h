@@ -19,9 +19,6 @@ public:
     void addOnePlayer();
     void removeOnePlayer();
 
-    // The stored form of a typed name: trimmed, at most 15 characters.
-    static QString nameForStorage(const QString& typed);
-
 private:
     void commitName();
     void commitPick();

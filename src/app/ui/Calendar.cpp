@@ -72,10 +72,10 @@ void Calendar::close() {
 
 void Calendar::open() {
     Board& b = f.board;
-    if (!GameStore::parseDate(b.startDate).isValid())
+    if (!Game::parseDate(b.startDate).isValid())
         emptyDateLabels();
     // The title names the month after the start date's; stepping back shows the start date's.
-    const QDate start = GameStore::parseDate(b.startDateLong);
+    const QDate start = Game::parseDate(b.startDateLong);
     setTitle(start.isValid() ? std::optional<QDate>(firstOfMonth(start).addMonths(1))
                              : std::nullopt);
     stepMonth(-1);
@@ -159,7 +159,7 @@ void Calendar::drawMonth() {
     f.LblDate[DateHeader].caption =
         QStringLiteral("   ") + names.join(QStringLiteral("   ")) + QStringLiteral("   ");
 
-    const QDate start = GameStore::parseDate(f.board.startDateLong);
+    const QDate start = Game::parseDate(f.board.startDateLong);
     const QDate marked = start.isValid() ? start : f.platform.clock.today();
     const int days = month.daysInMonth();
     const int first = month.dayOfWeek() % DaysPerWeek + 1; // 1 Sunday .. 7 Saturday
@@ -225,7 +225,7 @@ void Calendar::mouseMove(CalendarPart part, int index) {
 }
 
 QString Calendar::countWeeks() const {
-    const QDate start = GameStore::parseDate(f.board.startDate);
+    const QDate start = Game::parseDate(f.board.startDate);
     return Game::weeksText(start.isValid() ? std::optional<QDate>(start) : std::nullopt,
                            f.platform.clock.today());
 }
