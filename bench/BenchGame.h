@@ -2,6 +2,7 @@
 
 #include "app/FrmTombolix.h"
 #include "platform/Random.h"
+#include "support/BoardSetup.h"
 #include "support/Doubles.h"
 
 #include <QPoint>
@@ -26,17 +27,17 @@ struct BenchGame {
     void nameEveryLine() {
         tbx::Board& b = form.board;
         for (int r = 0; r < b.GridData.rows(); ++r)
-            b.GridData.setTextMatrix(r, 1, QStringLiteral(" Player %1").arg(r));
+            tbx::test::putCell(b, r, 1, QStringLiteral(" Player %1").arg(r));
         b.playerCountText = QString::number(b.GridData.rows()) + QStringLiteral("  Players");
         form.editors.refreshCellEditor();
     }
 
-    // Picks written straight into the grid, one line holding pick(row, column).
+    // Picks written straight into the game, one line holding pick(row, column).
     template <typename F> void writePicks(F pick) {
         tbx::Board& b = form.board;
         for (int r = 0; r < b.GridData.rows(); ++r) {
             for (int c = 2; c < b.GridData.cols(); ++c)
-                b.GridData.setTextMatrix(r, c, QString::number(pick(r, c)));
+                tbx::test::putCell(b, r, c, QString::number(pick(r, c)));
             b.LstPlayer.append(QStringLiteral("1"));
         }
     }

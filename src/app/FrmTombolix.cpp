@@ -142,7 +142,11 @@ FrmTombolix::FrmTombolix(const Platform& p, Colour windowBackground)
       autoSelect(*this), selectionTools(*this), gameFile(*this), fileCommands(*this), recall(*this),
       toolbar(*this), calendar(*this), infoBar(*this), about(*this), paging(*this), keyboard(*this),
       printDialog(*this), printedReport(*this) {
-    options.onChanged = [this] { settings.mirrorMenus(); };
+    // The grids show drawn numbers in the chosen marking mode.
+    options.onChanged = [this] {
+        board.markingMode = options.markingMode();
+        settings.mirrorMenus();
+    };
     settings.mirrorMenus();
     layoutControls();
 }

@@ -229,7 +229,7 @@ void Startup::setTitle() {
             item.checked = false;
         a->back().checked = true;
     }
-    b.highestNumber = HighestNumberMax;
+    b.game().setHighest(HighestNumberMax);
 }
 
 void Startup::activate() {

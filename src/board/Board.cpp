@@ -2,12 +2,13 @@
 
 #include "game/TextValue.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace tbx {
 
 namespace {
-constexpr int kNumCols = 18;
 constexpr int kNumColWidth = 500;
 constexpr int kNumRowHeight = 370;
 constexpr int kPlayerRowHeight = 250;
@@ -28,6 +29,201 @@ Board::Board(Colour windowBackground)
     colours.window = windowBackground;
     GridNum.rect = {2160, 180, 9000, 1210};
     GridData.rect = {300, 1815, 9000 + 1890, 6210};
+}
+
+const Game& Board::game() const {
+    toGameOrder();
+    return m_game;
+}
+
+Game& Board::game() {
+    toGameOrder();
+    return m_game;
+}
+
+void Board::toGameOrder() const {
+    const int rows = m_game.lineCount();
+    if (rows == 0)
+        return;
+    const int offset = scrollOffset() % rows;
+    if (offset == m_offset)
+        return;
+    // Each grid row keeps its line: it moves from (r + m_offset) to (r + offset).
+    const int shift = ((m_offset - offset) % rows + rows) % rows;
+    std::rotate(m_game.lines.begin(), m_game.lines.begin() + shift, m_game.lines.end());
+    m_offset = offset;
+}
+
+void Board::toGridOrder() {
+    const int rows = m_game.lineCount();
+    if (rows > 0 && m_offset % rows != 0)
+        std::rotate(m_game.lines.begin(), m_game.lines.begin() + m_offset % rows,
+                    m_game.lines.end());
+    m_offset = 0;
+}
+
+const PlayerLine& Board::lineAt(int gridRow) const {
+    const int rows = m_game.lineCount();
+    return m_game.lines[static_cast<size_t>((gridRow + m_offset) % rows)];
+}
+
+PlayerLine& Board::lineAt(int gridRow) {
+    const int rows = m_game.lineCount();
+    return m_game.lines[static_cast<size_t>((gridRow + m_offset) % rows)];
+}
+
+int Board::rowOf(int position) const {
+    toGameOrder();
+    const int rows = m_game.lineCount();
+    return ((position - m_offset) % rows + rows) % rows;
+}
+
+Board::Look Board::numberLook(int number) const {
+    Look look{numberText(number), colours.normalBackground, colours.text};
+    switch (m_game.state(number)) {
+    case NumberState::OutOfGame:
+        look.back = colours.window;
+        look.fore = colours.window;
+        break;
+    case NumberState::Drawn:
+        if (markingMode == MarkingMode::Delete)
+            look.fore = colours.normalBackground;
+        else
+            look.back = colours.highlight;
+        break;
+    case NumberState::Open:
+        break;
+    }
+    return look;
+}
+
+Board::Look Board::cellLook(int gridRow, int col) const {
+    const PlayerLine& line = lineAt(gridRow);
+    Look look{QString(), colours.nameBackground, colours.text};
+    if (col <= 1) {
+        const int matches = line.matches();
+        if (matches == m_game.columns())
+            look.back = colours.highlight;
+        if (col == 0)
+            look.text = matches > 0 ? numberText(matches) : QString();
+        else if (line.isPlayer())
+            look.text = QLatin1Char(' ') + line.name;
+        return look;
+    }
+    look.back = colours.normalBackground;
+    const Pick& pick = line.picks[static_cast<size_t>(col - FirstPickCol)];
+    if (pick.number == 0)
+        return look;
+    look.text = numberText(pick.number);
+    if (pick.matched) {
+        if (markingMode == MarkingMode::Delete)
+            look.fore = colours.normalBackground;
+        else
+            look.back = colours.highlight;
+    }
+    return look;
+}
+
+Colour Board::editorColour(int gridRow, int col) const {
+    if (col < FirstPickCol)
+        return cellLook(gridRow, col).back;
+    const Pick& pick = lineAt(gridRow).picks[static_cast<size_t>(col - FirstPickCol)];
+    return pick.number != 0 && pick.matched ? colours.highlight : colours.normalBackground;
+}
+
+void Board::paintNumber(int number) {
+    const NumberCell nc = numberCell(number);
+    const Look look = numberLook(number);
+    GridNum.paintCell(nc.row, nc.col, look.text, look.back, look.fore);
+}
+
+void Board::paintNumbers() {
+    for (int n = 1; n <= HighestNumberMax; ++n)
+        paintNumber(n);
+}
+
+// The painting below gives each cell what cellLook() says, without building texts
+// a cell already shows: the largest game repaints 5 808 cells at once.
+namespace {
+struct CellPaint {
+    const QString& text;
+    Colour back;
+    Colour fore;
+};
+} // namespace
+
+void Board::paintLine(int gridRow, int firstPick, int lastPick) {
+    static const QString none;
+    const PlayerLine& line = lineAt(gridRow);
+    const int matches = line.matches();
+    const Colour lineBack =
+        matches == m_game.columns() ? colours.highlight : colours.nameBackground;
+    const QString& count = matches > 0 ? smallNumberText(matches) : none;
+    const QString& shown = GridData.cell(gridRow, 1).text;
+    const bool same = line.isPlayer() ? shown.size() == line.name.size() + 1 &&
+                                            shown.startsWith(QLatin1Char(' ')) &&
+                                            QStringView(shown).sliced(1) == line.name
+                                      : shown.isEmpty();
+    const QString name = same ? shown : line.isPlayer() ? QLatin1Char(' ') + line.name : none;
+    GridData.paintCells(gridRow, 0, 1, [&](int col) {
+        return CellPaint{col == 0 ? count : name, lineBack, colours.text};
+    });
+
+    const bool deleteMode = markingMode == MarkingMode::Delete;
+    auto pickPaint = [&](int col, const QString& text) {
+        const Pick& pick = line.picks[static_cast<size_t>(col - FirstPickCol)];
+        if (pick.number == 0 || !pick.matched)
+            return CellPaint{text, colours.normalBackground, colours.text};
+        if (deleteMode)
+            return CellPaint{text, colours.normalBackground, colours.normalBackground};
+        return CellPaint{text, colours.highlight, colours.text};
+    };
+    const std::array<QString, 100>& texts = smallNumberTexts();
+    GridData.paintCells(gridRow, firstPick, lastPick, [&](int col) {
+        const int n = line.picks[static_cast<size_t>(col - FirstPickCol)].number;
+        return pickPaint(col, n == 0 ? none : texts[static_cast<size_t>(std::clamp(n, 0, 99))]);
+    });
+    // Numbers no game has, as an odd file may hold them.
+    for (int col = firstPick; col <= lastPick; ++col) {
+        const int n = line.picks[static_cast<size_t>(col - FirstPickCol)].number;
+        if (n < 0 || n > 99) {
+            const QString text = numberText(n);
+            const CellPaint look = pickPaint(col, text);
+            GridData.paintCell(gridRow, col, text, look.back, look.fore);
+        }
+    }
+}
+
+void Board::paintRow(int gridRow) {
+    paintLine(gridRow, FirstPickCol, GridData.cols() - 1);
+}
+
+void Board::paintMark(int gridRow, int col) {
+    paintLine(gridRow, col, col);
+}
+
+void Board::paintMarks() {
+    for (int n = 1; n <= HighestNumberMax; ++n) {
+        if (m_game.state(n) == NumberState::Drawn)
+            paintNumber(n);
+    }
+    for (int r = 0; r < GridData.rows(); ++r) {
+        const std::vector<Pick>& picks = lineAt(r).picks;
+        for (size_t i = 0; i < picks.size(); ++i) {
+            const Pick& pick = picks[i];
+            if (pick.number == 0 || !pick.matched)
+                continue;
+            const bool deleteMode = markingMode == MarkingMode::Delete;
+            GridData.paintCell(r, static_cast<int>(i) + FirstPickCol, numberText(pick.number),
+                               deleteMode ? colours.normalBackground : colours.highlight,
+                               deleteMode ? colours.normalBackground : colours.text);
+        }
+    }
+}
+
+void Board::paintRows() {
+    for (int r = 0; r < GridData.rows(); ++r)
+        paintRow(r);
 }
 
 bool Board::isOutOfGame(const Grid& grid, int row, int col) const {
@@ -53,55 +249,19 @@ bool Board::isNumberSelected(int number) const {
 
 bool Board::isCompleteLine(int gridRow) const {
     const QString& count = GridData.cell(gridRow, 0).text;
-    return !count.isEmpty() && static_cast<int>(numericValue(count)) == playerColumns;
+    return !count.isEmpty() && static_cast<int>(numericValue(count)) == playerColumns();
 }
 
 Game Board::shownGame() const {
-    const Grid& g = GridData;
-    Game game(playerColumns, 0, highestNumber);
-    game.title = gameTitle;
-    game.name = gameName.trimmed();
+    Game shown = game();
+    shown.title = gameTitle;
+    shown.name = gameName.trimmed();
+    shown.startDate.reset();
     const QDate start = Game::parseDate(startDate);
     if (start.isValid())
-        game.startDate = start;
-    game.lastSelected = static_cast<int>(numericValue(lastSelected));
-    for (int n = 1; n <= HighestNumberMax; ++n) {
-        game.setState(n, isNumberOutOfGame(n)  ? NumberState::OutOfGame
-                         : isNumberSelected(n) ? NumberState::Drawn
-                                               : NumberState::Open);
-    }
-    const std::vector<int> order = gameOrderRows();
-    game.lines.reserve(order.size());
-    for (int row : order) {
-        PlayerLine line;
-        line.name = g.cell(row, 1).text.trimmed();
-        line.picks.resize(static_cast<size_t>(playerColumns));
-        for (int c = FirstPickCol; c < g.cols(); ++c) {
-            const Cell& cell = g.cell(row, c);
-            if (cell.text.isEmpty())
-                continue;
-            Pick& pick = line.picks[static_cast<size_t>(c - FirstPickCol)];
-            pick.number = wholeNumber(cell.text);
-            // Marked as isMarked tells it, without finding the cell again.
-            pick.matched = cell.back != colours.window &&
-                           (cell.back == colours.highlight || cell.fore == cell.back);
-        }
-        game.lines.push_back(std::move(line));
-    }
-    return game;
-}
-
-bool Board::isPlayer(int gridRow) const {
-    return !GridData.textMatrix(gridRow, 1).isEmpty();
-}
-
-int Board::playerCount() const {
-    int n = 0;
-    for (int r = 0; r < GridData.rows(); ++r) {
-        if (isPlayer(r))
-            ++n;
-    }
-    return n;
+        shown.startDate = start;
+    shown.lastSelected = static_cast<int>(numericValue(lastSelected));
+    return shown;
 }
 
 std::vector<int> Board::gameOrderRows() const {
@@ -134,23 +294,83 @@ void Board::formatPlayerCell(int row, int col) {
     GridData.setCellAlignment(col == 1 ? AlignLeftCentre : AlignCentreCentre);
 }
 
-void Board::restMarkedCells(int row) {
-    for (int c = 0; c < GridData.cols(); ++c) {
-        const Cell& cell = GridData.cell(row, c);
-        if (cell.back == colours.highlight || cell.fore == cell.back) {
-            GridData.setCurrent(row, c);
-            GridData.setCellBackColor(c > 1 ? colours.normalBackground : colours.nameBackground);
-            GridData.setCellForeColor(colours.text);
-        }
-    }
+void Board::formatPlayerRow(int row) {
+    struct Style {
+        Colour back;
+        Colour fore;
+        int alignment;
+    };
+    GridData.styleCells(row, 0, GridData.cols() - 1, [&](int col) {
+        return Style{col <= 1 ? colours.nameBackground : colours.normalBackground, colours.text,
+                     col == 1 ? AlignLeftCentre : AlignCentreCentre};
+    });
+    GridData.setCurrent(row, GridData.cols() - 1);
+}
+
+void Board::unmatchLine(int row) {
+    for (Pick& pick : lineAt(row).picks)
+        pick.matched = false;
+    paintRow(row);
 }
 
 void Board::clearLinePicks(int row) {
-    for (int c = 0; c < GridData.cols(); ++c) {
-        if (c != 1)
-            GridData.setTextMatrix(row, c, QString());
+    for (Pick& pick : lineAt(row).picks)
+        pick = Pick{};
+    paintRow(row);
+}
+
+void Board::moveRow(int row, int position) {
+    GridData.setRowPosition(row, position);
+    toGridOrder();
+    auto first = m_game.lines.begin();
+    if (row < position)
+        std::rotate(first + row, first + row + 1, first + position + 1);
+    else if (position < row)
+        std::rotate(first + position, first + row, first + row + 1);
+}
+
+void Board::moveRowsToTop(const std::vector<int>& rows) {
+    for (int row : rows)
+        GridData.setRowPosition(row, 0);
+    toGridOrder();
+    std::vector<PlayerLine> moved;
+    moved.reserve(m_game.lines.size());
+    std::vector<bool> taken(m_game.lines.size(), false);
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+        moved.push_back(std::move(m_game.lines[static_cast<size_t>(*it)]));
+        taken[static_cast<size_t>(*it)] = true;
     }
-    restMarkedCells(row);
+    for (size_t i = 0; i < m_game.lines.size(); ++i) {
+        if (!taken[i])
+            moved.push_back(std::move(m_game.lines[i]));
+    }
+    m_game.lines = std::move(moved);
+}
+
+void Board::rotateRows(int count) {
+    GridData.rotateRows(count);
+    const int rows = m_game.lineCount();
+    if (rows > 0)
+        m_offset = ((m_offset + count) % rows + rows) % rows;
+}
+
+void Board::removeRow(int row) {
+    GridData.removeItem(row);
+    toGridOrder();
+    m_game.lines.erase(m_game.lines.begin() + row);
+}
+
+void Board::sortRows(int first, int last, int col, int mode) {
+    GridData.setRow(first);
+    GridData.setRowSel(last);
+    GridData.setCol(col);
+    const std::vector<size_t> order = GridData.sort(mode);
+    toGridOrder();
+    std::vector<PlayerLine> sorted;
+    sorted.reserve(order.size());
+    for (size_t i : order)
+        sorted.push_back(std::move(m_game.lines[static_cast<size_t>(first) + i]));
+    std::move(sorted.begin(), sorted.end(), m_game.lines.begin() + first);
 }
 
 void Board::setScrollValue(int value) {
@@ -160,18 +380,27 @@ void Board::setScrollValue(int value) {
     scrollGuard = value;
 }
 
+void Board::showGame(Game game) {
+    m_game = std::move(game);
+    m_offset = 0;
+    paintNumbers();
+    paintRows();
+}
+
 void Board::layoutAtStartup() {
     GridNum.setRedraw(false);
     GridData.setRedraw(false);
-    GridNum.setRows(3);
-    GridNum.setCols(kNumCols + 1);
+    GridNum.setRows(SelectionRows);
+    GridNum.setCols(SelectionColumns + 1);
+    m_game = Game(playerColumns(), MinRows, highestNumber());
+    m_offset = 0;
     GridData.setRows(MinRows);
-    GridData.setCols(playerColumns + 2);
+    GridData.setCols(playerColumns() + 2);
 
     GridNum.setColWidth(0, 0);
-    for (int c = 1; c <= kNumCols; ++c) {
+    for (int c = 1; c <= SelectionColumns; ++c) {
         GridNum.setColWidth(c, kNumColWidth);
-        for (int r = 0; r < 3; ++r) {
+        for (int r = 0; r < SelectionRows; ++r) {
             GridNum.setCurrent(r, c);
             GridNum.setCellBackColor(colours.normalBackground);
             GridNum.setCellForeColor(colours.text);
@@ -179,20 +408,20 @@ void Board::layoutAtStartup() {
             GridNum.setTextMatrix(r, c, QString::number(numberAt(r, c)));
         }
     }
-    for (int r = 0; r < 3; ++r)
+    paintNumbers();
+    for (int r = 0; r < SelectionRows; ++r)
         GridNum.setRowHeight(r, kNumRowHeight);
-    GridNum.rect.width = (kNumCols + 1) * kNumColWidth - kNumColWidth;
+    GridNum.rect.width = (SelectionColumns + 1) * kNumColWidth - kNumColWidth;
     GridNum.rect.height = 3 * kNumRowHeight + 100;
 
     GridData.setColWidth(0, kCountColWidth);
     GridData.setColWidth(1, kNameColWidth);
-    const int pickWidth = static_cast<int>(std::lround(double(kPickAreaWidth) / playerColumns));
+    const int pickWidth = static_cast<int>(std::lround(double(kPickAreaWidth) / playerColumns()));
     for (int c = FirstPickCol; c < GridData.cols(); ++c)
         GridData.setColWidth(c, pickWidth);
     for (int r = 0; r < GridData.rows(); ++r) {
         GridData.setRowHeight(r, kPlayerRowHeight);
-        for (int c = 0; c < GridData.cols(); ++c)
-            formatPlayerCell(r, c);
+        formatPlayerRow(r);
     }
     GridData.rect.width = GridNum.rect.width + 1890;
     GridData.rect.height = 6210;
@@ -216,16 +445,23 @@ void Board::layoutAtStartup() {
 }
 
 void Board::formatAddedLine() {
+    toGridOrder();
+    PlayerLine line;
+    line.picks.resize(static_cast<size_t>(playerColumns()));
+    m_game.lines.push_back(std::move(line));
     GridData.setRows(GridData.rows() + 1);
     const int row = GridData.rows() - 1;
     GridData.setRowHeight(row, kPlayerRowHeight);
-    for (int c = 0; c < GridData.cols(); ++c)
-        formatPlayerCell(row, c);
+    formatPlayerRow(row);
 }
 
 void Board::applyPlayerColumns(int n) {
     GridData.setCols(n + 2);
-    playerColumns = n;
+    m_game.setColumns(n);
+    for (PlayerLine& line : m_game.lines) {
+        for (Pick& pick : line.picks)
+            pick.matched = false;
+    }
     // CInt rounds halves to even; 9000 / N never lands on a half for the allowed N.
     const int width = static_cast<int>(std::nearbyint(double(kPickAreaWidth) / n));
     for (int c = FirstPickCol; c < GridData.cols(); ++c) {
@@ -233,21 +469,13 @@ void Board::applyPlayerColumns(int n) {
         for (int r = 0; r < GridData.rows(); ++r)
             formatPlayerCell(r, c);
     }
+    paintRows();
 }
 
 void Board::applyHighestNumber(int h) {
-    for (int n = HighestNumberMin + 1; n <= HighestNumberMax; ++n) {
-        const NumberCell nc = numberCell(n);
-        GridNum.setCurrent(nc.row, nc.col);
-        if (n >= h + 1) {
-            GridNum.setCellBackColor(colours.window);
-            GridNum.setCellForeColor(colours.window);
-        } else {
-            GridNum.setCellBackColor(colours.normalBackground);
-            GridNum.setCellForeColor(colours.text);
-        }
-    }
-    highestNumber = h;
+    m_game.setHighest(h);
+    for (int n = HighestNumberMin + 1; n <= HighestNumberMax; ++n)
+        paintNumber(n);
 }
 
 } // namespace tbx

@@ -41,9 +41,10 @@ public:
     ScrollBar ScrollHgt;
     ScrollBar ScrollPage;
 
+    // How drawn numbers and matched picks are shown.
+    MarkingMode markingMode = MarkingMode::Highlight;
+
     // Game-wide values.
-    int highestNumber = 54;                           // the highest number a game draws
-    int playerColumns = 10;                           // pick columns shown in each player line
     QString lastSelected;                             // caption of CmdTool(11)
     QString startDate = QStringLiteral("Start Date"); // text of CmbStart
     QString startDateLong; // caption of LblDate(3): the start date as mm/dd/yyyy
@@ -74,19 +75,53 @@ public:
     // The number shown in a selection-grid cell, 0 for column 0.
     static int numberAt(int row, int col) { return tbx::numberAt(row, col); }
 
-    // Colour tests, in this order: out of the game first, then selected/matched.
+    // The game the grids show: its lines in game order, the state of every
+    // number, its shape. Grid row r shows the line at gamePosition(r).
+    const Game& game() const;
+    Game& game();
+    int highestNumber() const { return m_game.highest(); }
+    int playerColumns() const { return m_game.columns(); }
+    // The line a grid row shows.
+    const PlayerLine& lineAt(int gridRow) const;
+    PlayerLine& lineAt(int gridRow);
+    // The grid row that shows the line at `position` in game order.
+    int rowOf(int position) const;
+
+    // What a cell shows, worked out from the game and the marking mode.
+    struct Look {
+        QString text;
+        Colour back = 0;
+        Colour fore = 0;
+    };
+    Look numberLook(int number) const;
+    Look cellLook(int gridRow, int col) const;
+    // The colour an editor over a player-grid cell takes: the highlight over a
+    // matched pick (in either marking mode), else the cell's background.
+    Colour editorColour(int gridRow, int col) const;
+    // Sets cells to what they show.
+    void paintNumber(int number);
+    void paintNumbers();
+    void paintRow(int gridRow);
+    // Paints what a draw changes on a line: its count, its name and one pick.
+    void paintMark(int gridRow, int col);
+    void paintRows();
+    // Paints the drawn numbers and the matched picks: all that a change of the
+    // marking mode changes.
+    void paintMarks();
+
+    // What the grids show, read from their colours (for the view's tests): out of
+    // the game first, then selected/matched.
     bool isOutOfGame(const Grid& grid, int row, int col) const;
     bool isMarked(const Grid& grid, int row, int col) const;
     bool isNumberOutOfGame(int number) const;
     bool isNumberSelected(int number) const;
     bool isCompleteLine(int gridRow) const;
 
-    // The game the board shows: its lines in game order, a pick matched where its
-    // cell is marked, the numbers' states as the selection grid shows them.
+    // The game with the title, name, start date and last number the window shows.
     Game shownGame() const;
 
-    bool isPlayer(int gridRow) const;
-    int playerCount() const;
+    bool isPlayer(int gridRow) const { return lineAt(gridRow).isPlayer(); }
+    int playerCount() const { return m_game.playerCount(); }
 
     int scrollOffset() const { return ScrollHgt.value / ScrollUnitsPerLine; }
     // Grid rows of the lines in game order.
@@ -96,21 +131,52 @@ public:
     // Scroll range for the current row count: 0 .. Rows x 24 - 576.
     int scrollMax() const;
 
+    // Shows `game` with its lines in grid rows 0, 1, 2 ... (the grid has as many
+    // rows and the game's pick columns).
+    void showGame(Game game);
+    // An empty game of the current shape on 24 lines, laid out.
     void layoutAtStartup();
-    // Grows the player grid by one formatted line.
+    // Grows the game by one empty line, shown in a new last grid row.
     void formatAddedLine();
-    // Lays out the player grid for N pick columns; matches lose their colour.
+    // Lays out the player grid for N pick columns; picks beyond them go and
+    // matches are lost.
     void applyPlayerColumns(int n);
-    // Takes numbers above H out of the game by colour; 1..25 are never touched.
+    // Takes numbers above H out of the game; 1..25 are never touched.
     void applyHighestNumber(int h);
     // Sets both scroll bars to one value while the guard keeps their handlers quiet.
     void setScrollValue(int value);
     // Formats one player-grid cell at rest.
     void formatPlayerCell(int row, int col);
-    // Every marked or highlighted cell of a line goes back to its resting colours.
-    void restMarkedCells(int row);
-    // Empties a line's match count and picks and rests its marks; the name stays.
+    // Formats a whole player-grid row at rest, leaving its last cell current as
+    // formatting it cell by cell would.
+    void formatPlayerRow(int row);
+    // A line's picks lose their matches.
+    void unmatchLine(int row);
+    // Empties a line's picks; the name stays.
     void clearLinePicks(int row);
+
+    // Changes to the order of the lines, made to the grid rows and the game alike.
+    // Moves a row to `position`, shifting the rows between.
+    void moveRow(int row, int position);
+    // Moves each of `rows` (ascending) to the top in turn, the last one ending on top.
+    void moveRowsToTop(const std::vector<int>& rows);
+    // Moves row 0 to the end `count` times (negative: the last row to the top).
+    void rotateRows(int count);
+    void removeRow(int row);
+    // Sorts rows first..last of the grid by a column's text, stably.
+    void sortRows(int first, int last, int col, int mode);
+
+private:
+    // Paints the count and name of a line and its picks first..last (grid columns).
+    void paintLine(int gridRow, int firstPick, int lastPick);
+    // Puts the lines in grid-row order, for a change that works on grid rows.
+    void toGridOrder();
+
+    // The lines as grid row r shows m_game.lines[(r + m_offset) mod rows]; game()
+    // turns them to game order, the order of the scroll position, when asked.
+    mutable Game m_game;
+    mutable int m_offset = 0;
+    void toGameOrder() const;
 };
 
 } // namespace tbx

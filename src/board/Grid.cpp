@@ -147,6 +147,11 @@ const Cell& Grid::cell(int row, int col) const {
     return at(row, col);
 }
 
+void Grid::paintCell(int row, int col, const QString& text, Colour back, Colour fore) {
+    if (repaint(at(row, col), text, back, fore))
+        touch();
+}
+
 int Grid::colWidth(int col) const {
     checkCol(col);
     return m_colWidths[static_cast<size_t>(col)];
@@ -213,9 +218,9 @@ void Grid::removeItem(int row) {
     touch();
 }
 
-void Grid::sort(int mode) {
+std::vector<size_t> Grid::sort(int mode) {
     if (rows() == 0)
-        return;
+        return {};
     checkCol(m_col);
     if (mode < SortNumericAscending || mode > SortTextDescending)
         throw AppError(kInvalidValue, QStringLiteral("Invalid property value"));
@@ -252,6 +257,7 @@ void Grid::sort(int mode) {
         sorted.push_back(std::move(m_rows[static_cast<size_t>(lo) + i]));
     std::move(sorted.begin(), sorted.end(), m_rows.begin() + lo);
     touch();
+    return order;
 }
 
 void Grid::setRedraw(bool on) {

@@ -66,6 +66,23 @@ public:
 
     // Read-only access to any cell, for tests and the view.
     const Cell& cell(int row, int col) const;
+    // Sets a cell's text and colours without moving the current cell.
+    void paintCell(int row, int col, const QString& text, Colour back, Colour fore);
+    // Paints cells first..last of a row: look(col) gives each one's text and
+    // colours as {const QString&, Colour back, Colour fore}.
+    template <typename Look> void paintCells(int row, int first, int last, Look look) {
+        checkRow(row);
+        checkCol(first);
+        checkCol(last);
+        std::vector<Cell>& cells = m_rows[static_cast<size_t>(row)]->cells;
+        bool changed = false;
+        for (int col = first; col <= last; ++col) {
+            const auto [text, back, fore] = look(col);
+            changed = repaint(cells[static_cast<size_t>(col)], text, back, fore) || changed;
+        }
+        if (changed)
+            touch();
+    }
 
     int colWidth(int col) const;
     void setColWidth(int col, int width);
@@ -83,7 +100,8 @@ public:
     // Deletes a whole row; the rows below move up.
     void removeItem(int row);
     // Stable reordering of the selected rows (Row..RowSel) by the current column.
-    void sort(int mode);
+    // Returns where each sorted row came from, counted from the first selected row.
+    std::vector<size_t> sort(int mode);
 
     bool redraw() const { return m_redraw; }
     void setRedraw(bool on);
@@ -109,7 +127,36 @@ public:
 
     std::uint64_t changeCount() const { return m_changes; }
 
+    // Gives cells first..last of a row the colours and alignment style(col) returns
+    // as {Colour back, Colour fore, int alignment}, their texts unchanged.
+    template <typename Style> void styleCells(int row, int first, int last, Style style) {
+        checkRow(row);
+        checkCol(first);
+        checkCol(last);
+        std::vector<Cell>& cells = m_rows[static_cast<size_t>(row)]->cells;
+        for (int col = first; col <= last; ++col) {
+            Cell& c = cells[static_cast<size_t>(col)];
+            const auto [back, fore, alignment] = style(col);
+            c.back = back;
+            c.fore = fore;
+            c.alignment = alignment;
+        }
+        touch();
+    }
+
 private:
+    // Gives a cell a text and colours; true when that changed it.
+    static bool repaint(Cell& c, const QString& text, Colour back, Colour fore) {
+        // Painted texts are mostly shared ones: the same data is the same text.
+        const bool sameText =
+            c.text.constData() == text.constData() && c.text.size() == text.size();
+        if ((sameText || c.text == text) && c.back == back && c.fore == fore)
+            return false;
+        c.text = text;
+        c.back = back;
+        c.fore = fore;
+        return true;
+    }
     struct RowData {
         std::vector<Cell> cells;
         int height = 240;

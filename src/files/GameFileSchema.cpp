@@ -2,6 +2,7 @@
 // before any write, a new file and the upgrade of an older one.
 #include "GameFileTables.h"
 #include "GameStore.h"
+#include "game/SelectionGrid.h"
 
 #include "game/GameFiles.h"
 #include "game/TextValue.h"
@@ -85,7 +86,7 @@ std::unique_ptr<Database> GameStore::create(const QString& path, const QString& 
         players.fields.push_back(textField(QString::number(c + kFirstPickField), 6));
     db->createTable(players);
     TableDef numbers{kNumbers, {}};
-    for (int c = 1; c <= 18; ++c)
+    for (int c = 1; c <= SelectionColumns; ++c)
         numbers.fields.push_back(textField(QString::number(c), 6));
     db->createTable(numbers);
     db->createTable(TableDef{

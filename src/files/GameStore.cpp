@@ -49,12 +49,12 @@ void GameStore::writeGame(Database& db, const Game& game) {
         std::unique_ptr<RecordSet> rs = db.openRecordSet(kNumbers);
         if (rs->recordCount() > 0)
             rs->moveFirst();
-        for (int r = 0; r < 3; ++r) {
+        for (int r = 0; r < SelectionRows; ++r) {
             if (rs->eof())
                 rs->addNew();
             else
                 rs->edit();
-            for (int c = 1; c <= 18; ++c) {
+            for (int c = 1; c <= SelectionColumns; ++c) {
                 const int number = numberAt(r, c);
                 const NumberState state = game.state(number);
                 rs->setValue(c - 1,
@@ -120,8 +120,8 @@ Game GameStore::readGame(Database& db, int columns, std::optional<QString>* webA
     {
         std::unique_ptr<RecordSet> rs = db.openRecordSet(kNumbers);
         rs->moveFirst();
-        for (int r = 0; r < 3; ++r) {
-            for (int c = 1; c <= 18; ++c) {
+        for (int r = 0; r < SelectionRows; ++r) {
+            for (int c = 1; c <= SelectionColumns; ++c) {
                 const int number = numberAt(r, c);
                 const QString value = rs->eof() ? (number > highest ? kOutOfGame : QString())
                                                 : textOf(rs->value(c - 1));

@@ -15,6 +15,14 @@ int PlayerLine::matches() const {
     return n;
 }
 
+bool PlayerLine::hasPicks() const {
+    for (const Pick& p : picks) {
+        if (p.number != 0)
+            return true;
+    }
+    return false;
+}
+
 int PlayerLine::columnOf(int number) const {
     for (size_t c = 0; c < picks.size(); ++c) {
         if (picks[c].number == number)
@@ -41,6 +49,19 @@ NumberState Game::state(int number) const {
 void Game::setState(int number, NumberState state) {
     if (number >= 1 && number <= HighestNumberMax)
         m_numbers[static_cast<size_t>(number)] = state;
+}
+
+void Game::setColumns(int columns) {
+    m_columns = columns;
+    for (PlayerLine& line : lines)
+        line.picks.resize(static_cast<size_t>(columns));
+}
+
+void Game::setHighest(int highest) {
+    for (int n = HighestNumberMin + 1; n <= HighestNumberMax; ++n)
+        m_numbers[static_cast<size_t>(n)] =
+            n > highest ? NumberState::OutOfGame : NumberState::Open;
+    m_highest = highest;
 }
 
 bool Game::isComplete(int line) const {

@@ -32,6 +32,7 @@ struct PlayerLine {
     std::vector<Pick> picks;
 
     bool isPlayer() const { return !name.isEmpty(); }
+    bool hasPicks() const;
     // The matched picks.
     int matches() const;
     // The column of the first pick of `number`, or -1.
@@ -73,6 +74,11 @@ public:
     bool isDrawn(int number) const { return state(number) == NumberState::Drawn; }
     // Sets a number's state as a file stores it, nothing else changes.
     void setState(int number, NumberState state);
+    // Gives every line `columns` pick columns; picks beyond the last one go.
+    void setColumns(int columns);
+    // Takes the numbers above `highest` out of the game and puts 26 to `highest`
+    // back in, undrawn.
+    void setHighest(int highest);
 
     bool isComplete(int line) const;
     int playerCount() const;

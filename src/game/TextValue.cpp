@@ -29,14 +29,22 @@ int wholeNumber(const QString& text) {
     return n;
 }
 
-QString numberText(int n) {
+const std::array<QString, 100>& smallNumberTexts() {
     static const std::array<QString, 100> texts = [] {
         std::array<QString, 100> t;
         for (int i = 0; i < 100; ++i)
             t[static_cast<size_t>(i)] = QString::number(i);
         return t;
     }();
-    return n >= 0 && n < 100 ? texts[static_cast<size_t>(n)] : QString::number(n);
+    return texts;
+}
+
+const QString& smallNumberText(int n) {
+    return smallNumberTexts()[static_cast<size_t>(std::clamp(n, 0, 99))];
+}
+
+QString numberText(int n) {
+    return n >= 0 && n < 100 ? smallNumberText(n) : QString::number(n);
 }
 
 double numericValue(const QString& text) {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <array>
+
 namespace tbx {
 
 // The number at the start of a text, as a lenient reader sees it: leading
@@ -20,5 +22,8 @@ int wholeNumber(const QString& text);
 // The text of a whole number as the program writes it; the texts of 0 to 99 are
 // made once and shared.
 QString numberText(int n);
+// The shared texts of 0 to 99 themselves, for callers that only compare them.
+const std::array<QString, 100>& smallNumberTexts();
+const QString& smallNumberText(int n);
 
 } // namespace tbx

@@ -1,5 +1,6 @@
 #include "ReportPrinter.h"
 #include "PrintedReportLayout.h"
+#include "game/SelectionGrid.h"
 
 #include "CommentLines.h"
 #include "ReportTexts.h"
@@ -204,9 +205,9 @@ double ReportPrinter::selectionGrid(double x0) {
     const bool deleteMode = m_job.options.marking == MarkingMode::Delete;
     p.setFontSize(11);
     const double y0 = p.currentY();
-    for (int r = 0; r < 3; ++r) {
+    for (int r = 0; r < SelectionRows; ++r) {
         const double y = y0 + GridCell * r;
-        for (int c = 1; c <= 18; ++c) {
+        for (int c = 1; c <= SelectionColumns; ++c) {
             const double x = x0 + GridCell * (c - 1);
             const int number = numberAt(r, c);
             QString text = numberText(number);

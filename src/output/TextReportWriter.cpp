@@ -104,9 +104,9 @@ QByteArray textReport(const Game& game, const OutputOptions& o, const ReportCont
 
     // The numbers still to be drawn, the drawn ones blanked.
     if (o.selectionGrid) {
-        for (int r = 0; r < 3; ++r) {
+        for (int r = 0; r < SelectionRows; ++r) {
             QString row;
-            for (int c = 1; c <= 18; ++c) {
+            for (int c = 1; c <= SelectionColumns; ++c) {
                 const int number = numberAt(r, c);
                 switch (game.state(number)) {
                 case NumberState::OutOfGame:

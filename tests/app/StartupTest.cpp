@@ -1,5 +1,6 @@
 #include "FormFixture.h"
 #include "platform/AppError.h"
+#include "support/BoardSetup.h"
 
 #include <QDir>
 #include <QFile>
@@ -364,7 +365,7 @@ TEST_F(StartupTest, WithoutAGameTheBoardIsANewTombolixGame) {
     const Board& b = f.board;
     EXPECT_EQ(b.gameTitle, QStringLiteral("TOMBOLIX"));
     EXPECT_EQ(b.gameName, QStringLiteral("TOMBOLIX"));
-    EXPECT_EQ(b.highestNumber, 54);
+    EXPECT_EQ(b.highestNumber(), 54);
     EXPECT_EQ(b.startDate, QStringLiteral("Start Date"));
     EXPECT_FALSE(b.gameDirty);
     EXPECT_FALSE(f.CmdTool[17].enabled);
@@ -512,10 +513,10 @@ TEST(Shutdown, AsksTheRightQuestionOrNone) {
         }
         b.gameDirty = c.dirty;
         if (c.player)
-            b.GridData.setTextMatrix(6, 1, QStringLiteral(" Ann"));
+            test::putCell(b, 6, 1, QStringLiteral(" Ann"));
         if (c.selected)
             b.LstNum << QStringLiteral("7");
-        b.highestNumber = c.highest;
+        b.game().setHighest(c.highest);
         f.options.setPromptUnsavedGames(c.usg);
         f.options.setPromptUnsavedChanges(c.usc);
         f.options.setAutoSaveChanges(c.asc);
@@ -587,7 +588,7 @@ TEST_F(ShutdownTest, YesKeepsTheWindowWhileTheGameCannotBeSaved) {
             openGame(tp.programFolder() + QStringLiteral("/Pool.tbx"), QStringLiteral("Pool"));
         else
             openGame(QString(), QStringLiteral("TOMBOLIX"));
-        f.board.GridData.setTextMatrix(0, 1, QStringLiteral(" Ann"));
+        test::putCell(f.board, 0, 1, QStringLiteral(" Ann"));
         f.editors.refreshCellEditor(); // the name editor shows the line it stands on
         f.board.gameDirty = c.dirty;
         tp.dialogs.answers = {MsgResult::Yes};

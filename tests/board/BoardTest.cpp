@@ -1,4 +1,5 @@
 #include "board/Board.h"
+#include "support/BoardSetup.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +81,7 @@ TEST_F(LaidOutBoard, PlayerGridHas24EmptyLinesOfTenPicks) {
     const Grid& g = board.GridData;
     ASSERT_EQ(g.rows(), 24);
     ASSERT_EQ(g.cols(), 12);
-    EXPECT_EQ(board.playerColumns, 10);
+    EXPECT_EQ(board.playerColumns(), 10);
     EXPECT_EQ(g.colWidth(0), 300);
     EXPECT_EQ(g.colWidth(1), 1500);
     for (int c = 2; c < 12; ++c)
@@ -259,9 +260,9 @@ TEST_F(LaidOutBoard, CompleteLineHasAsManyMatchesAsPlayerColumns) {
 }
 
 TEST_F(LaidOutBoard, OnlyANamedLineIsAPlayer) {
-    board.GridData.setTextMatrix(0, 1, QStringLiteral(" Ann"));
-    board.GridData.setTextMatrix(1, 2, QStringLiteral("7")); // picks without a name
-    board.GridData.setTextMatrix(5, 1, QStringLiteral(" Bob"));
+    test::putCell(board, 0, 1, QStringLiteral(" Ann"));
+    test::putCell(board, 1, 2, QStringLiteral("7")); // picks without a name
+    test::putCell(board, 5, 1, QStringLiteral(" Bob"));
     EXPECT_TRUE(board.isPlayer(0));
     EXPECT_FALSE(board.isPlayer(1));
     EXPECT_EQ(board.playerCount(), 2);
@@ -278,16 +279,18 @@ TEST_F(LaidOutBoard, PlayerColumnsSetWidthsAndClearMatches) {
             board.applyPlayerColumns(from);
             Grid& g = board.GridData;
             // A complete line: named, counted, highlighted, with matched picks.
-            g.setTextMatrix(4, 0, QString::number(from));
-            g.setTextMatrix(4, 1, QStringLiteral(" Ann"));
-            paint(g, 4, 0, kHighlight, kText);
-            paint(g, 4, 1, kHighlight, kText);
+            PlayerLine& ann = board.lineAt(4);
+            ann.name = QStringLiteral("Ann");
+            for (int k = 0; k < from; ++k)
+                ann.picks[static_cast<size_t>(k)] = Pick{k + 1, true};
+            board.markingMode = MarkingMode::Delete;
+            board.paintRow(4);
+            board.markingMode = MarkingMode::Highlight;
             paint(g, 4, 2, kHighlight, kText);
-            paint(g, 4, from + 1, kNormal, kNormal);
 
             board.applyPlayerColumns(c.n);
             ASSERT_EQ(g.cols(), c.n + 2);
-            EXPECT_EQ(board.playerColumns, c.n);
+            EXPECT_EQ(board.playerColumns(), c.n);
             EXPECT_EQ(g.colWidth(0), 300);
             EXPECT_EQ(g.colWidth(1), 1500);
             for (int col = 2; col < g.cols(); ++col) {
@@ -321,7 +324,7 @@ TEST_F(LaidOutBoard, HighestNumberTakesNumbersOutOfTheGameByColour) {
             EXPECT_FALSE(board.isNumberSelected(n));
             EXPECT_EQ(c.text, QString::number(n)) << "the text stays";
         }
-        EXPECT_EQ(board.highestNumber, h);
+        EXPECT_EQ(board.highestNumber(), h);
         EXPECT_EQ(board.GridNum.cell(0, 3).back, kHighlight);
         EXPECT_EQ(board.GridNum.cell(1, 7).back, window);
         EXPECT_EQ(board.GridNum.cell(1, 7).fore, window);

@@ -1,4 +1,5 @@
 #include "ShownWindow.h"
+#include "support/BoardSetup.h"
 #include "support/Doubles.h"
 #include "support/FileHolder.h"
 
@@ -35,7 +36,7 @@ namespace {
 QString writeGame(TestPlatform& tp, const QString& name) {
     FrmTombolix writer(tp.platform());
     writer.onLoad();
-    writer.board.GridData.setTextMatrix(0, 1, QStringLiteral(" Ann"));
+    test::putCell(writer.board, 0, 1, QStringLiteral(" Ann"));
     writer.board.gameFilePath = tp.programFolder() + QLatin1Char('/') + name;
     writer.gameFile.createGameFile();
     writer.gameFile.saveGame();
@@ -90,7 +91,7 @@ TEST(FileWindowTest, AGameFileDroppedOnThePlayerGridOpens) {
 TEST(FileWindowTest, SaveAsFromTheFileMenuNamesTheWindowAfterTheNewFile) {
     TestPlatform tp;
     ShownWindow w(tp);
-    w.form.board.GridData.setTextMatrix(0, 1, QStringLiteral(" Ann"));
+    test::putCell(w.form.board, 0, 1, QStringLiteral(" Ann"));
     w.form.editors.refreshCellEditor();
     tp.dialogs.menuChoices = {PopupChoice{QStringLiteral("MnuFiles"), FilesSaveAs}};
     tp.dialogs.fileChoices = {tp.programFolder() + QStringLiteral("/Pool")};

@@ -1,4 +1,5 @@
 #include "ShownWindow.h"
+#include "support/BoardSetup.h"
 #include "support/Doubles.h"
 
 #include "app/FrmTombolix.h"
@@ -188,7 +189,7 @@ TEST(MainWindowTest, AGameInAFolderThatCannotBeWrittenToSaysSoAndStaysOpenWhenIt
     {
         FrmTombolix writer(tp.platform());
         writer.onLoad();
-        writer.board.GridData.setTextMatrix(0, 1, QStringLiteral(" Ann"));
+        test::putCell(writer.board, 0, 1, QStringLiteral(" Ann"));
         writer.board.playerCountText = QStringLiteral("1  Player");
         writer.board.gameFilePath = path;
         writer.gameFile.createGameFile();

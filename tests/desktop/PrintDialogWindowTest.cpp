@@ -1,3 +1,4 @@
+#include "support/BoardSetup.h"
 #include "support/Doubles.h"
 
 #include "app/FrmTombolix.h"
@@ -51,9 +52,9 @@ struct PrintWindow {
         while (b.GridData.rows() < n)
             form.gameShape.addRow(AddRowMode::AtEnd);
         for (int r = 0; r < n; ++r) {
-            b.GridData.setTextMatrix(r, 1, QStringLiteral(" P%1").arg(r + 1));
+            test::putCell(b, r, 1, QStringLiteral(" P%1").arg(r + 1));
             for (int c = 2; c < b.GridData.cols(); ++c)
-                b.GridData.setTextMatrix(r, c, QString::number(c - 1));
+                test::putCell(b, r, c, QString::number(c - 1));
         }
         b.playerCountText = QString::number(n) + QStringLiteral("  Players");
         // The editor on the first line shows its name, so a command's commit keeps it.

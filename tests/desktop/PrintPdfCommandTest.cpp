@@ -1,3 +1,4 @@
+#include "support/BoardSetup.h"
 #include "support/Doubles.h"
 
 #include "app/FrmTombolix.h"
@@ -47,9 +48,9 @@ void makePoolGame(const QString& path) {
     // The lines stay where they are as their matches come in.
     form.options.setAutoPosition(false);
     for (int r = 0; r < 60; ++r) {
-        b.GridData.setTextMatrix(r, 1, QStringLiteral(" P%1").arg(r + 1));
+        test::putCell(b, r, 1, QStringLiteral(" P%1").arg(r + 1));
         for (int c = 2; c < b.GridData.cols(); ++c)
-            b.GridData.setTextMatrix(r, c, QString::number((r + c * 5) % 54 + 1));
+            test::putCell(b, r, c, QString::number((r + c * 5) % 54 + 1));
         b.LstPlayer.append(QStringLiteral("1"));
     }
     b.playerCountText = QStringLiteral("60  Players");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameFileFixture.h"
+#include "support/BoardSetup.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,7 +47,7 @@ protected:
 
     // A change on screen that the file does not hold.
     void changeFirstName(const QString& name) {
-        board().GridData.setTextMatrix(0, 1, QLatin1Char(' ') + name);
+        test::putCell(board(), 0, 1, QLatin1Char(' ') + name);
         form().editors.refreshCellEditor();
         form().editors.markGameChanged();
     }

@@ -414,8 +414,8 @@ TEST_F(FileCommandsTest, NewGameKeepsTheNamesAndTheLayout) {
 
     EXPECT_EQ(messageTexts(), QStringList());
     EXPECT_EQ(grid().rows(), rows);
-    EXPECT_EQ(board().highestNumber, 40);
-    EXPECT_EQ(board().playerColumns, 10);
+    EXPECT_EQ(board().highestNumber(), 40);
+    EXPECT_EQ(board().playerColumns(), 10);
     EXPECT_EQ(describeLine(form(), 0), QStringLiteral("Ann |"));
     EXPECT_EQ(describeLine(form(), 1), QStringLiteral("Bob |"));
     EXPECT_EQ(describeLine(form(), 29), QStringLiteral("Zed |"));

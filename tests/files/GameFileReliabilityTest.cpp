@@ -1,5 +1,6 @@
 #include "GameFileFixture.h"
 #include "platform/AppError.h"
+#include "support/BoardSetup.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -265,7 +266,7 @@ TEST_F(GameFileReliabilityTest, EveryGameThatLoadsSavesAgainAndComesBackTheSame)
         };
     };
     auto tenColumns = [](const FrmTombolix& f) {
-        EXPECT_EQ(f.board.playerColumns, 10);
+        EXPECT_EQ(f.board.playerColumns(), 10);
         EXPECT_TRUE(f.menus.MnuColx[1].checked);
         EXPECT_EQ(describeLine(f, 1), QStringLiteral("Bob | 1* 2 5 7 9 11 13 15 17 19 = 1"));
     };
@@ -379,7 +380,7 @@ TEST_F(GameFileReliabilityTest, AGameInAFolderThatCannotBeWrittenToSaysSo) {
     // window stays open with the change unsaved.
     const FileSnapshot before = snapshot(path);
     locked.dialogs.messages.clear();
-    f.board.GridData.setTextMatrix(2, 1, QStringLiteral(" Cy"));
+    test::putCell(f.board, 2, 1, QStringLiteral(" Cy"));
     f.editors.markGameChanged();
     locked.dialogs.answers = {MsgResult::Yes};
     EXPECT_FALSE(f.onQueryUnload());

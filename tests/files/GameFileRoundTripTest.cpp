@@ -1,5 +1,6 @@
 #include "app/FormFixture.h"
 #include "platform/AppError.h"
+#include "support/BoardSetup.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,8 @@ using GameFileRoundTrip = FormTest;
 TEST_F(GameFileRoundTrip, ABoardComesBackAsItWasSaved) {
     FrmTombolix& f = startUp();
     Board& b = f.board;
-    b.GridData.setTextMatrix(0, 1, QStringLiteral(" Ann"));
-    b.GridData.setTextMatrix(0, 2, QStringLiteral("7"));
+    test::putCell(b, 0, 1, QStringLiteral(" Ann"));
+    test::putCell(b, 0, 2, QStringLiteral("7"));
     b.playerCountText = QStringLiteral("1  Player");
     b.LstPlayer << QStringLiteral("7");
     f.editors.refreshCellEditor(); // the name editor shows the line it stands on

@@ -1,6 +1,7 @@
 #include "GameFileFixture.h"
 #include "game/GameFiles.h"
 #include "platform/AppError.h"
+#include "support/BoardSetup.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -110,7 +111,7 @@ TEST_P(GameFileRoundTripTable, TheLoadedGameIsTheSavedGame) {
     const RoundTrip& t = GetParam();
     setMarkingMode(t.savedIn);
     form().gameShape.setPlayerColumns(t.columnsItem);
-    ASSERT_EQ(grid().cols(), board().playerColumns + 2);
+    ASSERT_EQ(grid().cols(), board().playerColumns() + 2);
     growTo(t.rows);
     board().applyHighestNumber(t.highest);
     arrange(t.firstLines);
@@ -134,9 +135,9 @@ TEST_P(GameFileRoundTripTable, TheLoadedGameIsTheSavedGame) {
     const FrmTombolix& o = *other;
     const Board& b = o.board;
     EXPECT_EQ(b.GridData.rows(), t.rows);
-    EXPECT_EQ(b.playerColumns, board().playerColumns);
+    EXPECT_EQ(b.playerColumns(), board().playerColumns());
     EXPECT_TRUE(o.menus.MnuColx[static_cast<size_t>(t.columnsItem)].checked);
-    EXPECT_EQ(b.highestNumber, t.highest);
+    EXPECT_EQ(b.highestNumber(), t.highest);
     EXPECT_TRUE(o.menus.MnuHigh[static_cast<size_t>(highIndex(t.highest))].checked);
     EXPECT_TRUE(o.menus.MnuHighTool[static_cast<size_t>(highIndex(t.highest))].checked);
     EXPECT_EQ(linesInGameOrder(o), lines);
@@ -214,8 +215,8 @@ TEST_F(GameFileTest, LoadingReplacesTheGameAlreadyOnTheBoard) {
     FrmTombolix writer(tp.platform());
     writer.onLoad();
     writer.gameShape.setPlayerColumns(0);
-    writer.board.GridData.setTextMatrix(3, 1, QStringLiteral(" Cy"));
-    writer.board.GridData.setTextMatrix(3, 2, QStringLiteral("50"));
+    test::putCell(writer.board, 3, 1, QStringLiteral(" Cy"));
+    test::putCell(writer.board, 3, 2, QStringLiteral("50"));
     writer.board.LstPlayer << QStringLiteral("50");
     writer.board.playerCountText = QStringLiteral("1  Player");
     writer.board.gameFilePath = gamePath(QStringLiteral("B.tbx"));
@@ -272,7 +273,7 @@ TEST_F(GameFileTest, StoredEdgeCasesLoadAsTheFormatPromises) {
     const QStringList basePicture = {"*..........*......", "......*...........",
                                      "...*xxxxxxxxxxxxxx"};
     auto highest54 = [&](FrmTombolix& f) {
-        EXPECT_EQ(f.board.highestNumber, 54);
+        EXPECT_EQ(f.board.highestNumber(), 54);
         for (size_t i = 0; i < f.menus.MnuHigh.size(); ++i)
             EXPECT_EQ(f.menus.MnuHigh[i].checked, i == 29) << i;
         // The colours still follow the stored marks, not the highest number.
@@ -280,7 +281,7 @@ TEST_F(GameFileTest, StoredEdgeCasesLoadAsTheFormatPromises) {
         EXPECT_EQ(describeLine(f, 29), QStringLiteral("Zed | 40* = 1"));
     };
     auto tenColumns = [](FrmTombolix& f) {
-        EXPECT_EQ(f.board.playerColumns, 10);
+        EXPECT_EQ(f.board.playerColumns(), 10);
         EXPECT_EQ(f.board.GridData.cols(), 12);
         EXPECT_TRUE(f.menus.MnuColx[1].checked);
         EXPECT_EQ(describeLine(f, 1), QStringLiteral("Bob | 1* 2 5 7 9 11 13 15 17 19 = 1"));
@@ -572,8 +573,8 @@ TEST_F(GameFileTest, AFailedSaveLeavesTheFileAsItWasAndTheGameUnsaved) {
     const QString tooLong = QStringLiteral(" ") + QString(24, QLatin1Char('n'));
     const std::vector<Fault> faults = {
         {"a name too long for its field", 3163,
-         [&](FrmTombolix& f) { f.board.GridData.setTextMatrix(3, 1, tooLong); },
-         [](FrmTombolix& f) { f.board.GridData.setTextMatrix(3, 1, QStringLiteral(" Dot")); }},
+         [&](FrmTombolix& f) { test::putCell(f.board, 3, 1, tooLong); },
+         [](FrmTombolix& f) { test::putCell(f.board, 3, 1, QStringLiteral(" Dot")); }},
         {"more player columns than the file has fields", 3265,
          [](FrmTombolix& f) { f.gameShape.setPlayerColumns(2); },
          [](FrmTombolix& f) { f.gameShape.setPlayerColumns(1); }},
@@ -616,11 +617,8 @@ TEST_F(GameFileTest, AFailedSaveLeavesTheFileAsItWasAndTheGameUnsaved) {
         EXPECT_FALSE(form().hourglass);
 
         fault.repair(form());
-        const NumberCell eleven = Board::numberCell(11);
         board().LstNum.clear();
-        board().GridNum.setCurrent(eleven.row, eleven.col);
-        board().GridNum.setCellBackColor(board().colours.normalBackground);
-        board().GridNum.setCellForeColor(board().colours.text);
+        test::putNumber(board(), 11, NumberState::Open);
         board().lastSelected.clear();
     }
     form().gameFile.closeDatabase();

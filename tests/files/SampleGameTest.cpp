@@ -18,8 +18,8 @@ TEST_F(SampleGame, OpensWithItsPlayersPicksAndDrawnNumbers) {
     f.gameFile.loadGame();
 
     const Board& b = f.board;
-    EXPECT_EQ(b.highestNumber, 49);
-    EXPECT_EQ(b.playerColumns, 10);
+    EXPECT_EQ(b.highestNumber(), 49);
+    EXPECT_EQ(b.playerColumns(), 10);
     EXPECT_EQ(b.playerCountText, QStringLiteral("4  Players"));
     EXPECT_EQ(b.GridData.textMatrix(0, 1), QStringLiteral(" Ann"));
     EXPECT_EQ(b.GridData.textMatrix(0, 0), QStringLiteral("5"));

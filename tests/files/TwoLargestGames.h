@@ -31,18 +31,13 @@ inline void layOutLargestGame(FrmTombolix& f) {
 // Writes game `g` over the whole board, in the form the loader gives back.
 inline void fillLargestGame(FrmTombolix& f, LargeGame g) {
     Board& b = f.board;
-    Grid& num = b.GridNum;
     Grid& data = b.GridData;
-    const ColourRoles& colours = b.colours;
     const bool a = g == LargeGame::A;
     auto selected = [a](int n) { return a ? n % 2 == 1 : n % 3 == 0; };
 
     b.LstNum.clear();
     for (int n = 1; n <= HighestNumberMax; ++n) {
-        const NumberCell nc = Board::numberCell(n);
-        num.setCurrent(nc.row, nc.col);
-        num.setCellBackColor(selected(n) ? colours.highlight : colours.normalBackground);
-        num.setCellForeColor(colours.text);
+        b.game().setState(n, selected(n) ? NumberState::Drawn : NumberState::Open);
         if (selected(n))
             b.LstNum.append(QString::number(n));
     }
@@ -50,26 +45,16 @@ inline void fillLargestGame(FrmTombolix& f, LargeGame g) {
     for (int r = 0; r < data.rows(); ++r) {
         for (int c = 0; c < data.cols(); ++c)
             b.formatPlayerCell(r, c);
-        data.setTextMatrix(r, 1, QStringLiteral(" %1 %2").arg(a ? "Alma" : "Bert").arg(r));
-        int matched = 0;
+        PlayerLine& line = b.lineAt(r);
+        line.name = QStringLiteral("%1 %2").arg(a ? "Alma" : "Bert").arg(r);
         for (int c = 2; c < data.cols(); ++c) {
             const int pick = (r * 7 + c * (a ? 3 : 5) + (a ? 0 : 1)) % HighestNumberMax + 1;
-            data.setTextMatrix(r, c, QString::number(pick));
-            if (selected(pick)) {
-                data.setCurrent(r, c);
-                data.setCellBackColor(colours.highlight);
-                ++matched;
-            }
+            line.picks[static_cast<size_t>(c - 2)] = Pick{pick, selected(pick)};
         }
-        data.setTextMatrix(r, 0, matched > 0 ? QString::number(matched) : QString());
-        if (matched == b.playerColumns) {
-            for (int c : {0, 1}) {
-                data.setCurrent(r, c);
-                data.setCellBackColor(colours.highlight);
-            }
-        }
-        b.LstPlayer.append(data.textMatrix(r, 2));
+        b.LstPlayer.append(QString::number(line.picks.front().number));
     }
+    b.paintNumbers();
+    b.paintRows();
     b.playerCountText = QString::number(data.rows()) + QStringLiteral("  Players");
     b.lastSelected = a ? QStringLiteral("53") : QStringLiteral("54");
     b.startDate = a ? QStringLiteral("05/05/03") : QStringLiteral("11/01/26");

@@ -29,7 +29,7 @@ protected:
             if (items[static_cast<size_t>(i)].caption == QString::number(n))
                 form().gameShape.setPlayerColumns(i);
         }
-        ASSERT_EQ(board().playerColumns, n);
+        ASSERT_EQ(board().playerColumns(), n);
     }
 
     // The game as if saved under `name`, with its per-game folder beside the program.

@@ -1,4 +1,5 @@
 #include "OutputFixture.h"
+#include "support/BoardSetup.h"
 
 #include "app/print/TextReport.h"
 #include "output/ReportTexts.h"
@@ -67,7 +68,6 @@ TEST_F(TextReportTest, TheWholeReportOfASmallGame) {
 }
 
 TEST_F(TextReportTest, TheSelectionGridShowsWhatIsLeftToDraw) {
-    board().highestNumber = 40;
     board().applyHighestNumber(40);
     arrange({"Ann | 38* 2*"});
     const QStringList all = report();
@@ -118,7 +118,7 @@ TEST_F(TextReportTest, PlayerLinesInGameOrder) {
         SCOPED_TRACE(c.name);
         board().applyPlayerColumns(c.columns);
         for (int r = 0; r < grid().rows(); ++r)
-            grid().setTextMatrix(r, 1, QString());
+            test::putCell(board(), r, 1, QString());
         QStringList picture = c.picture;
         while (picture.size() < 6)
             picture << QString();
@@ -173,7 +173,7 @@ TEST_F(TextReportTest, TheDateLine) {
         if (c.start.isValid())
             setStartDate(c.start);
         // The players the caption counts are named lines of the game.
-        grid().setTextMatrix(0, 1, c.players ? QStringLiteral(" Ann") : QString());
+        test::putCell(board(), 0, 1, c.players ? QStringLiteral(" Ann") : QString());
         board().playerCountText = c.players ? QStringLiteral("1  Player") : QString();
         EXPECT_EQ(dateLine(), QString::fromUtf8(c.expected));
     }

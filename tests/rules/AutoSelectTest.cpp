@@ -16,7 +16,7 @@ protected:
     }
 
     // A random value that draws `number` while the highest number is H.
-    double drawing(int number) { return (number + 0.5) / (board().highestNumber + 1); }
+    double drawing(int number) { return (number + 0.5) / (board().highestNumber() + 1); }
 
     // A click on the button, which takes the focus as a button does.
     void clickButton() {
@@ -26,7 +26,7 @@ protected:
     bool running() { return form().Timer1.enabled; }
 
     void selectAll() {
-        for (int n = 1; n <= board().highestNumber; ++n)
+        for (int n = 1; n <= board().highestNumber(); ++n)
             select(n);
     }
 };

@@ -56,7 +56,7 @@ protected:
     void SetUp() override {
         ShapeFixture::SetUp();
         runMenu("MnuColx", 0);
-        ASSERT_EQ(board().playerColumns, 5);
+        ASSERT_EQ(board().playerColumns(), 5);
         board().gameDirty = false;
     }
 };
@@ -340,7 +340,7 @@ TEST_F(GameShapeTest, TheHighestNumberTakesTheNumbersAboveItOutOfTheGame) {
 
         runMenu(s.menu, s.item);
 
-        EXPECT_EQ(board().highestNumber, s.highest);
+        EXPECT_EQ(board().highestNumber(), s.highest);
         EXPECT_EQ(checkedItems(form().menus.MnuHigh), QString::number(s.item));
         EXPECT_EQ(checkedItems(form().menus.MnuHighTool), QString::number(s.item));
         const ColourRoles& k = board().colours;
@@ -370,7 +370,7 @@ TEST_F(PlayerColumnsTest, FewerColumnsKeepTheFirstPicksAndWidenTheColumns) {
 
     runMenu("MnuColx", 0);
 
-    EXPECT_EQ(board().playerColumns, 5);
+    EXPECT_EQ(board().playerColumns(), 5);
     EXPECT_EQ(grid().cols(), 7);
     for (int c = 2; c < 7; ++c)
         EXPECT_EQ(grid().colWidth(c), 1800) << c;
@@ -407,7 +407,7 @@ TEST_F(PlayerColumnsTest, MoreColumnsAndBackKeepEveryPick) {
 
         runMenu("MnuColx", s.item);
 
-        EXPECT_EQ(board().playerColumns, s.columns);
+        EXPECT_EQ(board().playerColumns(), s.columns);
         EXPECT_EQ(grid().cols(), s.columns + 2);
         EXPECT_EQ(grid().colWidth(2), s.width);
         EXPECT_EQ(grid().colWidth(s.columns + 1), s.width);
@@ -432,7 +432,7 @@ TEST_F(PlayerColumnsTest, TheSeparatorAndTheCurrentValueDoNothing) {
 
         runMenu("MnuColx", item);
 
-        EXPECT_EQ(board().playerColumns, 10);
+        EXPECT_EQ(board().playerColumns(), 10);
         EXPECT_EQ(cellStates(grid()), before);
         EXPECT_EQ(grid().colWidth(2), 900);
         EXPECT_EQ(checkedItems(form().menus.MnuColx), QStringLiteral("1"));

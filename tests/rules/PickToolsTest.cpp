@@ -16,13 +16,13 @@ protected:
     void SetUp() override {
         PlayerGridTest::SetUp();
         runMenu("MnuColx", 0);
-        ASSERT_EQ(board().playerColumns, 5);
+        ASSERT_EQ(board().playerColumns(), 5);
         board().gameDirty = false;
     }
 
     // Makes the generator return exactly these draws, in turn, for the game's H.
     void scriptDraws(std::initializer_list<int> draws) {
-        const int h = board().highestNumber;
+        const int h = board().highestNumber();
         for (int x : draws)
             tp.random.values.push_back((x + 0.5) / (h + 1));
     }

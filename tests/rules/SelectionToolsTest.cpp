@@ -15,7 +15,7 @@ protected:
     void SetUp() override {
         PlayerGridTest::SetUp();
         runMenu("MnuColx", 0);
-        ASSERT_EQ(board().playerColumns, 5);
+        ASSERT_EQ(board().playerColumns(), 5);
         board().gameDirty = false;
     }
 

@@ -33,23 +33,23 @@ QStringList boardFaults(const FrmTombolix& f) {
 
     if (g.rows() < MinRows || g.rows() > MaxRows)
         fault(QStringLiteral("%1 lines").arg(g.rows()));
-    if (b.highestNumber < HighestNumberMin || b.highestNumber > HighestNumberMax) {
-        fault(QStringLiteral("highest number %1").arg(b.highestNumber));
+    if (b.highestNumber() < HighestNumberMin || b.highestNumber() > HighestNumberMax) {
+        fault(QStringLiteral("highest number %1").arg(b.highestNumber()));
         return faults;
     }
     for (const MenuArray* menu : {&f.menus.MnuHigh, &f.menus.MnuHighTool}) {
         for (size_t i = 0; i < menu->size(); ++i) {
-            if ((*menu)[i].checked != (static_cast<int>(i) == highIndex(b.highestNumber)))
+            if ((*menu)[i].checked != (static_cast<int>(i) == highIndex(b.highestNumber())))
                 fault(QStringLiteral("highest-number item %1 checked wrongly").arg(i));
         }
     }
     const std::set<int> columnCounts = {5, 6, 10, 15, 20};
-    if (!columnCounts.count(b.playerColumns))
-        fault(QStringLiteral("%1 player columns").arg(b.playerColumns));
-    if (g.cols() != b.playerColumns + 2)
+    if (!columnCounts.count(b.playerColumns()))
+        fault(QStringLiteral("%1 player columns").arg(b.playerColumns()));
+    if (g.cols() != b.playerColumns() + 2)
         fault(QStringLiteral("%1 grid columns for %2 player columns")
                   .arg(g.cols())
-                  .arg(b.playerColumns));
+                  .arg(b.playerColumns()));
 
     int picked = 0;
     int players = 0;
@@ -69,7 +69,7 @@ QStringList boardFaults(const FrmTombolix& f) {
                 continue;
             any = true;
             const int n = numberText(pick);
-            if (n < 1 || n > b.highestNumber)
+            if (n < 1 || n > b.highestNumber())
                 fault(QStringLiteral("pick '%1' at %2").arg(pick, at(r, c)));
             if (b.isMarked(g, r, c))
                 ++matched;
@@ -81,7 +81,7 @@ QStringList boardFaults(const FrmTombolix& f) {
                       .arg(r)
                       .arg(g.textMatrix(r, 0))
                       .arg(matched));
-        const bool complete = matched == b.playerColumns;
+        const bool complete = matched == b.playerColumns();
         for (int c : {0, 1}) {
             if ((g.cell(r, c).back == colours.highlight) != complete)
                 fault(QStringLiteral("cell %1 lit wrongly").arg(at(r, c)));
@@ -111,7 +111,7 @@ QStringList boardFaults(const FrmTombolix& f) {
     }
     if (!b.lastSelected.isEmpty()) {
         const int n = numberText(b.lastSelected);
-        if (n < 1 || n > b.highestNumber)
+        if (n < 1 || n > b.highestNumber())
             fault(QStringLiteral("last selected number '%1'").arg(b.lastSelected));
     }
     if (b.startDate == QLatin1String("Start Date")) {
@@ -122,6 +122,22 @@ QStringList boardFaults(const FrmTombolix& f) {
         if (!date.isValid() || date.toString(QStringLiteral("MM/dd/yy")) != b.startDate ||
             date.toString(QStringLiteral("MM/dd/yyyy")) != b.startDateLong)
             fault(QStringLiteral("start date '%1' / '%2'").arg(b.startDate, b.startDateLong));
+    }
+    // Every cell shows what the game holds.
+    for (int n = 1; n <= HighestNumberMax; ++n) {
+        const NumberCell nc = Board::numberCell(n);
+        const Cell& cell = b.GridNum.cell(nc.row, nc.col);
+        const Board::Look look = b.numberLook(n);
+        if (cell.text != look.text || cell.back != look.back || cell.fore != look.fore)
+            fault(QStringLiteral("number %1 shown unlike the game").arg(n));
+    }
+    for (int r = 0; r < g.rows(); ++r) {
+        for (int c = 0; c < g.cols(); ++c) {
+            const Cell& cell = g.cell(r, c);
+            const Board::Look look = b.cellLook(r, c);
+            if (cell.text != look.text || cell.back != look.back || cell.fore != look.fore)
+                fault(QStringLiteral("cell %1 shown unlike the game").arg(at(r, c)));
+        }
     }
     if (b.ScrollHgt.max != b.scrollMax())
         fault(QStringLiteral("scroll range %1 for %2 lines").arg(b.ScrollHgt.max).arg(g.rows()));
@@ -144,7 +160,7 @@ QStringList boardPicture(const FrmTombolix& f) {
             out << line;
         }
     }
-    out << QStringLiteral("H %1, %2 columns").arg(b.highestNumber).arg(b.playerColumns)
+    out << QStringLiteral("H %1, %2 columns").arg(b.highestNumber()).arg(b.playerColumns())
         << QStringLiteral("last '%1', start '%2' '%3', weeks '%4', '%5'")
                .arg(b.lastSelected, b.startDate, b.startDateLong, b.weeksText, b.playerCountText)
         << QStringLiteral("LstNum ") + b.LstNum.join(QLatin1Char(' '))

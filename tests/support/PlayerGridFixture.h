@@ -89,12 +89,8 @@ protected:
         const QString text = QString::number(number);
         if (!b.LstNum.contains(text))
             b.LstNum.append(text);
-        const NumberCell nc = Board::numberCell(number);
-        b.GridNum.setCurrent(nc.row, nc.col);
-        if (deleteMode())
-            b.GridNum.setCellForeColor(b.GridNum.cellBackColor());
-        else
-            b.GridNum.setCellBackColor(b.colours.highlight);
+        b.game().setState(number, NumberState::Drawn);
+        b.paintNumber(number);
     }
 
     void arrange(const QStringList& picture, int firstRow = 0) {
@@ -108,38 +104,26 @@ protected:
             const QStringList picks =
                 bar < 0 ? QStringList()
                         : text.mid(bar + 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            if (picks.size() > b.playerColumns)
+            if (picks.size() > b.playerColumns())
                 ADD_FAILURE() << "more picks than player columns in: " << text.toStdString();
 
             for (int c = 0; c < g.cols(); ++c)
                 b.formatPlayerCell(row, c);
-            g.setTextMatrix(row, 0, QString());
-            g.setTextMatrix(row, 1, name.isEmpty() ? QString() : QLatin1Char(' ') + name);
-            int matched = 0;
-            for (int c = 2; c < g.cols(); ++c) {
-                QString pick = c - 2 < picks.size() ? picks[c - 2] : QStringLiteral(".");
+            PlayerLine& line = b.lineAt(row);
+            line.name = name;
+            for (int c = 0; c < b.playerColumns(); ++c) {
+                QString pick = c < picks.size() ? picks[c] : QStringLiteral(".");
                 const bool star = pick.endsWith(QLatin1Char('*'));
                 if (star)
                     pick.chop(1);
-                g.setTextMatrix(row, c, pick == QLatin1String(".") ? QString() : pick);
-                if (!star)
-                    continue;
-                select(pick.toInt());
-                g.setCurrent(row, c);
-                if (deleteMode())
-                    g.setCellForeColor(g.cellBackColor());
-                else
-                    g.setCellBackColor(b.colours.highlight);
-                ++matched;
+                const int number = pick == QLatin1String(".") ? 0 : pick.toInt();
+                if (pick != QLatin1String(".") && QString::number(number) != pick)
+                    ADD_FAILURE() << "not a pick: " << pick.toStdString();
+                b.lineAt(row).picks[static_cast<size_t>(c)] = tbx::Pick{number, star};
+                if (star)
+                    select(number);
             }
-            if (matched > 0)
-                g.setTextMatrix(row, 0, QString::number(matched));
-            if (matched == b.playerColumns) {
-                for (int c : {0, 1}) {
-                    g.setCurrent(row, c);
-                    g.setCellBackColor(b.colours.highlight);
-                }
-            }
+            b.paintRow(row);
         }
         recount();
         g.setCurrent(b.editRow, b.editCol);

@@ -22,11 +22,11 @@ int RandomPlay::lineCount() const {
 }
 
 int RandomPlay::pickColumns() const {
-    return m_form->board.playerColumns;
+    return m_form->board.playerColumns();
 }
 
 int RandomPlay::highestNumber() const {
-    return m_form->board.highestNumber;
+    return m_form->board.highestNumber();
 }
 
 bool RandomPlay::pickEditorShown() const {

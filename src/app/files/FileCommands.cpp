@@ -81,7 +81,7 @@ FileCommands::SaveAnswer FileCommands::askToSave() {
         return askNewGame();
     if (!b.gameDirty)
         return SaveAnswer::No;
-    if (!b.LstNum.isEmpty() || b.highestNumber != HighestNumberMax)
+    if (!b.LstNum.isEmpty() || b.highestNumber() != HighestNumberMax)
         return askNewGame();
     return SaveAnswer::No;
 }
@@ -312,27 +312,28 @@ void FileCommands::openSpreadsheetFile() {
     TextReport(f).openOutputFile(OutputKind::Spreadsheet);
 }
 
+void FileCommands::clearDrawnNumbers() {
+    Board& b = f.board;
+    for (int n = 1; n <= HighestNumberMax; ++n) {
+        const NumberState state = b.game().state(n);
+        if (state == NumberState::OutOfGame)
+            return;
+        if (state == NumberState::Drawn) {
+            b.game().setState(n, NumberState::Open);
+            b.paintNumber(n);
+        }
+    }
+}
+
 void FileCommands::clearBoard(ClearMode mode) {
     Board& b = f.board;
-    const ColourRoles& colours = b.colours;
     switch (mode) {
     case ClearMode::SelectedNumbers: {
         if (b.LstNum.isEmpty())
             return;
         f.autoPicture = AutoPicture::Normal;
         b.LstNum.clear();
-        Grid& num = b.GridNum;
-        for (int r = 0; r < 3; ++r) {
-            for (int c = 1; c <= 18; ++c) {
-                if (b.isOutOfGame(num, r, c))
-                    return;
-                if (b.isMarked(num, r, c)) {
-                    num.setCurrent(r, c);
-                    num.setCellBackColor(colours.normalBackground);
-                    num.setCellForeColor(colours.text);
-                }
-            }
-        }
+        clearDrawnNumbers();
         return;
     }
     case ClearMode::PicksAndCounts: {
@@ -350,8 +351,10 @@ void FileCommands::clearBoard(ClearMode mode) {
     case ClearMode::Players:
         if (b.playerCountText.isEmpty())
             return;
-        for (int r = 0; r < b.GridData.rows(); ++r)
-            b.GridData.setTextMatrix(r, 1, QString());
+        for (int r = 0; r < b.GridData.rows(); ++r) {
+            b.lineAt(r).name.clear();
+            b.paintRow(r);
+        }
         f.editors.setNameText(QString());
         f.editors.setPickText(QString());
         b.playerCountText.clear();

@@ -63,7 +63,7 @@ void GameFile::createGameFile() {
         m_db.reset();
         if (f.fileCommands.unwritableGameFolder())
             throw AppError(err::PathFileAccess, QStringLiteral("Path/File access error"));
-        m_db = GameStore::create(b.gameFilePath, gamePassword(), b.playerColumns);
+        m_db = GameStore::create(b.gameFilePath, gamePassword(), b.playerColumns());
     } catch (const AppError& e) {
         creationFailed = true;
         const QString failure = f.fileCommands.saveFailureText(e);
@@ -148,7 +148,7 @@ void GameFile::loadGame() {
 
     // Player columns. Weeks holds them, but Playerx's fields are what the file can
     // hold and what a save writes, so they decide when the two disagree.
-    if (game.columns() != b.playerColumns) {
+    if (game.columns() != b.playerColumns()) {
         f.FrmTxtNum.visible = false;
         f.gameShape.setPlayerColumns(columnsIndex(game.columns()), true);
     }
@@ -168,8 +168,6 @@ void GameFile::loadGame() {
     b.LstNum.clear();
     b.LstPlayer.clear();
     Grid& g = b.GridData;
-    for (int r = 0; r < g.rows(); ++r)
-        g.setTextMatrix(r, 1, QString());
     f.editors.setNameText(QString());
     f.editors.setPickText(QString());
     f.TxtPlayerx.backColor = colours.nameBackground;
@@ -188,69 +186,25 @@ void GameFile::loadGame() {
             item.checked = false;
         (*a)[static_cast<size_t>(highIndex(highest))].checked = true;
     }
-    b.highestNumber = highest;
 
-    // The selection grid's marks.
-    const bool deleteMode = f.options.markingMode() == MarkingMode::Delete;
-    Grid& num = b.GridNum;
-    for (int r = 0; r < 3; ++r) {
-        for (int c = 1; c <= 18; ++c) {
-            num.setCurrent(r, c);
-            switch (game.state(Board::numberAt(r, c))) {
-            case NumberState::OutOfGame:
-                num.setCellBackColor(colours.window);
-                num.setCellForeColor(colours.window);
-                break;
-            case NumberState::Drawn:
-                b.LstNum.append(num.cell(r, c).text);
-                num.setCellBackColor(deleteMode ? colours.normalBackground : colours.highlight);
-                num.setCellForeColor(deleteMode ? colours.normalBackground : colours.text);
-                break;
-            case NumberState::Open:
-                num.setCellBackColor(colours.normalBackground);
-                num.setCellForeColor(colours.text);
-                break;
-            }
-        }
+    // The game, into grid rows 0, 1, 2 ...
+    for (int n = 1; n <= HighestNumberMax; ++n) {
+        if (game.state(n) == NumberState::Drawn)
+            b.LstNum.append(numberText(n));
     }
-
-    // The player lines, into grid rows 0, 1, 2 ...
-    for (int r = 0; r < g.rows(); ++r) {
-        const PlayerLine& line = game.lines[static_cast<size_t>(r)];
-        for (int c = 0; c < g.cols(); ++c) {
-            b.formatPlayerCell(r, c);
-            g.setTextMatrix(r, c, QString());
-        }
-        if (line.isPlayer())
-            g.setTextMatrix(r, 1, QLatin1Char(' ') + line.name);
-        bool linePicked = false;
-        for (int c = FirstPickCol; c < g.cols(); ++c) {
-            const Pick& pick = line.picks[static_cast<size_t>(c - FirstPickCol)];
-            if (pick.number == 0)
-                continue;
-            g.setTextMatrix(r, c, numberText(pick.number));
-            if (!linePicked) {
-                linePicked = true;
+    for (const PlayerLine& line : game.lines) {
+        for (const Pick& pick : line.picks) {
+            if (pick.number != 0) {
                 b.LstPlayer.append(numberText(pick.number));
-            }
-            if (pick.matched) {
-                g.setCurrent(r, c);
-                if (deleteMode)
-                    g.setCellForeColor(g.cellBackColor());
-                else
-                    g.setCellBackColor(colours.highlight);
-            }
-        }
-        const int matched = line.matches();
-        if (matched > 0)
-            g.setTextMatrix(r, 0, numberText(matched));
-        if (matched == b.playerColumns) {
-            for (int c : {0, 1}) {
-                g.setCurrent(r, c);
-                g.setCellBackColor(colours.highlight);
+                break;
             }
         }
     }
+    for (int r = 0; r < g.rows(); ++r) {
+        for (int c = 0; c < g.cols(); ++c)
+            b.formatPlayerCell(r, c);
+    }
+    b.showGame(game);
 
     // First page, tools.
     b.scrollGuard = ScrollGuardBusy;

@@ -24,7 +24,7 @@ void AutoSelect::toggleAutoSelect() {
     Board& b = f.board;
     if (!f.editors.commitOrStay())
         return;
-    if (b.LstNum.size() >= b.highestNumber || running()) {
+    if (b.LstNum.size() >= b.highestNumber() || running()) {
         stop();
         if (f.enabled)
             f.setFocus(FocusTarget::CmdHide);
@@ -37,7 +37,7 @@ void AutoSelect::toggleAutoSelect() {
 
 int AutoSelect::drawNumber() {
     Board& b = f.board;
-    const int h = b.highestNumber;
+    const int h = b.highestNumber();
     auto selected = [&](int x) {
         for (const QString& s : b.LstNum) {
             if (s.toInt() == x)
@@ -62,7 +62,7 @@ int AutoSelect::drawNumber() {
 
 void AutoSelect::autoSelectTick() {
     Board& b = f.board;
-    if (b.LstNum.size() >= b.highestNumber) {
+    if (b.LstNum.size() >= b.highestNumber()) {
         stop();
         if (f.enabled)
             f.setFocus(FocusTarget::CmdHide);

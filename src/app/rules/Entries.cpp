@@ -38,9 +38,9 @@ void Entries::removeOnePlayer() {
 }
 
 bool Entries::lineHoldsPick(int row, int exceptCol) const {
-    const Grid& g = f.board.GridData;
-    for (int c = FirstPickCol; c < g.cols(); ++c) {
-        if (c != exceptCol && !g.textMatrix(row, c).isEmpty())
+    const std::vector<Pick>& picks = f.board.lineAt(row).picks;
+    for (size_t i = 0; i < picks.size(); ++i) {
+        if (static_cast<int>(i) + FirstPickCol != exceptCol && picks[i].number != 0)
             return true;
     }
     return false;
@@ -55,24 +55,24 @@ void Entries::commitEntry() {
 
 void Entries::commitName() {
     Board& b = f.board;
-    Grid& g = b.GridData;
     const QString name = Game::storedName(f.TxtPlayerx.text);
-    if (name.compare(g.textMatrix(b.editRow, 1).trimmed(), Qt::CaseInsensitive) == 0)
+    if (name.compare(b.lineAt(b.editRow).name, Qt::CaseInsensitive) == 0)
         return;
     f.editors.markGameChanged();
+    b.entryRejected = false;
     if (!name.isEmpty()) {
-        b.entryRejected = false;
-        if (g.textMatrix(b.editRow, 1).isEmpty())
+        if (!b.isPlayer(b.editRow))
             addOnePlayer();
-        g.setTextMatrix(b.editRow, 1, QLatin1Char(' ') + name);
+        b.lineAt(b.editRow).name = name;
+        b.paintRow(b.editRow);
         return;
     }
-    b.entryRejected = false;
     f.pickTools.removeLinePicks();
     f.editors.setNameText(QString());
-    if (!g.textMatrix(b.editRow, 1).isEmpty())
+    if (b.isPlayer(b.editRow))
         removeOnePlayer();
-    g.setTextMatrix(b.editRow, 1, QString());
+    b.lineAt(b.editRow).name.clear();
+    b.paintRow(b.editRow);
 }
 
 bool Entries::refusePick(const QString& message) {
@@ -95,9 +95,9 @@ bool Entries::refusePick(const QString& message) {
 void Entries::commitPick() {
     Board& b = f.board;
     Grid& g = b.GridData;
-    const ColourRoles& colours = b.colours;
     const int row = b.editRow;
     const int col = b.editCol;
+    const size_t pickIndex = static_cast<size_t>(col - FirstPickCol);
 
     QString text = f.TxtNumx.text.trimmed();
     if (text.startsWith(QLatin1Char('0')))
@@ -109,65 +109,43 @@ void Entries::commitPick() {
     // Anything but digits never reaches the grid.
     if (!text.isEmpty() && !isNumberText(text))
         text.clear();
-    const QString old = g.textMatrix(row, col);
-    if (text == old)
+    const int old = b.lineAt(row).picks[pickIndex].number;
+    bool isNumber = text.isEmpty();
+    const int number = text.isEmpty() ? 0 : text.toInt(&isNumber);
+    if (!isNumber)
+        return void(refusePick(QString::number(b.highestNumber()) +
+                               QStringLiteral(" is the highest number allowed for this game.")));
+    if (number == old)
         return;
 
-    bool matched = false;
-    if (text.isEmpty()) {
+    if (number == 0) {
         b.entryRejected = false;
-        if (!old.isEmpty()) {
-            f.editors.markGameChanged();
-            g.setTextMatrix(row, col, QString());
-            if (!lineHoldsPick(row) && !b.LstPlayer.isEmpty())
-                b.LstPlayer.removeFirst();
-        }
+        f.editors.markGameChanged();
+        b.lineAt(row).picks[pickIndex] = Pick{};
+        if (!lineHoldsPick(row) && !b.LstPlayer.isEmpty())
+            b.LstPlayer.removeFirst();
     } else {
-        const int n = text.toInt();
-        if (n > b.highestNumber)
-            return void(
-                refusePick(QString::number(b.highestNumber) +
-                           QStringLiteral(" is the highest number allowed for this game.")));
-        for (int c = FirstPickCol; c < g.cols(); ++c) {
-            if (c != col && g.textMatrix(row, c).compare(text, Qt::CaseInsensitive) == 0)
-                return void(refusePick(QStringLiteral("The number ") + f.TxtNumx.text +
-                                       QStringLiteral(" has already been used by") +
-                                       g.textMatrix(row, 1) + QLatin1Char('.')));
+        switch (b.game().checkPick(b.gamePosition(row), col - FirstPickCol, number)) {
+        case PickRefusal::AboveHighest:
+            refusePick(QString::number(b.highestNumber()) +
+                       QStringLiteral(" is the highest number allowed for this game."));
+            return;
+        case PickRefusal::UsedInLine:
+            refusePick(QStringLiteral("The number ") + f.TxtNumx.text +
+                       QStringLiteral(" has already been used by") + g.textMatrix(row, 1) +
+                       QLatin1Char('.'));
+            return;
+        case PickRefusal::None:
+            break;
         }
         b.entryRejected = false;
-        const bool firstPick = old.isEmpty() && !lineHoldsPick(row, col);
-        g.setTextMatrix(row, col, text);
+        const bool firstPick = old == 0 && !lineHoldsPick(row, col);
+        b.lineAt(row).picks[pickIndex] = Pick{number, b.game().isDrawn(number)};
         f.editors.markGameChanged();
         if (firstPick)
             b.LstPlayer.append(QStringLiteral("1"));
-        matched = b.LstNum.contains(text, Qt::CaseInsensitive);
     }
-
-    int m = static_cast<int>(numericValue(g.textMatrix(row, 0)));
-    g.setCurrent(row, col);
-    if (matched) {
-        if (!b.isMarked(g, row, col)) {
-            m = std::min(m + 1, b.playerColumns);
-            g.setTextMatrix(row, 0, QString::number(m));
-        }
-        if (f.options.markingMode() == MarkingMode::Delete)
-            g.setCellForeColor(g.cellBackColor());
-        else
-            g.setCellBackColor(colours.highlight);
-    } else {
-        g.setCellBackColor(colours.normalBackground);
-        g.setCellForeColor(colours.text);
-        if (f.TxtNumx.backColor != colours.normalBackground) {
-            m -= 1;
-            g.setTextMatrix(row, 0, m > 0 ? QString::number(m) : QString());
-        }
-    }
-
-    const Colour lineColour = m == b.playerColumns ? colours.highlight : colours.nameBackground;
-    for (int c : {0, 1}) {
-        g.setCurrent(row, c);
-        g.setCellBackColor(lineColour);
-    }
+    b.paintRow(row);
     g.setCurrent(row, col);
     g.setRedraw(true);
     f.editors.refreshCellEditor();

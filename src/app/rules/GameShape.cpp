@@ -22,7 +22,7 @@ void GameShape::setPlayerColumns(int index, bool loading) {
         return;
     bool isNumber = false;
     const int n = m.MnuColx[static_cast<size_t>(index)].caption.toInt(&isNumber);
-    if (!isNumber || n == b.playerColumns)
+    if (!isNumber || n == b.playerColumns())
         return;
     for (MenuArray* a : {&m.MnuColx, &m.MnuColxPop}) {
         for (MenuItem& item : *a)
@@ -31,15 +31,15 @@ void GameShape::setPlayerColumns(int index, bool loading) {
     }
     f.hourglass = true;
     g.setRedraw(false);
-    const int oldCols = g.cols();
     // Picks beyond the new last column go; a line left without picks leaves the list.
     for (int r = 0; r < g.rows(); ++r) {
         bool had = false;
         bool keeps = false;
-        for (int c = FirstPickCol; c < oldCols; ++c) {
-            const bool pick = !g.cell(r, c).text.isEmpty();
+        const std::vector<Pick>& picks = b.lineAt(r).picks;
+        for (size_t i = 0; i < picks.size(); ++i) {
+            const bool pick = picks[i].number != 0;
             had = had || pick;
-            keeps = keeps || (pick && c < n + 2);
+            keeps = keeps || (pick && static_cast<int>(i) < n);
         }
         if (had && !keeps && !b.LstPlayer.isEmpty())
             b.LstPlayer.removeFirst();
@@ -72,12 +72,9 @@ void GameShape::removeLastLine() {
     const int last = g.rows() - 1;
     if (b.isPlayer(last))
         f.entries.removeOnePlayer();
-    bool picks = false;
-    for (int c = FirstPickCol; c < g.cols(); ++c)
-        picks = picks || !g.cell(last, c).text.isEmpty();
-    if (picks && !b.LstPlayer.isEmpty())
+    if (b.lineAt(last).hasPicks() && !b.LstPlayer.isEmpty())
         b.LstPlayer.removeFirst();
-    g.removeItem(last);
+    b.removeRow(last);
     if (b.editRow >= g.rows())
         b.editRow = g.rows() - 1;
     setScrollRange();
@@ -95,7 +92,7 @@ void GameShape::addRow(AddRowMode mode) {
     if (mode == AddRowMode::AtEnd)
         return;
 
-    g.setRowPosition(g.rows() - 1, b.editRow);
+    b.moveRow(g.rows() - 1, b.editRow);
     g.setCurrent(b.editRow, b.editCol);
     f.editors.refreshCellEditor();
     f.TxtNumx.locked = true;
@@ -124,7 +121,7 @@ GameShape::DeleteOffer GameShape::deleteOffer() const {
     const Board& b = f.board;
     const Grid& g = b.GridData;
     DeleteOffer offer;
-    offer.name = g.cell(b.editRow, 1).text.trimmed();
+    offer.name = b.lineAt(b.editRow).name;
     if (g.rows() > MinRows)
         return offer;
     int lastNamed = -1;
@@ -158,9 +155,10 @@ void GameShape::deleteRow() {
                 break;
             }
         }
-        g.setTextMatrix(row, 1, QString());
+        b.lineAt(row).name.clear();
+        b.paintRow(row);
         if (lastNamed >= row)
-            g.setRowPosition(row, g.rows() - 1);
+            b.moveRow(row, g.rows() - 1);
         else if (!named)
             f.message(QStringLiteral("24 rows is the minimum."), MsgIcon::Information);
         b.editRow = g.row();
@@ -173,14 +171,11 @@ void GameShape::deleteRow() {
 
     if (named)
         f.entries.removeOnePlayer();
-    bool picks = false;
-    for (int c = FirstPickCol; c < g.cols(); ++c)
-        picks = picks || !g.cell(row, c).text.isEmpty();
-    if (picks && !b.LstPlayer.isEmpty())
+    if (b.lineAt(row).hasPicks() && !b.LstPlayer.isEmpty())
         b.LstPlayer.removeFirst();
     if (!b.playerCountText.isEmpty())
         f.editors.markGameChanged();
-    g.removeItem(row);
+    b.removeRow(row);
     setScrollRange();
     if (b.ScrollHgt.value > b.ScrollHgt.max)
         f.paging.setScrollHgt(b.ScrollHgt.max);
@@ -198,8 +193,10 @@ void GameShape::removePlayers() {
     }
     if (!b.LstPlayer.isEmpty())
         f.pickTools.removeAllPicks();
-    for (int r = 0; r < g.rows(); ++r)
-        g.setTextMatrix(r, 1, QString());
+    for (int r = 0; r < g.rows(); ++r) {
+        b.lineAt(r).name.clear();
+        b.paintRow(r);
+    }
     f.editors.setNameText(QString());
     f.editors.setPickText(QString());
     b.playerCountText.clear();

@@ -5,6 +5,8 @@
 #include "game/TextValue.h"
 #include "platform/Sound.h"
 
+#include <algorithm>
+
 namespace tbx {
 
 bool Marking::deleteMode() const {
@@ -27,7 +29,6 @@ void Marking::toggleNumber(MouseButton button, int shift) {
     const Options& o = f.options;
     Grid& num = b.GridNum;
     Grid& data = b.GridData;
-    const ColourRoles& colours = b.colours;
 
     f.calendar.close();
     if (!f.editors.commitOrStay())
@@ -39,93 +40,55 @@ void Marking::toggleNumber(MouseButton button, int shift) {
             showOptionsMenu(f.mousePosition.x(), f.mousePosition.y());
         return;
     }
-    const int row = num.row();
-    const int col = num.col();
-    if (col == 0 || b.isOutOfGame(num, row, col))
+    const int number = Board::numberAt(num.row(), num.col());
+    if (number == 0 || b.game().state(number) == NumberState::OutOfGame)
         return;
 
     f.autoPicture = AutoPicture::Normal;
-    bool soundTried = false;
     num.setRedraw(false);
     f.editors.markGameChanged();
 
-    const QString number = num.textMatrix(row, col);
-    num.setCurrent(row, col);
-    if (b.isMarked(num, row, col)) {
+    const QString text = numberText(number);
+    const DrawOutcome outcome = b.game().toggleDrawn(number);
+    if (outcome.drawn) {
+        b.LstNum.append(text);
+    } else {
         for (qsizetype i = 0; i < b.LstNum.size(); ++i) {
-            if (b.LstNum[i].compare(number, Qt::CaseInsensitive) == 0) {
+            if (b.LstNum[i].compare(text, Qt::CaseInsensitive) == 0) {
                 b.LstNum.removeAt(i);
                 break;
             }
         }
-        num.setCellBackColor(colours.normalBackground);
-        num.setCellForeColor(colours.text);
-    } else {
-        if (deleteMode())
-            num.setCellForeColor(num.cellBackColor());
-        else
-            num.setCellBackColor(colours.highlight);
-        b.LstNum.append(number);
     }
-    const bool selected = b.isMarked(num, row, col);
-    const Colour back = num.cellBackColor();
-    const Colour fore = num.cellForeColor();
+    b.paintNumber(number);
 
-    const int n = b.playerColumns;
-    bool positionAfter = false;
-    for (int r = 0; r < data.rows(); ++r) {
-        if (!b.isPlayer(r))
-            continue;
-        int pick = -1;
-        for (int c = FirstPickCol; c < data.cols(); ++c) {
-            if (data.cell(r, c).text.compare(number, Qt::CaseInsensitive) == 0) {
-                pick = c;
-                break;
-            }
-        }
-        if (pick < 0)
-            continue;
+    if (!outcome.changed.empty()) {
         data.setRedraw(false);
-        data.setCurrent(r, pick);
-        data.setCellBackColor(back);
-        data.setCellForeColor(fore);
-        if (o.sound() && selected && !soundTried) {
-            soundTried = true;
-            if (f.soundFilePresent())
-                f.platform.sound.play(f.soundPath());
-        }
-        int count = static_cast<int>(numericValue(data.cell(r, 0).text));
-        if (selected) {
-            count = std::min(count + 1, n);
-            data.setTextMatrix(r, 0, QString::number(count));
-            if (count == n) {
-                for (int c : {0, 1}) {
-                    data.setCurrent(r, c);
-                    data.setCellBackColor(colours.highlight);
-                }
-                if (shift != shiftstate::Ctrl && o.autoPosition()) {
-                    data.setRowPosition(r, 0);
-                    positionAfter = true;
-                }
-                f.autoSelect.stop();
-                f.autoPicture = AutoPicture::Winner;
-            }
-        } else {
-            count = std::min(count - 1, n);
-            data.setTextMatrix(r, 0, count < 1 ? QString() : QString::number(count));
-            if (count < n) {
-                for (int c : {0, 1}) {
-                    data.setCurrent(r, c);
-                    data.setCellBackColor(colours.nameBackground);
-                }
-            }
-        }
+        if (o.sound() && outcome.drawn && f.soundFilePresent())
+            f.platform.sound.play(f.soundPath());
+    }
+    for (int line : outcome.changed) {
+        const int row = b.rowOf(line);
+        b.paintMark(row, b.lineAt(row).columnOf(number) + FirstPickCol);
+    }
+    // A completed line goes to the top of the grid, each in turn from the top.
+    std::vector<int> completedRows;
+    for (int line : outcome.completed)
+        completedRows.push_back(b.rowOf(line));
+    std::sort(completedRows.begin(), completedRows.end());
+    const bool positionAfter =
+        !completedRows.empty() && shift != shiftstate::Ctrl && o.autoPosition();
+    if (positionAfter)
+        b.moveRowsToTop(completedRows);
+    if (!completedRows.empty()) {
+        f.autoSelect.stop();
+        f.autoPicture = AutoPicture::Winner;
     }
 
     updateToolbarState();
-    if (selected)
-        b.lastSelected = number;
-    else if (b.lastSelected == number)
+    if (outcome.drawn)
+        b.lastSelected = text;
+    else if (b.lastSelected == text)
         b.lastSelected.clear();
 
     if (positionAfter) {
@@ -135,7 +98,7 @@ void Marking::toggleNumber(MouseButton button, int shift) {
         const Cell& cell = data.cell(b.editRow, b.editCol);
         if (f.FrmTxtNum.visible) {
             f.editors.setPickText(cell.text);
-            f.TxtNumx.backColor = cell.fore == cell.back ? colours.highlight : cell.back;
+            f.TxtNumx.backColor = b.editorColour(b.editRow, b.editCol);
             f.TxtNumf.backColor = f.TxtNumx.backColor;
         } else if (f.FrmPlayer.visible) {
             f.editors.setNameText(cell.text);
@@ -150,7 +113,7 @@ void Marking::toggleNumber(MouseButton button, int shift) {
 
 void Marking::typedKey(int ch) {
     Board& b = f.board;
-    const int h = b.highestNumber;
+    const int h = b.highestNumber();
     if (ch >= '0' && ch <= '9') {
         if (b.typedNumber > 9)
             b.typedNumber = 0;
@@ -181,32 +144,13 @@ void Marking::setMarkingMode(MarkingMode mode, Repaint repaint) {
     const bool highlight = mode == MarkingMode::Highlight;
     if (repaint == Repaint::Always || f.options.markingMode() != mode) {
         f.options.setHighlightSelected(highlight);
-        const Colour back = highlight ? c.highlight : c.normalBackground;
-        const Colour fore = highlight ? c.text : c.normalBackground;
         if (!b.LstNum.isEmpty()) {
             f.hourglass = true;
             b.GridNum.setRedraw(false);
-            for (const QString& number : b.LstNum) {
-                const NumberCell nc = Board::numberCell(number.toInt());
-                b.GridNum.setCurrent(nc.row, nc.col);
-                b.GridNum.setCellBackColor(back);
-                b.GridNum.setCellForeColor(fore);
-            }
-            b.GridNum.setRedraw(true);
-
             Grid& g = b.GridData;
             g.setRedraw(false);
-            for (int r = 0; r < g.rows(); ++r) {
-                if (!b.isPlayer(r))
-                    continue;
-                for (int col = FirstPickCol; col < g.cols(); ++col) {
-                    if (b.isMarked(g, r, col)) {
-                        g.setCurrent(r, col);
-                        g.setCellBackColor(back);
-                        g.setCellForeColor(fore);
-                    }
-                }
-            }
+            b.paintMarks();
+            b.GridNum.setRedraw(true);
             g.setCurrent(b.editRow, b.editCol);
             f.LblLine.caption = g.textMatrix(b.editRow, 0);
             f.editors.refreshCellEditor();

@@ -32,30 +32,12 @@ const QStringList& numberTexts() {
 }
 } // namespace
 
-void PickTools::mark(int row, int col) {
-    Board& b = f.board;
-    Grid& g = b.GridData;
-    g.setCurrent(row, col);
-    if (f.options.markingMode() == MarkingMode::Delete)
-        g.setCellForeColor(g.cellBackColor());
-    else
-        g.setCellBackColor(b.colours.highlight);
-}
-
-void PickTools::unmark(int row, int col) {
-    Board& b = f.board;
-    Grid& g = b.GridData;
-    g.setCurrent(row, col);
-    g.setCellBackColor(b.colours.normalBackground);
-    g.setCellForeColor(b.colours.text);
-}
-
 void PickTools::fillPool(QStringList& pool) const {
-    pool = numberTexts().mid(0, f.board.highestNumber + 1);
+    pool = numberTexts().mid(0, f.board.highestNumber() + 1);
 }
 
 int PickTools::drawFromPool(QStringList& pool) {
-    const int h = f.board.highestNumber;
+    const int h = f.board.highestNumber();
     const QStringList& texts = numberTexts();
     auto free = [&](int x) { return x >= 1 && x <= h && pool[x] == texts[x]; };
     int x = 0;
@@ -79,15 +61,9 @@ void PickTools::removeLinePicks() {
     bool hadPick = false;
     if (b.isPlayer(row)) {
         f.editors.markGameChanged();
-        for (int c = FirstPickCol; c < g.cols(); ++c) {
-            if (!g.textMatrix(row, c).isEmpty())
-                hadPick = true;
-            g.setTextMatrix(row, c, QString());
-            if (b.isMarked(g, row, c)) {
-                g.setCurrent(row, c);
-                g.setCellBackColor(b.colours.normalBackground);
-                g.setCellForeColor(b.colours.text);
-            }
+        for (Pick& pick : b.lineAt(row).picks) {
+            hadPick = hadPick || pick.number != 0;
+            pick = Pick{};
         }
     }
     if (hadPick) {
@@ -95,14 +71,8 @@ void PickTools::removeLinePicks() {
             b.LstPlayer.removeFirst();
         f.editors.markGameChanged();
     }
-    if (b.isCompleteLine(row)) {
-        for (int c : {0, 1}) {
-            g.setCurrent(row, c);
-            g.setCellBackColor(b.colours.nameBackground);
-        }
-    }
+    b.paintRow(row);
     g.setCurrent(row, b.editCol);
-    g.setTextMatrix(row, 0, QString());
     f.LblLine.caption.clear();
     g.setRedraw(true);
     f.editors.refreshCellEditor();
@@ -117,37 +87,20 @@ void PickTools::quickPickLine() {
     b.typedNumber = 0;
     f.platform.random.seedFromClock();
     fillPool(b.List1);
-    g.setTextMatrix(row, 0, QString());
     if (b.isPlayer(row)) {
         bool hadPick = false;
-        for (int c = FirstPickCol; c < g.cols(); ++c) {
+        for (size_t i = 0; i < b.lineAt(row).picks.size(); ++i) {
             const int x = drawFromPool(b.List1);
-            hadPick = hadPick || !g.cell(row, c).text.isEmpty();
-            g.setTextMatrix(row, c, numberTexts()[x]);
+            Pick& pick = b.lineAt(row).picks[i];
+            hadPick = hadPick || pick.number != 0;
+            pick = Pick{x, b.game().isDrawn(x)};
             g.setRedraw(false);
-            if (!b.LstNum.isEmpty()) {
-                if (b.isMarked(g, row, c))
-                    unmark(row, c);
-                bool selected = false;
-                for (const QString& n : b.LstNum)
-                    selected = selected || n.toInt() == x;
-                if (selected) {
-                    const QString count = g.cell(row, 0).text;
-                    const int m = count.isEmpty() ? 1 : static_cast<int>(numericValue(count)) + 1;
-                    g.setTextMatrix(row, 0, QString::number(std::min(m, b.playerColumns)));
-                    mark(row, c);
-                }
-            }
         }
         if (!hadPick)
             b.LstPlayer.append(QStringLiteral("1"));
     }
     f.editors.markGameChanged();
-    const Colour line = b.isCompleteLine(row) ? b.colours.highlight : b.colours.nameBackground;
-    for (int c : {0, 1}) {
-        g.setCurrent(row, c);
-        g.setCellBackColor(line);
-    }
+    b.paintRow(row);
     f.LblLine.caption = g.textMatrix(row, 0);
     g.setCurrent(row, b.editCol);
     f.editors.refreshCellEditor();
@@ -158,39 +111,21 @@ void PickTools::quickPickLine() {
 
 void PickTools::sortLine(int row, SortDirection direction) {
     Board& b = f.board;
-    Grid& g = b.GridData;
     // Each pick travels with its matched state; numbers never repeat within a line,
     // so ordering by number orders the picks.
-    struct Key {
-        int number;
-        bool matched;
-    };
-    std::vector<Key> keys;
-    keys.reserve(static_cast<size_t>(g.cols()));
-    for (int c = FirstPickCol; c < g.cols(); ++c) {
-        const QString& text = g.cell(row, c).text;
-        if (!text.isEmpty())
-            keys.push_back({text.toInt(), b.isMarked(g, row, c)});
+    std::vector<Pick>& picks = b.lineAt(row).picks;
+    std::vector<Pick> sorted;
+    sorted.reserve(picks.size());
+    for (const Pick& pick : picks) {
+        if (pick.number != 0)
+            sorted.push_back(pick);
     }
-    std::stable_sort(keys.begin(), keys.end(), [direction](const Key& x, const Key& y) {
+    std::stable_sort(sorted.begin(), sorted.end(), [direction](const Pick& x, const Pick& y) {
         return direction == SortDirection::Descending ? y.number < x.number : x.number < y.number;
     });
-    const QStringList& texts = numberTexts();
-    int c = 2;
-    for (const Key& key : keys) {
-        g.setTextMatrix(row, c,
-                        key.number >= 0 && key.number < texts.size() ? texts[key.number]
-                                                                     : QString::number(key.number));
-        if (key.matched)
-            mark(row, c);
-        else
-            unmark(row, c);
-        ++c;
-    }
-    for (; c < g.cols(); ++c) {
-        g.setTextMatrix(row, c, QString());
-        unmark(row, c);
-    }
+    sorted.resize(picks.size());
+    picks = std::move(sorted);
+    b.paintRow(row);
 }
 
 void PickTools::sortLinePicks() {
@@ -271,11 +206,11 @@ void PickTools::quickPickAll() {
         if (!b.isPlayer(r))
             continue;
         fillPool(b.List1);
-        for (int c = FirstPickCol; c < g.cols(); ++c) {
-            g.setTextMatrix(r, c, numberTexts()[drawFromPool(b.List1)]);
-            if (c == 2)
-                b.LstPlayer.append(QStringLiteral("1"));
-        }
+        for (Pick& pick : b.lineAt(r).picks)
+            pick.number = drawFromPool(b.List1);
+        if (!b.lineAt(r).picks.empty())
+            b.LstPlayer.append(QStringLiteral("1"));
+        b.paintRow(r);
     }
     f.editors.endBulkCommand();
 }

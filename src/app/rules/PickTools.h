@@ -33,8 +33,6 @@ public:
 private:
     void fillPool(QStringList& pool) const;
     void sortLine(int row, SortDirection direction);
-    void mark(int row, int col);
-    void unmark(int row, int col);
     FrmTombolix& f;
 };
 

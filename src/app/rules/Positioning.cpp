@@ -11,7 +11,7 @@ void Positioning::sinkEmptyLines(bool stopAtFirstNamed) {
     int p = 0;
     for (int looks = 0; looks < rows - 1 && p < rows; ++looks) {
         if (!b.isPlayer(p)) {
-            g.setRowPosition(p, rows - 1);
+            b.moveRow(p, rows - 1);
         } else if (stopAtFirstNamed) {
             break;
         } else {
@@ -44,10 +44,7 @@ void Positioning::positionPlayers(PlayerOrder order) {
 
     f.hourglass = true;
     g.setRedraw(false);
-    g.setRow(0);
-    g.setRowSel(g.rows() - 1);
-    g.setCol(byName ? 1 : 0);
-    g.sort(mode);
+    b.sortRows(0, g.rows() - 1, byName ? 1 : 0, mode);
     if (order == PlayerOrder::AtoZ)
         sinkEmptyLines(true);
     else if (order != PlayerOrder::ZtoA)
@@ -76,10 +73,15 @@ void Positioning::movePlayerHere(int index) {
     if (index < 0 || index >= static_cast<int>(items.size()))
         return;
     const QString wanted = items[static_cast<size_t>(index)].caption;
-    if (g.textMatrix(b.editRow, 1).compare(wanted, Qt::CaseInsensitive) != 0) {
+    // The menu lists the names as the grid shows them, after one space.
+    auto named = [&](int row) {
+        const QString shown = b.isPlayer(row) ? QLatin1Char(' ') + b.lineAt(row).name : QString();
+        return shown.compare(wanted, Qt::CaseInsensitive) == 0;
+    };
+    if (!named(b.editRow)) {
         for (int r = index; r < g.rows(); ++r) {
-            if (g.textMatrix(r, 1).compare(wanted, Qt::CaseInsensitive) == 0) {
-                g.setRowPosition(r, g.row());
+            if (named(r)) {
+                b.moveRow(r, g.row());
                 break;
             }
         }

@@ -9,7 +9,6 @@ void SelectionTools::clearSelected() {
     Board& b = f.board;
     Grid& num = b.GridNum;
     Grid& g = b.GridData;
-    const ColourRoles& colours = b.colours;
     if (b.LstNum.isEmpty()) {
         f.editors.focusVisibleEditor();
         return;
@@ -22,25 +21,10 @@ void SelectionTools::clearSelected() {
     g.setRedraw(false);
     b.LstNum.clear();
 
-    bool outOfGame = false;
-    for (int r = 0; r < 3 && !outOfGame; ++r) {
-        for (int c = 1; c <= 18; ++c) {
-            if (b.isOutOfGame(num, r, c)) {
-                outOfGame = true;
-                break;
-            }
-            if (b.isMarked(num, r, c)) {
-                num.setCurrent(r, c);
-                num.setCellBackColor(colours.normalBackground);
-                num.setCellForeColor(colours.text);
-            }
-        }
-    }
+    f.fileCommands.clearDrawnNumbers();
     for (int r = 0; r < g.rows(); ++r) {
-        if (!b.isPlayer(r))
-            continue;
-        g.setTextMatrix(r, 0, QString());
-        b.restMarkedCells(r);
+        if (b.isPlayer(r))
+            b.unmatchLine(r);
     }
     num.setCurrent(0, 1);
     num.setRedraw(true);
@@ -48,41 +32,27 @@ void SelectionTools::clearSelected() {
 }
 
 void SelectionTools::rearrangeLine(int row, PickSide side) {
-    Board& b = f.board;
-    Grid& g = b.GridData;
-    auto matched = [&](int c) { return !g.cell(row, c).text.isEmpty() && b.isMarked(g, row, c); };
-    // A cell is wrong where it stands when it is unmatched (left) or matched (right).
-    auto wrong = [&](int c) { return side == PickSide::Left ? !matched(c) : matched(c); };
-    auto place = [&](int c, bool isMatched) {
-        g.setCurrent(row, c);
-        if (!isMatched) {
-            g.setCellBackColor(b.colours.normalBackground);
-            g.setCellForeColor(b.colours.text);
-        } else if (f.options.markingMode() == MarkingMode::Delete) {
-            g.setCellBackColor(b.colours.normalBackground);
-            g.setCellForeColor(b.colours.normalBackground);
-        } else {
-            g.setCellBackColor(b.colours.highlight);
-            g.setCellForeColor(b.colours.text);
-        }
+    std::vector<Pick>& picks = f.board.lineAt(row).picks;
+    const int last = static_cast<int>(picks.size()) - 1;
+    auto matched = [&](int i) {
+        const Pick& p = picks[static_cast<size_t>(i)];
+        return p.number != 0 && p.matched;
     };
+    // A pick is wrong where it stands when it is unmatched (left) or matched (right).
+    auto wrong = [&](int i) { return side == PickSide::Left ? !matched(i) : matched(i); };
 
-    int boundary = g.cols() - 1;
-    for (int c = FirstPickCol; c < g.cols() && c != boundary; ++c) {
-        if (!wrong(c))
+    int boundary = last;
+    for (int i = 0; i <= last && i != boundary; ++i) {
+        if (!wrong(i))
             continue;
         bool done = false;
-        for (int k = boundary; k >= 2; --k) {
-            if (wrong(k) != wrong(c)) { // a partner: the opposite of what is wrong at c
-                const QString text = g.cell(row, c).text;
-                g.setTextMatrix(row, c, g.cell(row, k).text);
-                g.setTextMatrix(row, k, text);
-                place(c, side == PickSide::Left);
-                place(k, side == PickSide::Right);
+        for (int k = boundary; k >= 0; --k) {
+            if (wrong(k) != wrong(i)) { // a partner: the opposite of what is wrong at i
+                std::swap(picks[static_cast<size_t>(i)], picks[static_cast<size_t>(k)]);
                 boundary = k;
                 break;
             }
-            if (k == c) {
+            if (k == i) {
                 done = true;
                 break;
             }
@@ -91,6 +61,7 @@ void SelectionTools::rearrangeLine(int row, PickSide side) {
         if (done)
             break;
     }
+    f.board.paintRow(row);
 }
 
 void SelectionTools::moveMatchedPicks(PickSide side) {
@@ -102,10 +73,9 @@ void SelectionTools::moveMatchedPicks(PickSide side) {
     }
     f.hourglass = true;
     g.setRedraw(false);
-    const QString complete = QString::number(b.playerColumns);
     for (int r = 0; r < g.rows(); ++r) {
-        const QString& count = g.cell(r, 0).text;
-        if (b.isPlayer(r) && !count.isEmpty() && count != complete)
+        const int matches = b.lineAt(r).matches();
+        if (b.isPlayer(r) && matches > 0 && matches != b.playerColumns())
             rearrangeLine(r, side);
     }
     f.editors.endBulkCommand();

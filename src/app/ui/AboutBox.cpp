@@ -71,8 +71,10 @@ void AboutBox::creditGame() {
                     [&](const char* day) { return b.startDate.startsWith(QLatin1String(day)); });
     if (!creditDay)
         return;
-    for (int i = 0; i < 8 && i < b.GridData.rows(); ++i)
-        b.GridData.setTextMatrix(i, 1, QLatin1Char(' ') + QString::fromUtf8(kCredits[i]));
+    for (int i = 0; i < 8 && i < b.GridData.rows(); ++i) {
+        b.lineAt(i).name = QString::fromUtf8(kCredits[i]);
+        b.paintRow(i);
+    }
     b.playerCountText = QStringLiteral("8  Players");
     // The editor shows the credit line it stands on, so the clicks below find nothing to enter.
     f.editors.refreshCellEditor();

@@ -82,9 +82,8 @@ void Editors::loadPickEditor() {
     const Board& b = f.board;
     const Grid& g = b.GridData;
     lockPickEditor(g.textMatrix(b.editRow, 1).isEmpty());
-    const Cell& c = g.cell(g.row(), g.col());
-    setPickText(c.text);
-    f.TxtNumx.backColor = c.fore == c.back ? b.colours.highlight : c.back;
+    setPickText(g.cell(g.row(), g.col()).text);
+    f.TxtNumx.backColor = b.editorColour(g.row(), g.col());
     f.TxtNumf.backColor = f.TxtNumx.backColor;
     f.TxtNumx.enabled = true;
     f.TxtNumx.modified = false;
@@ -92,11 +91,11 @@ void Editors::loadPickEditor() {
 
 void Editors::loadNameEditor() {
     followCurrentCell();
-    const Grid& g = f.board.GridData;
-    const Cell& c = g.cell(g.row(), g.col());
-    setNameText(c.text);
-    f.TxtPlayerx.backColor = c.back;
-    f.TxtPlayerf.backColor = c.back;
+    const Board& b = f.board;
+    const Grid& g = b.GridData;
+    setNameText(g.cell(g.row(), g.col()).text);
+    f.TxtPlayerx.backColor = b.cellLook(g.row(), g.col()).back;
+    f.TxtPlayerf.backColor = f.TxtPlayerx.backColor;
     f.TxtPlayerx.enabled = true;
     f.TxtPlayerx.modified = false;
 }
@@ -352,7 +351,7 @@ Editors::Move Editors::arrowUp(EditorKind kind, bool ctrl) {
     const int row = g.row();
     if (row > 0) {
         if (ctrl) {
-            g.setRowPosition(row, row - 1);
+            b.moveRow(row, row - 1);
             markGameChanged();
         }
         g.setRow(row - 1);
@@ -362,7 +361,7 @@ Editors::Move Editors::arrowUp(EditorKind kind, bool ctrl) {
     if (g.rows() > VisibleLines && b.ScrollHgt.value > 0) {
         f.paging.setScrollHgt(b.scrollGuard - ScrollUnitsPerLine);
         if (ctrl) {
-            g.setRowPosition(1, 0);
+            b.moveRow(1, 0);
             markGameChanged();
         }
         showCellEditor(kind);
@@ -392,7 +391,7 @@ Editors::Move Editors::arrowDown(EditorKind kind, bool ctrl) {
     if (isLastVisible(row)) {
         if (scrollable) {
             if (ctrl)
-                g.setRowPosition(row, row + 1);
+                b.moveRow(row, row + 1);
             f.paging.setScrollHgt(b.scrollGuard + ScrollUnitsPerLine);
             showCellEditor(kind);
             return Move::Done;
@@ -402,7 +401,7 @@ Editors::Move Editors::arrowDown(EditorKind kind, bool ctrl) {
     }
     if (row != g.rows() - 1) {
         if (ctrl)
-            g.setRowPosition(row, row + 1);
+            b.moveRow(row, row + 1);
         g.setRow(row + 1);
         showCellEditor(kind);
     }
@@ -415,8 +414,8 @@ void Editors::appendLineAtBottom(EditorKind kind) {
     const int bottom = VisibleLines - 1;
     f.gameShape.addRow(AddRowMode::AtEnd);
     markGameChanged();
-    g.setRowPosition(0, g.rows() - 1);
-    g.setRowPosition(g.rows() - 2, bottom);
+    b.moveRow(0, g.rows() - 1);
+    b.moveRow(g.rows() - 2, bottom);
     g.setCurrent(bottom, b.editCol);
     b.editRow = bottom;
     g.setRedraw(true);

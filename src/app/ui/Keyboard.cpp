@@ -90,10 +90,7 @@ bool Keyboard::keyUp(int keyCode, int shift) {
         break;
     case key::F3: {
         f.editors.setPickText(QString());
-        bool picks = false;
-        for (int c = FirstPickCol; c < b.GridData.cols(); ++c)
-            picks = picks || !b.GridData.cell(b.editRow, c).text.isEmpty();
-        if (picks)
+        if (b.lineAt(b.editRow).hasPicks())
             f.pickTools.removeLinePicks();
         break;
     }
@@ -154,16 +151,14 @@ void Keyboard::prepareLinePopup(bool players) {
     else
         d[DataDeleteRow].caption = QStringLiteral("&Delete Row");
 
-    const QString name = g.cell(g.row(), 1).text.trimmed();
+    const QString name = b.lineAt(g.row()).name;
     d[DataPicks].visible = !name.isEmpty();
     if (!name.isEmpty()) {
         const bool plural = name.endsWith(QLatin1Char('s'), Qt::CaseInsensitive);
         d[DataPicks].caption =
             name + (plural ? QStringLiteral(" Pic&ks") : QStringLiteral("'s Pic&ks"));
     }
-    bool picks = false;
-    for (int c = FirstPickCol; c < g.cols(); ++c)
-        picks = picks || !g.cell(g.row(), c).text.isEmpty();
+    const bool picks = b.lineAt(g.row()).hasPicks();
     m.MnuNumx[NumxRemove].visible = picks;
     m.MnuNumx[NumxSort].visible = picks;
 
@@ -174,9 +169,9 @@ void Keyboard::prepareLinePopup(bool players) {
         if (!b.playerCountText.isEmpty()) {
             bool first = true;
             for (int r = 0; r < g.rows(); ++r) {
-                const QString& stored = g.cell(r, 1).text;
-                if (stored.isEmpty())
+                if (!b.isPlayer(r))
                     continue;
+                const QString stored = QLatin1Char(' ') + b.lineAt(r).name;
                 if (first)
                     m.MnuMovex[0].caption = stored;
                 else

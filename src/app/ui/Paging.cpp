@@ -22,7 +22,7 @@ void Paging::scrollHgtChanged() {
         return;
     const int target = b.ScrollHgt.value / ScrollUnitsPerLine * ScrollUnitsPerLine;
     // Scrolling down moves grid row 0 to the end, once per line.
-    b.GridData.rotateRows((target - b.scrollGuard) / ScrollUnitsPerLine);
+    b.rotateRows((target - b.scrollGuard) / ScrollUnitsPerLine);
     b.scrollGuard = target;
     b.ScrollPage.value = b.ScrollHgt.value;
     f.LblLine.caption = b.GridData.textMatrix(b.editRow, 0);

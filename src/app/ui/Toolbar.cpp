@@ -296,7 +296,7 @@ void Toolbar::mouseMove(int index) {
     Button& button = f.CmdTool[static_cast<size_t>(std::clamp(index, 0, ToolCount - 1))];
     switch (index) {
     case ToolDeleteRow: {
-        const QString name = f.board.GridData.textMatrix(f.board.editRow, 1).trimmed();
+        const QString name = f.board.lineAt(f.board.editRow).name;
         button.toolTip = name.isEmpty() ? QStringLiteral(" Delete Row ")
                                         : QStringLiteral(" Delete ") + name + QLatin1Char(' ');
         break;
