@@ -254,31 +254,43 @@ int runWithoutWindow(const BatchRequest& request) {
     LocalFileSystem files;
     SystemClock clock;
     const QString password = StoredSettings(settings).gamePassword();
+    // Opening proves the file and finds it held by another program. A file of this
+    // version is read as it is, which writes nothing (and derives its key once).
+    std::unique_ptr<Database> db;
+    std::optional<Game> read;
     try {
-        // Opening proves the file and finds it held by another program.
-        Database::open(request.game, password, &GameStore::proveGameFile);
+        db = Database::open(request.game, password, &GameStore::proveGameFile);
+        if (GameStore::isUpToDate(*db))
+            read = GameStore::readGame(*db, GameStore::checkLayout(*db));
+        db.reset();
     } catch (const AppError& e) {
+        if (db) {
+            complain(request.game + QStringLiteral(": the game could not be loaded"));
+            return ExitFailed;
+        }
         complain(request.game + QStringLiteral(": cannot be read (") + QString::number(e.number) +
                  QStringLiteral(" ") + e.description + QStringLiteral(")"));
         return ExitFailed;
     }
-    // The game is read from a copy, so nothing the reader does (an upgrade) can touch
-    // the file.
-    QTemporaryDir copyFolder;
-    const QString copy = copyFolder.filePath(QFileInfo(request.game).fileName());
-    if (!copyFolder.isValid() || !QFile::copy(request.game, copy)) {
-        complain(QStringLiteral("no room for a working copy of ") + request.game);
-        return ExitFailed;
+    if (!read) {
+        // An older file is upgraded on a copy, so the reader never touches the file.
+        QTemporaryDir copyFolder;
+        const QString copy = copyFolder.filePath(QFileInfo(request.game).fileName());
+        if (!copyFolder.isValid() || !QFile::copy(request.game, copy)) {
+            complain(QStringLiteral("no room for a working copy of ") + request.game);
+            return ExitFailed;
+        }
+        try {
+            read =
+                GameStore::loadGameFile(*Database::open(copy, password, &GameStore::proveGameFile));
+        } catch (const AppError&) {
+            complain(request.game + QStringLiteral(": the game could not be loaded"));
+            return ExitFailed;
+        }
     }
-    Game game;
-    try {
-        game = GameStore::loadGameFile(*Database::open(copy, password, &GameStore::proveGameFile));
-    } catch (const AppError&) {
-        complain(request.game + QStringLiteral(": the game could not be loaded"));
-        return ExitFailed;
-    }
+    Game game = std::move(*read);
     // Named and titled as the window names and titles a game it opens.
-    game.name = gamefiles::gameNameOf(copy);
+    game.name = gamefiles::gameNameOf(request.game);
     game.title = game.name.toUpper();
     if (rowsOutside(request, game.lineCount()))
         return ExitUsage;

@@ -157,13 +157,15 @@ Game GameStore::readGame(Database& db, int columns, std::optional<QString>* webA
     return game;
 }
 
-Game GameStore::loadGameFile(Database& db) {
-    const int columns = checkLayout(db);
+bool GameStore::isUpToDate(Database& db) {
     std::unique_ptr<RecordSet> misc = db.openRecordSet(kMisc);
     misc->moveFirst();
-    const bool current = textOf(misc->value(QStringLiteral("Version"))) == versionString();
-    misc.reset();
-    if (!current)
+    return textOf(misc->value(QStringLiteral("Version"))) == versionString();
+}
+
+Game GameStore::loadGameFile(Database& db) {
+    const int columns = checkLayout(db);
+    if (!isUpToDate(db))
         upgradeGameFile(db);
     return readGame(db, columns);
 }

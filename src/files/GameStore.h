@@ -30,6 +30,8 @@ public:
     static void proveGameFile(Database& db);
     // Brings a file written by another version up to date.
     static void upgradeGameFile(Database& db);
+    // Whether the file was written by this version (reading it needs no upgrade).
+    static bool isUpToDate(Database& db);
 
     // Reads a file that checkLayout found to have `columns` pick columns (and that is
     // up to date) into a game. Every value is brought to the form the program itself

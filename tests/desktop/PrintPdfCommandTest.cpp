@@ -303,6 +303,24 @@ TEST_F(PrintPdfCommandTest, TheTextReportAndTheWorkbookComeFromTheCommandLineToo
         << r.errors.toStdString();
     EXPECT_FALSE(QFileInfo::exists(workbook));
     EXPECT_EQ(digestOf(game()), before) << "the game file changed";
+
+    // A file of an older version is upgraded on a working copy and never itself.
+    {
+        std::unique_ptr<Database> db = Database::open(game(), DefaultPassword);
+        std::unique_ptr<RecordSet> misc = db->openRecordSet(QStringLiteral("Miscx"));
+        misc->moveFirst();
+        misc->edit();
+        misc->setValue(QStringLiteral("Version"), QStringLiteral("9"));
+        misc->update();
+    }
+    const QByteArray older = digestOf(game());
+    r = run({QStringLiteral("Pool.tbx"), report}, QStringLiteral("--text-report"));
+    ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    file.setFileName(report);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(namesInOrder(QString::fromUtf8(file.readAll())), span(1, 60));
+    file.close();
+    EXPECT_EQ(digestOf(game()), older) << "the older game file changed";
 }
 
 // However the output names the game — a symbolic link to it, a link to its folder, a

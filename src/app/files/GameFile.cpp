@@ -136,12 +136,7 @@ void GameFile::loadGame() {
     std::optional<QString> web;
     const Game game = [&] {
         const int columns = GameStore::checkLayout(*m_db);
-        std::unique_ptr<RecordSet> misc = m_db->openRecordSet(kMisc);
-        misc->moveFirst();
-        const bool current =
-            textOf(misc->value(QStringLiteral("Version"))) == GameStore::versionString();
-        misc.reset();
-        if (!current)
+        if (!GameStore::isUpToDate(*m_db))
             upgradeGameFile();
         return GameStore::readGame(*m_db, columns, &web);
     }();
