@@ -1,4 +1,5 @@
 #include "BenchGame.h"
+#include "game/Nearest.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,5 +36,19 @@ void BM_PositionMostSelected(benchmark::State& state) {
         game.form.positioning.positionPlayers(tbx::PlayerOrder::MostSelected);
 }
 BENCHMARK(BM_PositionMostSelected)->Unit(benchmark::kMicrosecond);
+
+// What the Nearest to Complete window recomputes after a mark, on the largest game
+// with every second number drawn and varied picks (goal: 200 us).
+void BM_NearestToComplete(benchmark::State& state) {
+    BenchGame game;
+    game.nameEveryLine();
+    game.writePicks([](int r, int c) { return (r * 7 + c * 3) % tbx::HighestNumberMax + 1; });
+    game.selectEvery(2);
+    for (auto _ : state) {
+        const tbx::Nearest nearest = tbx::nearestToComplete(game.form.board.game());
+        benchmark::DoNotOptimize(nearest.numbers.data());
+    }
+}
+BENCHMARK(BM_NearestToComplete)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,0 +1,131 @@
+#include "Nearest.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+
+namespace tbx {
+
+namespace {
+const QString kDash = QStringLiteral(" \u2014 ");
+
+bool full(const Game& game, const PlayerLine& line) {
+    return std::all_of(line.picks.begin(), line.picks.end(),
+                       [](const Pick& p) { return p.number != 0; }) &&
+           static_cast<int>(line.picks.size()) == game.columns();
+}
+
+std::vector<int> stillNeeded(const Game& game, const PlayerLine& line) {
+    std::vector<int> needs;
+    for (const Pick& p : line.picks) {
+        if (p.number != 0 && !game.isDrawn(p.number))
+            needs.push_back(p.number);
+    }
+    std::sort(needs.begin(), needs.end());
+    return needs;
+}
+
+QString names(const Game& game, const std::vector<int>& lines) {
+    QStringList out;
+    for (int line : lines)
+        out << game.lines[static_cast<size_t>(line)].name;
+    if (out.size() <= 1)
+        return out.join(QString());
+    const QString last = out.takeLast();
+    return out.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+} // namespace
+
+QString numberList(const std::vector<int>& numbers) {
+    QStringList out;
+    for (int n : numbers)
+        out << QString::number(n);
+    if (out.size() <= 1)
+        return out.join(QString());
+    const QString last = out.takeLast();
+    return out.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+Nearest nearestToComplete(const Game& game) {
+    Nearest out;
+    // For every number: the lines it would complete and those it would advance.
+    std::array<std::vector<int>, HighestNumberMax + 1> completes;
+    std::array<int, HighestNumberMax + 1> advances{};
+    for (int i = 0; i < game.lineCount(); ++i) {
+        const PlayerLine& line = game.lines[static_cast<size_t>(i)];
+        if (!line.isPlayer() || !full(game, line))
+            continue;
+        LineNeeds needs{i, line.name, stillNeeded(game, line)};
+        if (needs.needs.size() == 1)
+            completes[static_cast<size_t>(needs.needs.front())].push_back(i);
+        else
+            for (int n : needs.needs)
+                ++advances[static_cast<size_t>(n)];
+        out.lines.push_back(std::move(needs));
+    }
+    std::stable_sort(out.lines.begin(), out.lines.end(), [](const LineNeeds& a, const LineNeeds& b) {
+        return a.needs.size() < b.needs.size();
+    });
+    for (int n = 1; n <= game.highest(); ++n) {
+        if (game.state(n) != NumberState::Open)
+            continue;
+        out.numbers.push_back(
+            {n, completes[static_cast<size_t>(n)], advances[static_cast<size_t>(n)]});
+    }
+    std::stable_sort(out.numbers.begin(), out.numbers.end(),
+                     [](const NumberEffect& a, const NumberEffect& b) {
+                         if (a.completes.size() != b.completes.size())
+                             return a.completes.size() > b.completes.size();
+                         return a.advances > b.advances;
+                     });
+    return out;
+}
+
+QString lineTip(const Game& game, const PlayerLine& line) {
+    int picks = 0;
+    int drawn = 0;
+    for (const Pick& p : line.picks) {
+        if (p.number == 0)
+            continue;
+        ++picks;
+        drawn += game.isDrawn(p.number) ? 1 : 0;
+    }
+    if (!line.isPlayer() && picks == 0)
+        return {};
+    QString tip = (line.isPlayer() ? line.name : QStringLiteral("(no name)")) + kDash +
+                  QStringLiteral("%1 of %2 drawn").arg(drawn).arg(game.columns());
+    const std::vector<int> needs = stillNeeded(game, line);
+    if (picks == game.columns() && needs.empty())
+        return tip + kDash + QStringLiteral("complete");
+    if (!needs.empty())
+        tip += kDash + QStringLiteral("needs ") + numberList(needs);
+    if (picks < game.columns()) {
+        const int missing = game.columns() - picks;
+        tip += kDash + QString::number(missing) +
+               (missing == 1 ? QStringLiteral(" pick to choose") : QStringLiteral(" picks to choose"));
+    }
+    return tip;
+}
+
+QString nearestText(const Game& game, const Nearest& nearest) {
+    QStringList out;
+    out << QStringLiteral("Nearest to complete");
+    for (const LineNeeds& l : nearest.lines) {
+        out << (l.needs.empty() ? l.name + kDash + QStringLiteral("complete")
+                                : l.name + kDash + QStringLiteral("needs ") + numberList(l.needs));
+    }
+    out << QString() << QStringLiteral("Numbers still to draw");
+    for (const NumberEffect& e : nearest.numbers) {
+        QString line = QString::number(e.number);
+        if (!e.completes.empty())
+            line += kDash + QStringLiteral("completes ") + names(game, e.completes);
+        line += kDash + QStringLiteral("advances %1 %2")
+                            .arg(e.advances)
+                            .arg(e.advances == 1 ? QStringLiteral("line") : QStringLiteral("lines"));
+        out << line;
+    }
+    return out.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+} // namespace tbx
