@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QUrl>
 #include <QWheelEvent>
 
@@ -22,6 +23,17 @@ GridView::GridView(const Grid& grid, QWidget* parent, int visibleRows)
 bool GridView::event(QEvent* event) {
     if (event->type() == QEvent::KeyPress && keyInput && keyInput(static_cast<QKeyEvent*>(event)))
         return true;
+    if (event->type() == QEvent::ToolTip && cellTip) {
+        // The tip of the cell under the pointer; the widget shows it as its own.
+        const auto* help = static_cast<QHelpEvent*>(event);
+        int row = 0;
+        int col = 0;
+        setToolTip(cellAt(help->pos(), &row, &col) ? cellTip(row, col) : QString());
+        if (toolTip().isEmpty()) {
+            QToolTip::hideText();
+            return true;
+        }
+    }
     return QWidget::event(event);
 }
 

@@ -23,6 +23,8 @@ public:
 
     // Keys pressed on the grid go here before the widget sees them; true when taken.
     std::function<bool(QKeyEvent*)> keyInput;
+    // The tool tip of a cell, empty for none.
+    std::function<QString(int row, int col)> cellTip;
 
 Q_SIGNALS:
     // `pos` is the pointer in widget pixels.

@@ -64,9 +64,9 @@ Nearest nearestToComplete(const Game& game) {
                 ++advances[static_cast<size_t>(n)];
         out.lines.push_back(std::move(needs));
     }
-    std::stable_sort(out.lines.begin(), out.lines.end(), [](const LineNeeds& a, const LineNeeds& b) {
-        return a.needs.size() < b.needs.size();
-    });
+    std::stable_sort(
+        out.lines.begin(), out.lines.end(),
+        [](const LineNeeds& a, const LineNeeds& b) { return a.needs.size() < b.needs.size(); });
     for (int n = 1; n <= game.highest(); ++n) {
         if (game.state(n) != NumberState::Open)
             continue;
@@ -102,8 +102,9 @@ QString lineTip(const Game& game, const PlayerLine& line) {
         tip += kDash + QStringLiteral("needs ") + numberList(needs);
     if (picks < game.columns()) {
         const int missing = game.columns() - picks;
-        tip += kDash + QString::number(missing) +
-               (missing == 1 ? QStringLiteral(" pick to choose") : QStringLiteral(" picks to choose"));
+        tip +=
+            kDash + QString::number(missing) +
+            (missing == 1 ? QStringLiteral(" pick to choose") : QStringLiteral(" picks to choose"));
     }
     return tip;
 }
@@ -120,9 +121,10 @@ QString nearestText(const Game& game, const Nearest& nearest) {
         QString line = QString::number(e.number);
         if (!e.completes.empty())
             line += kDash + QStringLiteral("completes ") + names(game, e.completes);
-        line += kDash + QStringLiteral("advances %1 %2")
-                            .arg(e.advances)
-                            .arg(e.advances == 1 ? QStringLiteral("line") : QStringLiteral("lines"));
+        line +=
+            kDash + QStringLiteral("advances %1 %2")
+                        .arg(e.advances)
+                        .arg(e.advances == 1 ? QStringLiteral("line") : QStringLiteral("lines"));
         out << line;
     }
     return out.join(QLatin1Char('\n')) + QLatin1Char('\n');

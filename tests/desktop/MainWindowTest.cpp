@@ -230,3 +230,37 @@ TEST(MainWindowTest, AGameInAFolderThatCannotBeWrittenToSaysSoAndStaysOpenWhenIt
 
 } // namespace
 } // namespace tbx::test
+
+namespace tbx::test {
+namespace {
+
+// Resting the pointer on a line's name or count tells what the line still needs.
+TEST(MainWindowTest, ALinesNameAndCountTellWhatItStillNeeds) {
+    TestPlatform tp;
+    ShownWindow w(tp);
+    QTest::keyClicks(w.window.nameEdit(), QStringLiteral("Ann"));
+    QTest::keyClick(w.window.nameEdit(), Qt::Key_Return);
+    for (const char* pick : {"41", "7", "12"}) {
+        QTest::keyClicks(w.window.pickEdit(), QString::fromUtf8(pick));
+        QTest::keyClick(w.window.pickEdit(), Qt::Key_Return);
+    }
+    const NumberCell seven = Board::numberCell(7);
+    w.form.onGridNumMouseDown(MouseButton::Left, 0, seven.row, seven.col, QPoint());
+    w.window.render();
+
+    desktop::GridView* grid = w.window.gridDataView();
+    auto tipAt = [&](QPoint p) {
+        QHelpEvent help(QEvent::ToolTip, p, grid->mapToGlobal(p));
+        QApplication::sendEvent(grid, &help);
+        return grid->toolTip();
+    };
+    const QString expected =
+        QStringLiteral("Ann \u2014 1 of 10 drawn \u2014 needs 12 and 41 \u2014 7 picks to choose");
+    EXPECT_EQ(tipAt(QPoint(60, 8)), expected) << "the name";
+    EXPECT_EQ(tipAt(QPoint(8, 8)), expected) << "the count";
+    EXPECT_EQ(tipAt(QPoint(200, 8)), QString()) << "a pick has no tip";
+    EXPECT_EQ(tipAt(QPoint(60, 30)), QString()) << "an empty line has none";
+}
+
+} // namespace
+} // namespace tbx::test

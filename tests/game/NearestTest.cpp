@@ -68,7 +68,8 @@ TEST(NearestTest, LinesByWhatTheyNeedAndNumbersByWhatTheyDecide) {
     EXPECT_EQ(n.numbers.back(), (NumberEffect{30, {}, 0}));
 
     const QString text = nearestText(g, n);
-    EXPECT_TRUE(text.contains(QStringLiteral("9 \u2014 completes Ann and Cleo \u2014 advances 1 line\n")))
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("9 \u2014 completes Ann and Cleo \u2014 advances 1 line\n")))
         << text.toStdString();
     EXPECT_TRUE(text.startsWith(QStringLiteral("Nearest to complete\nDan \u2014 complete\n")));
 }
