@@ -85,6 +85,7 @@ const MenuRoute kMenuRoutes[] = {
      [](FrmTombolix& f, int) { f.fileCommands.openSpreadsheetFile(); }},
     {"MnuReCall", AnyItem, [](FrmTombolix& f, int) { f.recall.recallGame(); }},
     {"MnuInfos", AnyItem, [](FrmTombolix& f, int i) { f.infoBar.menuClick(i); }},
+    {"MnuDraws", DrawsNearest, [](FrmTombolix& f, int) { f.infoBar.showNearest(); }},
     {"MnuOpt", AnyItem, [](FrmTombolix& f, int i) { f.settings.mnuOptClick(i); }},
     {"MnuGrid", AnyItem, [](FrmTombolix& f, int i) { f.settings.mnuGridClick(i); }},
     {"MnuGridPops", AnyItem, [](FrmTombolix& f, int i) { f.settings.mnuGridPopsClick(i); }},

@@ -32,6 +32,7 @@
 #include <QPoint>
 #include <QString>
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace tbx {
@@ -154,6 +155,9 @@ public:
     // Pops up a prepared menu at (x, y) twips and runs the item chosen.
     void popupMenu(const QString& menuName, int x, int y,
                    const std::optional<PopupChoice>& defaultItem = std::nullopt);
+
+    // Opens the Nearest to Complete window; the desktop sets it.
+    std::function<void()> showNearest;
 
     // Shows a message box titled "Tombolix".
     MsgResult message(const QString& text, MsgIcon icon, MsgButtons buttons = MsgButtons::Ok);

@@ -9,6 +9,7 @@
 #include "EditorFrame.h"
 #include "GridView.h"
 #include "KeyMapping.h"
+#include "NearestWindow.h"
 #include "PrintDialog.h"
 #include "ToolButton.h"
 #include "Twips.h"
@@ -56,6 +57,7 @@ MainWindow::MainWindow(FrmTombolix& form) : QWidget(nullptr), m_form(form) {
     setWindowIcon(QIcon(QStringLiteral(":/emblem.svg")));
     setBackground(this, toQColor(form.board.colours.window));
     buildWidgets();
+    form.showNearest = [this] { showNearest(); };
     qApp->installEventFilter(this);
 }
 
@@ -424,6 +426,8 @@ void MainWindow::render() {
     }
     syncTimers();
     syncFocus();
+    if (m_nearest && m_nearest->isVisible())
+        m_nearest->refresh(b.game());
     m_rendering = false;
 }
 

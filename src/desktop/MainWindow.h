@@ -28,6 +28,8 @@ class ToolButton;
 
 // The real main window: renders the form model and forwards every user event
 // to it. It holds no rule of the program.
+class NearestWindow;
+
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
@@ -51,6 +53,8 @@ public:
     CalendarView* calendarView() const { return m_calendar; }
     AboutDialog* aboutDialog() const { return m_about; }
     PrintDialog* printDialog() const { return m_print; }
+    // The Nearest to Complete window, once opened.
+    NearestWindow* nearestWindow() const { return m_nearest; }
     QLabel* playerCountLabel() const;
     QLabel* startDateBox() const;
     QLabel* noticeLabel() const;
@@ -65,6 +69,7 @@ protected:
 
 private:
     void buildWidgets();
+    void showNearest();
     void syncLabel(QLabel* widget, const Label& model, const QString& caption);
     void syncTimers();
     void syncFocus();
@@ -109,6 +114,7 @@ private:
     QScrollBar* m_scrollPage = nullptr;
     CalendarView* m_calendar = nullptr;
     AboutDialog* m_about = nullptr;
+    NearestWindow* m_nearest = nullptr;
     PrintDialog* m_print = nullptr;
     bool m_printShown = false;
     QTimer* m_timer1 = nullptr;

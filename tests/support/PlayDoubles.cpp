@@ -70,7 +70,12 @@ MsgResult PlayDialogs::messageBox(const QString& text, const QString& title, Msg
     return answer;
 }
 
-std::optional<PopupChoice> PlayDialogs::popupMenu(const PopupMenu& menu, int x, int y) {
+std::optional<PopupChoice> PlayDialogs::popupMenu(const PopupMenu& shown, int x, int y) {
+    // Items of menus added after the digests were recorded are neither logged nor
+    // chosen, so the recorded plays replay as they were; their own tests cover them.
+    PopupMenu menu = shown;
+    std::erase_if(menu.items,
+                  [](const PopupItem& item) { return item.menu == QLatin1String("MnuDraws"); });
     std::vector<const PopupItem*> leaves;
     collectLeaves(menu.items, leaves);
     std::optional<PopupChoice> choice;

@@ -62,7 +62,8 @@ TEST_F(InfoBarTest, ThePlayerCountOpensTheInformationMenu) {
     QStringList items;
     for (const PopupItem& item : call.menu.items)
         items << item.caption + (item.checked ? "+" : "") + (item.isDefault ? "!" : "");
-    EXPECT_EQ(items, QStringList({"&Players+", "&Start Date", "&Weeks", "-", "&Close!"}));
+    EXPECT_EQ(items, QStringList({"&Players+", "&Start Date", "&Weeks", "-",
+                                  "&Nearest to Complete...", "-", "&Close!"}));
 
     // The other labels of the bar do nothing.
     form().onLblPlayersClick(InfoWeeks);
@@ -76,6 +77,14 @@ TEST_F(InfoBarTest, ARefusedEntryKeepsTheMenuClosed) {
     tp.dialogs.answers = {MsgResult::Retry};
     form().onLblPlayersClick(InfoPlayers);
     EXPECT_TRUE(tp.dialogs.menus.empty());
+}
+
+TEST_F(InfoBarTest, NearestToCompleteAsksTheDesktopForItsWindow) {
+    int shown = 0;
+    form().showNearest = [&] { ++shown; };
+    tp.dialogs.menuChoices = {PopupChoice{QStringLiteral("MnuDraws"), DrawsNearest}};
+    form().onLblPlayersClick(InfoPlayers);
+    EXPECT_EQ(shown, 1);
 }
 
 } // namespace

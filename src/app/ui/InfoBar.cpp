@@ -43,6 +43,12 @@ void InfoBar::labelClick(int index) {
     showMenu();
 }
 
+void InfoBar::showNearest() {
+    f.editors.focusVisibleEditor();
+    if (f.showNearest)
+        f.showNearest();
+}
+
 void InfoBar::showMenu() {
     f.toolbar.popupBelow(ToolInfoMenu, "MnuInfo",
                          PopupChoice{QStringLiteral("MnuInfos"), InfosClose});

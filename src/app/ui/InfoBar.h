@@ -10,6 +10,8 @@ class InfoBar {
 public:
     explicit InfoBar(FrmTombolix& form) : f(form) {}
 
+    // Opens the Nearest to Complete window (the desktop shows it).
+    void showNearest();
     // MnuInfos(index): what the bar shows. The choice lasts for this run.
     void menuClick(int index);
     // A click on the player count opens the information menu.

@@ -2,6 +2,7 @@
 
 #include "board/Board.h"
 
+#include <algorithm>
 #include <map>
 
 namespace tbx {
@@ -18,6 +19,9 @@ MenuArray items(std::initializer_list<const char*> captions) {
 struct MenuShape {
     const char* top;
     std::map<int, const char*> submenus;
+    // Another array's items, shown before the top array's item `before`.
+    int before = -1;
+    const char* inserted = nullptr;
 };
 
 const std::map<QString, MenuShape>& shapes() {
@@ -32,7 +36,7 @@ const std::map<QString, MenuShape>& shapes() {
         {QStringLiteral("MnuGridPop"), {"MnuGridPops", {}}},
         {QStringLiteral("MnuTool"), {"MnuTools", {{3, "MnuMovWin"}, {7, "MnuMovNum"}}}},
         {QStringLiteral("MnuSave"), {"MnuPrompt", {}}},
-        {QStringLiteral("MnuInfo"), {"MnuInfos", {}}},
+        {QStringLiteral("MnuInfo"), {"MnuInfos", {}, InfosClose, "MnuDraws"}},
         {QStringLiteral("MnuHighSub"), {"MnuHighLite", {}}},
         {QStringLiteral("MnuPopupx"), {"MnuData", {{3, "MnuNumx"}, {4, "MnuMovex"}}}},
     };
@@ -71,6 +75,7 @@ Menus::Menus() {
     MnuPrompt[PromptAutoSave].visible = false;
     MnuInfos = items({"&Players", "&Start Date", "&Weeks", "-", "&Close"});
     MnuInfos[InfosPlayers].checked = true;
+    MnuDraws = items({"&Nearest to Complete...", "-"});
     MnuHighLite = items({"&BackGround", "&Number", "-", "&Close"});
     MnuNumx = items({"&Remove", "&Quick Pick", "&Ascending"});
     MnuData = items({"&Add Row", "&Delete Row", "-", "Pic&ks", "&Players", "-", "&Close"});
@@ -98,6 +103,7 @@ MenuArray* Menus::array(const QString& name) {
         {QStringLiteral("MnuMovNum"), &Menus::MnuMovNum},
         {QStringLiteral("MnuPrompt"), &Menus::MnuPrompt},
         {QStringLiteral("MnuInfos"), &Menus::MnuInfos},
+        {QStringLiteral("MnuDraws"), &Menus::MnuDraws},
         {QStringLiteral("MnuHighLite"), &Menus::MnuHighLite},
         {QStringLiteral("MnuNumx"), &Menus::MnuNumx},
         {QStringLiteral("MnuData"), &Menus::MnuData},
@@ -149,6 +155,13 @@ PopupMenu Menus::popup(const QString& menuName, const std::optional<PopupChoice>
 
     const QString top = QString::fromUtf8(shape->second.top);
     menu.items = build(top);
+    if (shape->second.inserted) {
+        const auto at = std::find_if(menu.items.begin(), menu.items.end(), [&](const PopupItem& i) {
+            return i.index == shape->second.before;
+        });
+        std::vector<PopupItem> more = build(QString::fromUtf8(shape->second.inserted));
+        menu.items.insert(at, more.begin(), more.end());
+    }
     for (PopupItem& item : menu.items) {
         const auto sub = shape->second.submenus.find(item.index);
         if (sub != shape->second.submenus.end())

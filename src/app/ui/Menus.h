@@ -89,6 +89,9 @@ inline constexpr int InfosStartDate = 1;
 inline constexpr int InfosWeeks = 2;
 inline constexpr int InfosClose = 4;
 
+// MnuDraws: the draw's windows, shown in the information menu above Close.
+inline constexpr int DrawsNearest = 0;
+
 inline constexpr int HighLiteBackground = 0;
 inline constexpr int HighLiteNumber = 1;
 inline constexpr int HighLiteClose = 3;
@@ -131,6 +134,7 @@ struct Menus {
     MenuArray MnuMovNum;
     MenuArray MnuPrompt;
     MenuArray MnuInfos;
+    MenuArray MnuDraws;
     MenuArray MnuHighLite;
     MenuArray MnuNumx;
     MenuArray MnuData;

@@ -1,0 +1,96 @@
+#include "NearestWindow.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace tbx::desktop {
+
+namespace {
+QTreeWidget* makeList(const QStringList& headers, QWidget* parent) {
+    auto* list = new QTreeWidget(parent);
+    list->setHeaderLabels(headers);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setAlternatingRowColors(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->header()->setStretchLastSection(true);
+    return list;
+}
+} // namespace
+
+NearestWindow::NearestWindow(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Nearest to Complete - Tombolix"));
+    setModal(false);
+    m_summary = new QLabel(this);
+    m_lines = makeList({QStringLiteral("Line"), QStringLiteral("Still needs")}, this);
+    m_numbers = makeList({QStringLiteral("Number"), QStringLiteral("Completes"),
+                          QStringLiteral("Advances"), QStringLiteral("Lines it completes")},
+                         this);
+    auto* split = new QSplitter(Qt::Vertical, this);
+    split->addWidget(m_lines);
+    split->addWidget(m_numbers);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    m_copy = buttons->addButton(QStringLiteral("&Copy"), QDialogButtonBox::ActionRole);
+    connect(m_copy, &QPushButton::clicked, this,
+            [this] { QApplication::clipboard()->setText(m_text); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_summary);
+    layout->addWidget(split, 1);
+    layout->addWidget(buttons);
+    resize(560, 520);
+}
+
+void NearestWindow::refresh(const Game& game) {
+    Nearest nearest = nearestToComplete(game);
+    if (!m_empty && nearest == m_shown)
+        return;
+    m_empty = false;
+    m_text = nearestText(game, nearest);
+
+    m_lines->clear();
+    for (const LineNeeds& l : nearest.lines) {
+        const QString needs = l.needs.empty() ? QStringLiteral("complete") : numberList(l.needs);
+        auto* item = new QTreeWidgetItem(m_lines, {l.name, needs});
+        item->setToolTip(1, needs);
+    }
+    m_numbers->clear();
+    for (const NumberEffect& e : nearest.numbers) {
+        QStringList names;
+        for (int line : e.completes)
+            names << game.lines[static_cast<size_t>(line)].name;
+        auto* item = new QTreeWidgetItem(
+            m_numbers, {QString::number(e.number), QString::number(e.completes.size()),
+                        QString::number(e.advances), names.join(QStringLiteral(", "))});
+        for (int c : {0, 1, 2})
+            item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+        item->setToolTip(3, item->text(3));
+    }
+    for (QTreeWidget* list : {m_lines, m_numbers}) {
+        for (int c = 0; c < list->columnCount() - 1; ++c)
+            list->resizeColumnToContents(c);
+    }
+    const auto complete = std::count_if(nearest.lines.begin(), nearest.lines.end(),
+                                        [](const LineNeeds& l) { return l.needs.empty(); });
+    m_summary->setText(
+        nearest.lines.empty()
+            ? QStringLiteral("No line holds all its picks yet.")
+            : QStringLiteral("%1 of %2 full lines complete; %3 numbers still to draw.")
+                  .arg(complete)
+                  .arg(nearest.lines.size())
+                  .arg(nearest.numbers.size()));
+    m_copy->setEnabled(!nearest.lines.empty());
+    m_shown = std::move(nearest);
+}
+
+} // namespace tbx::desktop

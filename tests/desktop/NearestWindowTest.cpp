@@ -1,0 +1,71 @@
+#include "ShownWindow.h"
+
+#include "desktop/NearestWindow.h"
+#include "support/BoardSetup.h"
+
+#include <QClipboard>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace tbx::test {
+namespace {
+
+QStringList rows(const QTreeWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = list->topLevelItem(i);
+        QStringList cells;
+        for (int c = 0; c < list->columnCount(); ++c)
+            cells << item->text(c);
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+// Opened from the information menu, the window follows the draw and copies itself.
+TEST(NearestWindowTest, OpensFromTheInformationMenuFollowsTheDrawAndCopies) {
+    TestPlatform tp;
+    ShownWindow w(tp);
+    // Two players of five picks each.
+    w.form.gameShape.setPlayerColumns(0);
+    const std::pair<const char*, std::vector<int>> lines[] = {{"Ann", {1, 2, 3, 4, 9}},
+                                                              {"Bob", {1, 2, 3, 9, 10}}};
+    for (int row = 0; row < 2; ++row) {
+        putCell(w.form.board, row, 1, QLatin1Char(' ') + QString::fromUtf8(lines[row].first));
+        for (int c = 0; c < 5; ++c)
+            putCell(w.form.board, row, c + 2, QString::number(lines[row].second[size_t(c)]));
+    }
+    w.form.editors.refreshCellEditor();
+    w.window.render();
+    auto draw = [&](int number) {
+        const NumberCell cell = Board::numberCell(number);
+        w.form.onGridNumMouseDown(MouseButton::Left, 0, cell.row, cell.col, QPoint());
+        w.window.render();
+    };
+    for (int n : {1, 2, 3})
+        draw(n);
+
+    tp.dialogs.menuChoices = {PopupChoice{QStringLiteral("MnuDraws"), DrawsNearest}};
+    w.form.onLblPlayersClick(InfoPlayers);
+    desktop::NearestWindow* nearest = w.window.nearestWindow();
+    ASSERT_NE(nearest, nullptr);
+    EXPECT_TRUE(nearest->isVisible());
+    EXPECT_EQ(rows(nearest->linesView()), QStringList({"Ann|4 and 9", "Bob|9 and 10"}));
+    EXPECT_EQ(rows(nearest->numbersView()).first(), QStringLiteral("9|0|2|"));
+
+    draw(4);
+    EXPECT_EQ(rows(nearest->linesView()), QStringList({"Ann|9", "Bob|9 and 10"}))
+        << "the window follows a mark";
+    EXPECT_EQ(rows(nearest->numbersView()).first(), QStringLiteral("9|1|1|Ann"));
+
+    QTest::mouseClick(nearest->copyButton(), Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->text(), nearest->text());
+    EXPECT_TRUE(
+        nearest->text().contains(QStringLiteral("9 \u2014 completes Ann \u2014 advances 1 line")))
+        << nearest->text().toStdString();
+}
+
+} // namespace
+} // namespace tbx::test
