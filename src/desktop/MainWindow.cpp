@@ -58,6 +58,7 @@ MainWindow::MainWindow(FrmTombolix& form) : QWidget(nullptr), m_form(form) {
     setBackground(this, toQColor(form.board.colours.window));
     buildWidgets();
     form.showNearest = [this] { showNearest(); };
+    addShortcuts();
     qApp->installEventFilter(this);
 }
 

@@ -70,6 +70,8 @@ protected:
 private:
     void buildWidgets();
     void showNearest();
+    // Keys of the windows beside the main one (the model's keys are previewed instead).
+    void addShortcuts();
     void syncLabel(QLabel* widget, const Label& model, const QString& caption);
     void syncTimers();
     void syncFocus();

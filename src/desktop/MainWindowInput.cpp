@@ -3,6 +3,8 @@
 #include "MainWindow.h"
 #include "NearestWindow.h"
 
+#include <QShortcut>
+
 #include "AboutDialog.h"
 #include "AutoButton.h"
 #include "BlankMenuBar.h"
@@ -242,6 +244,14 @@ void MainWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         forward([&] { m_form.onResize(isMinimized()); });
+}
+
+void MainWindow::addShortcuts() {
+    auto* nearest = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), this);
+    connect(nearest, &QShortcut::activated, this, [this] {
+        if (m_form.enabled)
+            forward([&] { m_form.infoBar.showNearest(); });
+    });
 }
 
 void MainWindow::showNearest() {

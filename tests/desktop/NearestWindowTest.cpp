@@ -4,6 +4,7 @@
 #include "support/BoardSetup.h"
 
 #include <QClipboard>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -50,6 +51,12 @@ TEST(NearestWindowTest, OpensFromTheInformationMenuFollowsTheDrawAndCopies) {
     tp.dialogs.menuChoices = {PopupChoice{QStringLiteral("MnuDraws"), DrawsNearest}};
     w.form.onLblPlayersClick(InfoPlayers);
     desktop::NearestWindow* nearest = w.window.nearestWindow();
+    ASSERT_NE(nearest, nullptr);
+    nearest->close();
+    // Ctrl+Shift+N opens it again from wherever the focus is in the main window.
+    QTest::keyClick(w.window.pickEdit()->isVisible() ? static_cast<QWidget*>(w.window.pickEdit())
+                                                     : static_cast<QWidget*>(w.window.nameEdit()),
+                    Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_NE(nearest, nullptr);
     EXPECT_TRUE(nearest->isVisible());
     EXPECT_EQ(rows(nearest->linesView()), QStringList({"Ann|4 and 9", "Bob|9 and 10"}));

@@ -63,7 +63,7 @@ TEST_F(InfoBarTest, ThePlayerCountOpensTheInformationMenu) {
     for (const PopupItem& item : call.menu.items)
         items << item.caption + (item.checked ? "+" : "") + (item.isDefault ? "!" : "");
     EXPECT_EQ(items, QStringList({"&Players+", "&Start Date", "&Weeks", "-",
-                                  "&Nearest to Complete...", "-", "&Close!"}));
+                                  "&Nearest to Complete...   Ctrl+Shift+N", "-", "&Close!"}));
 
     // The other labels of the bar do nothing.
     form().onLblPlayersClick(InfoWeeks);
