@@ -98,6 +98,9 @@ public:
     // The colour an editor over a player-grid cell takes: the highlight over a
     // matched pick (in either marking mode), else the cell's background.
     Colour editorColour(int gridRow, int col) const;
+    // The tool tip of a player-grid cell: what the line still needs, on its count
+    // and name; nothing elsewhere.
+    QString cellTip(int gridRow, int col) const;
     // Sets cells to what they show.
     void paintNumber(int number);
     void paintNumbers();
@@ -167,6 +170,14 @@ public:
     void sortRows(int first, int last, int col, int mode);
 
 private:
+    struct CellColours {
+        Colour back;
+        Colour fore;
+    };
+    // A drawn number or a matched pick in the marking mode.
+    CellColours markColours() const;
+    // A pick cell: marked when it holds a matched number, else at rest.
+    CellColours pickColours(const Pick& pick) const;
     // Paints the count and name of a line and its picks first..last (grid columns).
     void paintLine(int gridRow, int firstPick, int lastPick);
     // Puts the lines in grid-row order, for a change that works on grid rows.

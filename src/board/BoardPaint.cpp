@@ -2,11 +2,24 @@
 // follow from the game and the marking mode.
 #include "Board.h"
 
+#include "game/Nearest.h"
 #include "game/TextValue.h"
 
 #include <algorithm>
 
 namespace tbx {
+
+Board::CellColours Board::markColours() const {
+    if (markingMode == MarkingMode::Delete)
+        return {colours.normalBackground, colours.normalBackground};
+    return {colours.highlight, colours.text};
+}
+
+Board::CellColours Board::pickColours(const Pick& pick) const {
+    if (pick.number != 0 && pick.matched)
+        return markColours();
+    return {colours.normalBackground, colours.text};
+}
 
 Board::Look Board::numberLook(int number) const {
     Look look{numberText(number), colours.normalBackground, colours.text};
@@ -15,12 +28,12 @@ Board::Look Board::numberLook(int number) const {
         look.back = colours.window;
         look.fore = colours.window;
         break;
-    case NumberState::Drawn:
-        if (markingMode == MarkingMode::Delete)
-            look.fore = colours.normalBackground;
-        else
-            look.back = colours.highlight;
+    case NumberState::Drawn: {
+        const CellColours marked = markColours();
+        look.back = marked.back;
+        look.fore = marked.fore;
         break;
+    }
     case NumberState::Open:
         break;
     }
@@ -40,25 +53,25 @@ Board::Look Board::cellLook(int gridRow, int col) const {
             look.text = QLatin1Char(' ') + line.name;
         return look;
     }
-    look.back = colours.normalBackground;
     const Pick& pick = line.picks[static_cast<size_t>(col - FirstPickCol)];
-    if (pick.number == 0)
-        return look;
-    look.text = numberText(pick.number);
-    if (pick.matched) {
-        if (markingMode == MarkingMode::Delete)
-            look.fore = colours.normalBackground;
-        else
-            look.back = colours.highlight;
-    }
+    const CellColours shown = pickColours(pick);
+    look.back = shown.back;
+    look.fore = shown.fore;
+    if (pick.number != 0)
+        look.text = numberText(pick.number);
     return look;
 }
 
 Colour Board::editorColour(int gridRow, int col) const {
     if (col < FirstPickCol)
         return cellLook(gridRow, col).back;
+    // Over a pick blanked out in the delete mode the editor still shows it matched.
     const Pick& pick = lineAt(gridRow).picks[static_cast<size_t>(col - FirstPickCol)];
     return pick.number != 0 && pick.matched ? colours.highlight : colours.normalBackground;
+}
+
+QString Board::cellTip(int gridRow, int col) const {
+    return col <= 1 ? lineTip(game(), lineAt(gridRow)) : QString();
 }
 
 void Board::paintNumber(int number) {
@@ -99,14 +112,9 @@ void Board::paintLine(int gridRow, int firstPick, int lastPick) {
         return CellPaint{col == 0 ? count : name, lineBack, colours.text};
     });
 
-    const bool deleteMode = markingMode == MarkingMode::Delete;
     auto pickPaint = [&](int col, const QString& text) {
-        const Pick& pick = line.picks[static_cast<size_t>(col - FirstPickCol)];
-        if (pick.number == 0 || !pick.matched)
-            return CellPaint{text, colours.normalBackground, colours.text};
-        if (deleteMode)
-            return CellPaint{text, colours.normalBackground, colours.normalBackground};
-        return CellPaint{text, colours.highlight, colours.text};
+        const CellColours shown = pickColours(line.picks[static_cast<size_t>(col - FirstPickCol)]);
+        return CellPaint{text, shown.back, shown.fore};
     };
     const std::array<QString, 100>& texts = smallNumberTexts();
     GridData.paintCells(gridRow, firstPick, lastPick, [&](int col) {
@@ -137,16 +145,14 @@ void Board::paintMarks() {
         if (m_game.state(n) == NumberState::Drawn)
             paintNumber(n);
     }
+    const CellColours marked = markColours();
     for (int r = 0; r < GridData.rows(); ++r) {
         const std::vector<Pick>& picks = lineAt(r).picks;
         for (size_t i = 0; i < picks.size(); ++i) {
             const Pick& pick = picks[i];
-            if (pick.number == 0 || !pick.matched)
-                continue;
-            const bool deleteMode = markingMode == MarkingMode::Delete;
-            GridData.paintCell(r, static_cast<int>(i) + FirstPickCol, numberText(pick.number),
-                               deleteMode ? colours.normalBackground : colours.highlight,
-                               deleteMode ? colours.normalBackground : colours.text);
+            if (pick.number != 0 && pick.matched)
+                GridData.paintCell(r, static_cast<int>(i) + FirstPickCol, numberText(pick.number),
+                                   marked.back, marked.fore);
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QUrl>
 #include <QWheelEvent>
@@ -20,6 +21,16 @@ GridView::GridView(const Grid& grid, QWidget* parent, int visibleRows)
     setFocusPolicy(Qt::ClickFocus);
 }
 
+namespace {
+// A plain text as a tool tip, never read as markup: a text the tip would take for
+// markup (a name that starts like a tag) is escaped.
+QString plainTip(const QString& text) {
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return QStringLiteral("<nobr>") + text.toHtmlEscaped() + QStringLiteral("</nobr>");
+}
+} // namespace
+
 bool GridView::event(QEvent* event) {
     if (event->type() == QEvent::KeyPress && keyInput && keyInput(static_cast<QKeyEvent*>(event)))
         return true;
@@ -28,7 +39,9 @@ bool GridView::event(QEvent* event) {
         const auto* help = static_cast<QHelpEvent*>(event);
         int row = 0;
         int col = 0;
-        setToolTip(cellAt(help->pos(), &row, &col) ? cellTip(row, col) : QString());
+        const QString tip = cellAt(help->pos(), &row, &col) ? cellTip(row, col) : QString();
+        // A tip holds players' names: shown as they are typed, never as markup.
+        setToolTip(tip.isEmpty() ? QString() : plainTip(tip));
         if (toolTip().isEmpty()) {
             QToolTip::hideText();
             return true;

@@ -23,7 +23,7 @@ public:
 
     // Keys pressed on the grid go here before the widget sees them; true when taken.
     std::function<bool(QKeyEvent*)> keyInput;
-    // The tool tip of a cell, empty for none.
+    // The tool tip of a cell as plain text, empty for none.
     std::function<QString(int row, int col)> cellTip;
 
 Q_SIGNALS:

@@ -14,7 +14,6 @@
 #include "ToolButton.h"
 #include "Twips.h"
 #include "WidgetStyle.h"
-#include "game/Nearest.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -124,10 +123,7 @@ void MainWindow::buildWidgets() {
                 });
             });
     m_gridNum->keyInput = [this](QKeyEvent* event) { return numberGridKey(event); };
-    // A line's name and count tell what the line still needs.
-    m_gridData->cellTip = [this](int row, int col) {
-        return col <= 1 ? lineTip(m_form.board.game(), m_form.board.lineAt(row)) : QString();
-    };
+    m_gridData->cellTip = [this](int row, int col) { return m_form.board.cellTip(row, col); };
     connect(m_gridData, &GridView::wheelLines, this,
             [this](int lines) { forward([&] { m_form.onGridDataWheel(lines); }); });
     m_gridData->setAcceptDrops(true);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTextDocument>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -62,7 +63,7 @@ void NearestWindow::refresh(const Game& game) {
     for (const LineNeeds& l : nearest.lines) {
         const QString needs = l.needs.empty() ? QStringLiteral("complete") : numberList(l.needs);
         auto* item = new QTreeWidgetItem(m_lines, {l.name, needs});
-        item->setToolTip(1, needs);
+        item->setToolTip(1, Qt::convertFromPlainText(needs, Qt::WhiteSpacePre));
     }
     m_numbers->clear();
     for (const NumberEffect& e : nearest.numbers) {
@@ -74,7 +75,7 @@ void NearestWindow::refresh(const Game& game) {
                         QString::number(e.advances), names.join(QStringLiteral(", "))});
         for (int c : {0, 1, 2})
             item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-        item->setToolTip(3, item->text(3));
+        item->setToolTip(3, Qt::convertFromPlainText(item->text(3)));
     }
     for (QTreeWidget* list : {m_lines, m_numbers}) {
         for (int c = 0; c < list->columnCount() - 1; ++c)

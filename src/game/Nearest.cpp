@@ -26,14 +26,19 @@ std::vector<int> stillNeeded(const Game& game, const PlayerLine& line) {
     return needs;
 }
 
+// "a", "a and b", "a, b and c".
+QString spokenList(QStringList items) {
+    if (items.size() <= 1)
+        return items.join(QString());
+    const QString last = items.takeLast();
+    return items.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
 QString names(const Game& game, const std::vector<int>& lines) {
     QStringList out;
     for (int line : lines)
         out << game.lines[static_cast<size_t>(line)].name;
-    if (out.size() <= 1)
-        return out.join(QString());
-    const QString last = out.takeLast();
-    return out.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    return spokenList(out);
 }
 } // namespace
 
@@ -41,10 +46,7 @@ QString numberList(const std::vector<int>& numbers) {
     QStringList out;
     for (int n : numbers)
         out << QString::number(n);
-    if (out.size() <= 1)
-        return out.join(QString());
-    const QString last = out.takeLast();
-    return out.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    return spokenList(out);
 }
 
 Nearest nearestToComplete(const Game& game) {

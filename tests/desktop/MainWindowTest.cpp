@@ -260,6 +260,12 @@ TEST(MainWindowTest, ALinesNameAndCountTellWhatItStillNeeds) {
     EXPECT_EQ(tipAt(QPoint(8, 8)), expected) << "the count";
     EXPECT_EQ(tipAt(QPoint(200, 8)), QString()) << "a pick has no tip";
     EXPECT_EQ(tipAt(QPoint(60, 30)), QString()) << "an empty line has none";
+
+    // A name is shown as typed, never taken as markup.
+    putCell(w.form.board, 1, 1, QStringLiteral(" <img src=x>"));
+    const QString odd = tipAt(QPoint(60, 25));
+    EXPECT_TRUE(odd.contains(QStringLiteral("&lt;img src=x&gt;"))) << odd.toStdString();
+    EXPECT_FALSE(odd.contains(QStringLiteral("<img"))) << odd.toStdString();
 }
 
 } // namespace

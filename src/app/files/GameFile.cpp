@@ -195,10 +195,8 @@ void GameFile::loadGame() {
             }
         }
     }
-    for (int r = 0; r < g.rows(); ++r) {
-        for (int c = 0; c < g.cols(); ++c)
-            b.formatPlayerCell(r, c);
-    }
+    for (int r = 0; r < g.rows(); ++r)
+        b.formatPlayerRow(r);
     b.showGame(game);
 
     // First page, tools.

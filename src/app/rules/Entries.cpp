@@ -3,6 +3,8 @@
 #include "app/FrmTombolix.h"
 #include "game/TextValue.h"
 
+#include <limits>
+
 namespace tbx {
 
 namespace {
@@ -111,10 +113,9 @@ void Entries::commitPick() {
         text.clear();
     const int old = b.lineAt(row).picks[pickIndex].number;
     bool isNumber = text.isEmpty();
-    const int number = text.isEmpty() ? 0 : text.toInt(&isNumber);
-    if (!isNumber)
-        return void(refusePick(QString::number(b.highestNumber()) +
-                               QStringLiteral(" is the highest number allowed for this game.")));
+    int number = text.isEmpty() ? 0 : text.toInt(&isNumber);
+    if (!isNumber) // digits too many for a number are above any game's highest
+        number = std::numeric_limits<int>::max();
     if (number == old)
         return;
 
