@@ -86,6 +86,7 @@ const MenuRoute kMenuRoutes[] = {
     {"MnuReCall", AnyItem, [](FrmTombolix& f, int) { f.recall.recallGame(); }},
     {"MnuInfos", AnyItem, [](FrmTombolix& f, int i) { f.infoBar.menuClick(i); }},
     {"MnuDraws", DrawsNearest, [](FrmTombolix& f, int) { f.infoBar.showNearest(); }},
+    {"MnuDraws", DrawsIdentical, [](FrmTombolix& f, int) { f.identicalWatch.showWindow(); }},
     {"MnuOpt", AnyItem, [](FrmTombolix& f, int i) { f.settings.mnuOptClick(i); }},
     {"MnuGrid", AnyItem, [](FrmTombolix& f, int i) { f.settings.mnuGridClick(i); }},
     {"MnuGridPops", AnyItem, [](FrmTombolix& f, int i) { f.settings.mnuGridPopsClick(i); }},
@@ -140,9 +141,9 @@ const MenuRoute kMenuRoutes[] = {
 FrmTombolix::FrmTombolix(const Platform& p, Colour windowBackground)
     : platform(p), board(windowBackground), settings(*this), startup(*this), editors(*this),
       entries(*this), marking(*this), pickTools(*this), gameShape(*this), positioning(*this),
-      autoSelect(*this), selectionTools(*this), gameFile(*this), fileCommands(*this), recall(*this),
-      toolbar(*this), calendar(*this), infoBar(*this), about(*this), paging(*this), keyboard(*this),
-      printDialog(*this), printedReport(*this) {
+      autoSelect(*this), selectionTools(*this), identicalWatch(*this), gameFile(*this),
+      fileCommands(*this), recall(*this), toolbar(*this), calendar(*this), infoBar(*this),
+      about(*this), paging(*this), keyboard(*this), printDialog(*this), printedReport(*this) {
     // The grids show drawn numbers in the chosen marking mode.
     options.onChanged = [this] {
         board.markingMode = options.markingMode();

@@ -12,6 +12,7 @@
 #include "app/rules/AutoSelect.h"
 #include "app/rules/Entries.h"
 #include "app/rules/GameShape.h"
+#include "app/rules/IdenticalWatch.h"
 #include "app/rules/Marking.h"
 #include "app/rules/PickTools.h"
 #include "app/rules/Positioning.h"
@@ -131,6 +132,7 @@ public:
     Positioning positioning;
     AutoSelect autoSelect;
     SelectionTools selectionTools;
+    IdenticalWatch identicalWatch;
     GameFile gameFile;
     FileCommands fileCommands;
     Recall recall;
@@ -158,6 +160,8 @@ public:
 
     // Opens the Nearest to Complete window; the desktop sets it.
     std::function<void()> showNearest;
+    // Opens the Find Identical Picks window; the desktop sets it.
+    std::function<void()> showIdentical;
 
     // Shows a message box titled "Tombolix".
     MsgResult message(const QString& text, MsgIcon icon, MsgButtons buttons = MsgButtons::Ok);

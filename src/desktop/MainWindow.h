@@ -28,7 +28,9 @@ class ToolButton;
 
 // The real main window: renders the form model and forwards every user event
 // to it. It holds no rule of the program.
+class IdenticalWindow;
 class NearestWindow;
+class NoticeBar;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -55,6 +57,9 @@ public:
     PrintDialog* printDialog() const { return m_print; }
     // The Nearest to Complete window, once opened.
     NearestWindow* nearestWindow() const { return m_nearest; }
+    // The Find Identical Picks window, once opened, and the notice that tells of them.
+    IdenticalWindow* identicalWindow() const { return m_identical; }
+    NoticeBar* identicalNotice() const { return m_identicalNotice; }
     QLabel* playerCountLabel() const;
     QLabel* startDateBox() const;
     QLabel* noticeLabel() const;
@@ -70,8 +75,12 @@ protected:
 private:
     void buildWidgets();
     void showNearest();
-    // Keys of the windows beside the main one (the model's keys are previewed instead).
+    void showIdentical();
+    // Keys of the windows beside the main one (the model's keys are previewed instead),
+    // and the notice over the player grid.
     void addShortcuts();
+    // The windows beside the main one and the notice follow the game.
+    void syncDrawWindows();
     void syncLabel(QLabel* widget, const Label& model, const QString& caption);
     void syncTimers();
     void syncFocus();
@@ -117,6 +126,8 @@ private:
     CalendarView* m_calendar = nullptr;
     AboutDialog* m_about = nullptr;
     NearestWindow* m_nearest = nullptr;
+    IdenticalWindow* m_identical = nullptr;
+    NoticeBar* m_identicalNotice = nullptr;
     PrintDialog* m_print = nullptr;
     bool m_printShown = false;
     QTimer* m_timer1 = nullptr;

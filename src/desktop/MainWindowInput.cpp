@@ -1,9 +1,6 @@
 // The main window's input routing: focus between the model and the widgets, the key
 // preview, the editors' and the number grid's keys, and the window's own events.
 #include "MainWindow.h"
-#include "NearestWindow.h"
-
-#include <QShortcut>
 
 #include "AboutDialog.h"
 #include "AutoButton.h"
@@ -244,23 +241,6 @@ void MainWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         forward([&] { m_form.onResize(isMinimized()); });
-}
-
-void MainWindow::addShortcuts() {
-    auto* nearest = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), this);
-    connect(nearest, &QShortcut::activated, this, [this] {
-        if (m_form.enabled)
-            forward([&] { m_form.infoBar.showNearest(); });
-    });
-}
-
-void MainWindow::showNearest() {
-    if (!m_nearest)
-        m_nearest = new NearestWindow(this);
-    m_nearest->refresh(m_form.board.game());
-    m_nearest->show();
-    m_nearest->raise();
-    m_nearest->activateWindow();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -10,12 +10,6 @@ namespace tbx {
 namespace {
 const QString kDash = QStringLiteral(" \u2014 ");
 
-bool full(const Game& game, const PlayerLine& line) {
-    return std::all_of(line.picks.begin(), line.picks.end(),
-                       [](const Pick& p) { return p.number != 0; }) &&
-           static_cast<int>(line.picks.size()) == game.columns();
-}
-
 std::vector<int> stillNeeded(const Game& game, const PlayerLine& line) {
     std::vector<int> needs;
     for (const Pick& p : line.picks) {
@@ -26,14 +20,6 @@ std::vector<int> stillNeeded(const Game& game, const PlayerLine& line) {
     return needs;
 }
 
-// "a", "a and b", "a, b and c".
-QString spokenList(QStringList items) {
-    if (items.size() <= 1)
-        return items.join(QString());
-    const QString last = items.takeLast();
-    return items.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
-}
-
 QString names(const Game& game, const std::vector<int>& lines) {
     QStringList out;
     for (int line : lines)
@@ -41,6 +27,19 @@ QString names(const Game& game, const std::vector<int>& lines) {
     return spokenList(out);
 }
 } // namespace
+
+bool holdsAllPicks(const Game& game, const PlayerLine& line) {
+    return std::all_of(line.picks.begin(), line.picks.end(),
+                       [](const Pick& p) { return p.number != 0; }) &&
+           static_cast<int>(line.picks.size()) == game.columns();
+}
+
+QString spokenList(QStringList items) {
+    if (items.size() <= 1)
+        return items.join(QString());
+    const QString last = items.takeLast();
+    return items.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
 
 QString numberList(const std::vector<int>& numbers) {
     QStringList out;
@@ -56,7 +55,7 @@ Nearest nearestToComplete(const Game& game) {
     std::array<int, HighestNumberMax + 1> advances{};
     for (int i = 0; i < game.lineCount(); ++i) {
         const PlayerLine& line = game.lines[static_cast<size_t>(i)];
-        if (!line.isPlayer() || !full(game, line))
+        if (!line.isPlayer() || !holdsAllPicks(game, line))
             continue;
         LineNeeds needs{i, line.name, stillNeeded(game, line)};
         if (needs.needs.size() == 1)

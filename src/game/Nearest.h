@@ -3,6 +3,7 @@
 #include "Game.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace tbx {
@@ -38,6 +39,12 @@ Nearest nearestToComplete(const Game& game);
 // The tool tip of a line: "Ann — 8 of 10 drawn — needs 12 and 41", "Ann — 10 of 10
 // drawn — complete", nothing for a line without a name and picks.
 QString lineTip(const Game& game, const PlayerLine& line);
+
+// Whether every pick column of the line holds a pick.
+bool holdsAllPicks(const Game& game, const PlayerLine& line);
+
+// "a", "a and b", "a, b and c".
+QString spokenList(QStringList items);
 
 // "12", "12 and 41", "3, 12 and 41".
 QString numberList(const std::vector<int>& numbers);

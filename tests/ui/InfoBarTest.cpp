@@ -63,7 +63,8 @@ TEST_F(InfoBarTest, ThePlayerCountOpensTheInformationMenu) {
     for (const PopupItem& item : call.menu.items)
         items << item.caption + (item.checked ? "+" : "") + (item.isDefault ? "!" : "");
     EXPECT_EQ(items, QStringList({"&Players+", "&Start Date", "&Weeks", "-",
-                                  "&Nearest to Complete...   Ctrl+Shift+N", "-", "&Close!"}));
+                                  "&Nearest to Complete...   Ctrl+Shift+N",
+                                  "&Find Identical Picks...   Ctrl+Shift+I", "-", "&Close!"}));
 
     // The other labels of the bar do nothing.
     form().onLblPlayersClick(InfoWeeks);
@@ -79,12 +80,17 @@ TEST_F(InfoBarTest, ARefusedEntryKeepsTheMenuClosed) {
     EXPECT_TRUE(tp.dialogs.menus.empty());
 }
 
-TEST_F(InfoBarTest, NearestToCompleteAsksTheDesktopForItsWindow) {
-    int shown = 0;
-    form().showNearest = [&] { ++shown; };
-    tp.dialogs.menuChoices = {PopupChoice{QStringLiteral("MnuDraws"), DrawsNearest}};
+TEST_F(InfoBarTest, TheDrawWindowsAreAskedOfTheDesktop) {
+    int nearest = 0;
+    int identical = 0;
+    form().showNearest = [&] { ++nearest; };
+    form().showIdentical = [&] { ++identical; };
+    tp.dialogs.menuChoices = {PopupChoice{QStringLiteral("MnuDraws"), DrawsNearest},
+                              PopupChoice{QStringLiteral("MnuDraws"), DrawsIdentical}};
     form().onLblPlayersClick(InfoPlayers);
-    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(nearest, 1);
+    form().onLblPlayersClick(InfoPlayers);
+    EXPECT_EQ(identical, 1);
 }
 
 } // namespace

@@ -230,6 +230,7 @@ void GameFile::loadGame() {
     b.playerCountText = Game::playerCountText(game.playerCount());
     const bool nameEditor = f.FrmPlayer.visible || b.editCol == 1;
     f.editors.showCellEditor(nameEditor ? EditorKind::Name : EditorKind::Pick);
+    f.identicalWatch.gameLoaded();
     finish();
 }
 

@@ -166,6 +166,7 @@ void Editors::endBulkCommand() {
 
 void Editors::markGameChanged() {
     f.board.gameDirty = true;
+    f.identicalWatch.check();
     if (!f.board.gameFilePath.isEmpty())
         f.CmdTool[ToolUndoChanges].enabled = true;
 }

@@ -1,0 +1,93 @@
+#include "IdenticalWatch.h"
+
+#include "app/FrmTombolix.h"
+#include "game/Nearest.h"
+
+#include <algorithm>
+
+namespace tbx {
+
+void IdenticalWatch::check() {
+    const Game& game = f.board.game();
+    // Cheap pass: the pick sets of the full player lines, sorted.
+    std::vector<std::uint64_t> sets;
+    sets.reserve(game.lines.size());
+    for (const PlayerLine& line : game.lines) {
+        if (line.isPlayer() && holdsAllPicks(game, line))
+            sets.push_back(pickSet(line));
+    }
+    std::sort(sets.begin(), sets.end());
+    std::vector<Known> now;
+    for (size_t i = 0; i < sets.size();) {
+        size_t end = i + 1;
+        while (end < sets.size() && sets[end] == sets[i])
+            ++end;
+        if (end - i > 1)
+            now.push_back({sets[i], static_cast<int>(end - i)});
+        i = end;
+    }
+
+    std::vector<std::uint64_t> grown;
+    auto known = m_known.begin();
+    for (const Known& k : now) {
+        while (known != m_known.end() && known->set < k.set)
+            ++known;
+        const bool seen = known != m_known.end() && known->set == k.set;
+        if (!seen || known->lines < k.lines)
+            grown.push_back(k.set);
+    }
+    m_known = std::move(now);
+
+    if (!grown.empty()) {
+        std::vector<IdenticalGroup> told;
+        for (IdenticalGroup& group : identicalGroups(game)) {
+            if (std::binary_search(grown.begin(), grown.end(),
+                                   pickSet(game.lines[static_cast<size_t>(group.lines[0])])))
+                told.push_back(std::move(group));
+        }
+        m_notice = identicalNotice(game, told);
+        m_told = std::move(grown);
+        return;
+    }
+    // A notice stays while one of the groups it names is still there.
+    const bool stillThere = std::any_of(m_told.begin(), m_told.end(), [this](std::uint64_t s) {
+        return std::any_of(m_known.begin(), m_known.end(),
+                           [s](const Known& k) { return k.set == s; });
+    });
+    if (!stillThere)
+        dismissNotice();
+}
+
+void IdenticalWatch::gameLoaded() {
+    m_known.clear();
+    dismissNotice();
+    check();
+}
+
+void IdenticalWatch::dismissNotice() {
+    m_notice.clear();
+    m_told.clear();
+}
+
+void IdenticalWatch::showWindow() {
+    dismissNotice();
+    f.editors.focusVisibleEditor();
+    if (f.showIdentical)
+        f.showIdentical();
+}
+
+void IdenticalWatch::goToLine(int line) {
+    Board& b = f.board;
+    const int rows = b.GridData.rows();
+    if (line < 0 || line >= rows || !f.enabled)
+        return;
+    f.calendar.close();
+    if (!f.editors.commitOrStay())
+        return;
+    const int first = b.scrollOffset();
+    if (rows > VisibleLines && (line < first || line >= first + VisibleLines))
+        f.paging.setScrollHgt(std::min(line, rows - VisibleLines) * ScrollUnitsPerLine);
+    f.onGridDataMouseDown(MouseButton::Left, 0, b.rowOf(line), 1);
+}
+
+} // namespace tbx

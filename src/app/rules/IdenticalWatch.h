@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/IdenticalPicks.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace tbx {
+
+class FrmTombolix;
+
+// Says once when lines come to hold the same picks as another line — typed,
+// drawn at random, imported or loaded — without refusing anything, and takes the
+// editor to a line the Find Identical Picks window names.
+class IdenticalWatch {
+public:
+    explicit IdenticalWatch(FrmTombolix& form) : f(form) {}
+
+    // After any change of the game: a group of lines holding the same picks that is
+    // new, or that gained a line, is told in the notice. A notice whose lines no
+    // longer hold the same picks goes.
+    void check();
+    // After a game was loaded: every group it holds is told.
+    void gameLoaded();
+
+    // What the window tells, empty for nothing.
+    const QString& notice() const { return m_notice; }
+    void dismissNotice();
+
+    // Opens the Find Identical Picks window (the desktop shows it); the notice goes.
+    void showWindow();
+    // Puts the name editor on the line at `line` (game order), scrolled into view.
+    void goToLine(int line);
+
+private:
+    struct Known {
+        std::uint64_t set;
+        int lines;
+    };
+    FrmTombolix& f;
+    std::vector<Known> m_known;        // sets held by two or more lines, ascending
+    std::vector<std::uint64_t> m_told; // the sets the notice names
+    QString m_notice;
+};
+
+} // namespace tbx

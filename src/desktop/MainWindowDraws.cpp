@@ -1,0 +1,70 @@
+// The main window's draw-night windows: Nearest to Complete, Find Identical Picks
+// and the notice laid over the player grid, with the keys that open them.
+
+#include "MainWindow.h"
+
+#include "GridView.h"
+#include "IdenticalWindow.h"
+#include "NearestWindow.h"
+#include "NoticeBar.h"
+
+#include <QPushButton>
+#include <QShortcut>
+
+namespace tbx::desktop {
+
+void MainWindow::addShortcuts() {
+    const auto add = [this](QKeyCombination keys, auto command) {
+        auto* shortcut = new QShortcut(QKeySequence(keys), this);
+        connect(shortcut, &QShortcut::activated, this, [this, command] {
+            if (m_form.enabled)
+                forward([&] { command(m_form); });
+        });
+    };
+    add(Qt::CTRL | Qt::SHIFT | Qt::Key_N, [](FrmTombolix& f) { f.infoBar.showNearest(); });
+    add(Qt::CTRL | Qt::SHIFT | Qt::Key_I, [](FrmTombolix& f) { f.identicalWatch.showWindow(); });
+
+    m_identicalNotice = new NoticeBar(QStringLiteral("&Find Identical Picks..."), m_client);
+    m_identicalNotice->actionButton()->setToolTip(QStringLiteral("Ctrl+Shift+I"));
+    connect(m_identicalNotice, &NoticeBar::actionClicked, this,
+            [this] { forward([&] { m_form.identicalWatch.showWindow(); }); });
+    connect(m_identicalNotice, &NoticeBar::dismissed, this,
+            [this] { forward([&] { m_form.identicalWatch.dismissNotice(); }); });
+}
+
+void MainWindow::showNearest() {
+    if (!m_nearest)
+        m_nearest = new NearestWindow(this);
+    m_nearest->refresh(m_form.board.game());
+    m_nearest->show();
+    m_nearest->raise();
+    m_nearest->activateWindow();
+}
+
+void MainWindow::showIdentical() {
+    if (!m_identical) {
+        m_identical = new IdenticalWindow(this);
+        connect(m_identical, &IdenticalWindow::goToLine, this, [this](int line) {
+            if (!m_form.enabled)
+                return;
+            activateWindow();
+            raise();
+            forward([&] { m_form.identicalWatch.goToLine(line); });
+        });
+    }
+    m_identical->refresh(m_form.board.game());
+    m_identical->show();
+    m_identical->raise();
+    m_identical->activateWindow();
+}
+
+void MainWindow::syncDrawWindows() {
+    const Game& game = m_form.board.game();
+    if (m_nearest && m_nearest->isVisible())
+        m_nearest->refresh(game);
+    if (m_identical && m_identical->isVisible())
+        m_identical->refresh(game);
+    m_identicalNotice->show(m_form.identicalWatch.notice(), m_gridData->geometry());
+}
+
+} // namespace tbx::desktop

@@ -1,0 +1,103 @@
+#include "files/GameFileFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace tbx::test {
+
+namespace {
+
+// Five picks a line.
+class IdenticalWatchTest : public GameFileTest {
+protected:
+    void SetUp() override {
+        GameFileTest::SetUp();
+        runMenu("MnuColx", 0);
+        ASSERT_EQ(board().playerColumns(), 5);
+    }
+
+    void commitPick(int row, int col, const char* text) {
+        editPick(row, col);
+        type(Pick, QString::fromLatin1(text));
+        form().entries.commitEntry();
+    }
+
+    const QString& notice() { return form().identicalWatch.notice(); }
+};
+
+TEST_F(IdenticalWatchTest, TypingTheLastPickOfTheSameSetIsToldOnceAndNothingIsRefused) {
+    arrange({"Ann | 1 2 3 4 5", "Bob | 5 4 3 2", "Cleo | 1 2 3 4", "Dan | 1 2 3"});
+    form().identicalWatch.check();
+    EXPECT_EQ(notice(), QString()) << "a line short of picks is never compared";
+
+    commitPick(1, 6, "1");
+    EXPECT_EQ(line(1), QStringLiteral("Bob | 5 4 3 2 1"));
+    EXPECT_TRUE(tp.dialogs.messages.empty());
+    EXPECT_EQ(notice(), QStringLiteral("Ann (line 1) and Bob (line 2) hold the same picks."));
+
+    // Told once: other work leaves the dismissed notice away.
+    form().identicalWatch.dismissNotice();
+    commitPick(3, 5, "9");
+    select(4);
+    EXPECT_EQ(notice(), QString());
+
+    // A third line joining the group is told, with the whole group.
+    commitPick(2, 6, "5");
+    EXPECT_EQ(notice(),
+              QStringLiteral("Ann (line 1), Bob (line 2) and Cleo (line 3) hold the same picks."));
+    // Once the lines differ the notice goes by itself; the same set again is new.
+    commitPick(0, 2, "20");
+    commitPick(1, 2, "21");
+    EXPECT_EQ(notice(), QString());
+    commitPick(1, 2, "5");
+    EXPECT_EQ(notice(), QStringLiteral("Bob (line 2) and Cleo (line 3) hold the same picks."));
+    EXPECT_EQ(boardFaults(form()), QStringList());
+}
+
+TEST_F(IdenticalWatchTest, QuickPicksAndLoadedGamesAreToldToo) {
+    runMenu("MnuHigh", 5); // H = 30: a draw is floor(31 r)
+    arrange({"Ann | 6 7 8 9 10", "Bob |", "Cleo | 1 2 3 4 5", "Dan | 5 4 3 2 1"});
+    form().identicalWatch.check();
+    form().identicalWatch.dismissNotice();
+    for (int x : {10, 9, 8, 7, 6})
+        tp.random.values.push_back((x + 0.5) / 31);
+    editPick(1, 2);
+    runMenu("MnuNumx", 1);
+    EXPECT_EQ(notice(), QStringLiteral("Ann (line 1) and Bob (line 2) hold the same picks."));
+
+    const QString path = gamePath(QStringLiteral("Twins.tbx"));
+    saveAsNew(path);
+    form().gameFile.closeDatabase();
+    std::unique_ptr<FrmTombolix> loaded = loadInNewWindow(path);
+    EXPECT_EQ(loaded->identicalWatch.notice(),
+              QStringLiteral("Ann (line 1) and Bob (line 2) hold the same picks. "
+                             "Cleo (line 3) and Dan (line 4) hold the same picks."));
+    int shown = 0;
+    loaded->showIdentical = [&] { ++shown; };
+    loaded->identicalWatch.showWindow();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(loaded->identicalWatch.notice(), QString()) << "the window takes over";
+}
+
+TEST_F(IdenticalWatchTest, GoingToALineScrollsItIntoViewWithTheNameEditorOnIt) {
+    growWindowTo(form(), 100);
+    arrange({"Ann | 1 2 3 4 5"}, 80);
+    arrange({"Bob | 1 2 3 4 5"}, 2);
+    const auto editedName = [&] { return board().lineAt(board().editRow).name; };
+    form().identicalWatch.goToLine(80);
+    EXPECT_EQ(board().rowOf(80), board().editRow);
+    EXPECT_LT(board().editRow, VisibleLines);
+    EXPECT_EQ(board().editCol, 1);
+    EXPECT_TRUE(form().FrmPlayer.visible);
+    EXPECT_EQ(editedName(), QStringLiteral("Ann"));
+
+    // Back up near the top; a line out of the game does nothing.
+    form().identicalWatch.goToLine(2);
+    EXPECT_EQ(editedName(), QStringLiteral("Bob"));
+    EXPECT_EQ(board().rowOf(2), board().editRow);
+    form().identicalWatch.goToLine(100);
+    EXPECT_EQ(editedName(), QStringLiteral("Bob"));
+    EXPECT_EQ(boardFaults(form()), QStringList());
+}
+
+} // namespace
+} // namespace tbx::test
