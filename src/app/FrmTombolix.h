@@ -158,6 +158,8 @@ public:
 
     // Opens the Nearest to Complete window; the desktop sets it.
     std::function<void()> showNearest;
+    // Opens the Draw Log window; the desktop sets it.
+    std::function<void()> showDrawLog;
 
     // Shows a message box titled "Tombolix".
     MsgResult message(const QString& text, MsgIcon icon, MsgButtons buttons = MsgButtons::Ok);

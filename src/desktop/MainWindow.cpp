@@ -57,6 +57,7 @@ MainWindow::MainWindow(FrmTombolix& form) : QWidget(nullptr), m_form(form) {
     setBackground(this, toQColor(form.board.colours.window));
     buildWidgets();
     form.showNearest = [this] { showNearest(); };
+    form.showDrawLog = [this] { showDrawLog(); };
     addShortcuts();
     qApp->installEventFilter(this);
 }
@@ -423,8 +424,7 @@ void MainWindow::render() {
     }
     syncTimers();
     syncFocus();
-    if (m_nearest && m_nearest->isVisible())
-        m_nearest->refresh(b.game());
+    refreshDrawWindows();
     m_rendering = false;
 }
 

@@ -29,6 +29,7 @@ class ToolButton;
 // The real main window: renders the form model and forwards every user event
 // to it. It holds no rule of the program.
 class NearestWindow;
+class DrawLogWindow;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -55,6 +56,8 @@ public:
     PrintDialog* printDialog() const { return m_print; }
     // The Nearest to Complete window, once opened.
     NearestWindow* nearestWindow() const { return m_nearest; }
+    // The Draw Log window, once opened.
+    DrawLogWindow* drawLogWindow() const { return m_drawLog; }
     QLabel* playerCountLabel() const;
     QLabel* startDateBox() const;
     QLabel* noticeLabel() const;
@@ -70,6 +73,9 @@ protected:
 private:
     void buildWidgets();
     void showNearest();
+    void showDrawLog();
+    // The open windows that follow the draw show the game as it is now.
+    void refreshDrawWindows();
     // Keys of the windows beside the main one (the model's keys are previewed instead).
     void addShortcuts();
     void syncLabel(QLabel* widget, const Label& model, const QString& caption);
@@ -117,6 +123,7 @@ private:
     CalendarView* m_calendar = nullptr;
     AboutDialog* m_about = nullptr;
     NearestWindow* m_nearest = nullptr;
+    DrawLogWindow* m_drawLog = nullptr;
     PrintDialog* m_print = nullptr;
     bool m_printShown = false;
     QTimer* m_timer1 = nullptr;

@@ -1,5 +1,6 @@
 // The main window's input routing: focus between the model and the widgets, the key
 // preview, the editors' and the number grid's keys, and the window's own events.
+#include "DrawLogWindow.h"
 #include "MainWindow.h"
 #include "NearestWindow.h"
 
@@ -252,6 +253,11 @@ void MainWindow::addShortcuts() {
         if (m_form.enabled)
             forward([&] { m_form.infoBar.showNearest(); });
     });
+    auto* log = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L), this);
+    connect(log, &QShortcut::activated, this, [this] {
+        if (m_form.enabled)
+            forward([&] { m_form.infoBar.showDrawLog(); });
+    });
 }
 
 void MainWindow::showNearest() {
@@ -261,6 +267,22 @@ void MainWindow::showNearest() {
     m_nearest->show();
     m_nearest->raise();
     m_nearest->activateWindow();
+}
+
+void MainWindow::showDrawLog() {
+    if (!m_drawLog)
+        m_drawLog = new DrawLogWindow(this);
+    m_drawLog->refresh(m_form.board.game());
+    m_drawLog->show();
+    m_drawLog->raise();
+    m_drawLog->activateWindow();
+}
+
+void MainWindow::refreshDrawWindows() {
+    if (m_nearest && m_nearest->isVisible())
+        m_nearest->refresh(m_form.board.game());
+    if (m_drawLog && m_drawLog->isVisible())
+        m_drawLog->refresh(m_form.board.game());
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

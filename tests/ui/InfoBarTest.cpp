@@ -63,7 +63,8 @@ TEST_F(InfoBarTest, ThePlayerCountOpensTheInformationMenu) {
     for (const PopupItem& item : call.menu.items)
         items << item.caption + (item.checked ? "+" : "") + (item.isDefault ? "!" : "");
     EXPECT_EQ(items, QStringList({"&Players+", "&Start Date", "&Weeks", "-",
-                                  "&Nearest to Complete...   Ctrl+Shift+N", "-", "&Close!"}));
+                                  "&Nearest to Complete...   Ctrl+Shift+N",
+                                  "&Draw Log...   Ctrl+Shift+L", "-", "&Close!"}));
 
     // The other labels of the bar do nothing.
     form().onLblPlayersClick(InfoWeeks);
@@ -79,12 +80,19 @@ TEST_F(InfoBarTest, ARefusedEntryKeepsTheMenuClosed) {
     EXPECT_TRUE(tp.dialogs.menus.empty());
 }
 
-TEST_F(InfoBarTest, NearestToCompleteAsksTheDesktopForItsWindow) {
-    int shown = 0;
-    form().showNearest = [&] { ++shown; };
+TEST_F(InfoBarTest, TheDrawWindowsAskTheDesktopForTheirWindows) {
+    int nearest = 0;
+    int log = 0;
+    form().showNearest = [&] { ++nearest; };
+    form().showDrawLog = [&] { ++log; };
     tp.dialogs.menuChoices = {PopupChoice{QStringLiteral("MnuDraws"), DrawsNearest}};
     form().onLblPlayersClick(InfoPlayers);
-    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(nearest, 1);
+    EXPECT_EQ(log, 0);
+    tp.dialogs.menuChoices = {PopupChoice{QStringLiteral("MnuDraws"), DrawsLog}};
+    form().onLblPlayersClick(InfoPlayers);
+    EXPECT_EQ(nearest, 1);
+    EXPECT_EQ(log, 1);
 }
 
 } // namespace
