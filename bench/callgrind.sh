@@ -48,7 +48,7 @@ bench="$build/bench/tombolix_bench"
 command -v valgrind >/dev/null || { echo "callgrind.sh: valgrind is not installed" >&2; exit 2; }
 [[ -z "$compare" || -r "$compare" ]] || { echo "callgrind.sh: cannot read $compare" >&2; exit 2; }
 
-excluded='^BM_(PrintPdfProcessOnLargestGame|LongRandomPlay|OpenAndLoadLargestGame|OpenGameCommandLargestGame|SaveAsNewNameLargestGame)(/|$)'
+excluded='^BM_(PrintPdfProcessOnLargestGame|LongRandomPlay|OpenAndLoadLargestGame|OpenAndLoadGameWithLongLog|OpenGameCommandLargestGame|SaveAsNewNameLargestGame)(/|$)'
 mapfile -t names < <("$bench" --benchmark_list_tests | grep -Ev "$excluded" |
     { if [[ -n "$filter" ]]; then grep -E -- "$filter" || true; else cat; fi; })
 [[ ${#names[@]} -gt 0 ]] || { echo "callgrind.sh: no benchmark matches" >&2; exit 2; }

@@ -40,6 +40,59 @@ void BM_OpenAndLoadLargestGame(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenAndLoadLargestGame)->Unit(benchmark::kMillisecond);
 
+// The largest game with a draw log of 10 000 entries (a season of draws and more),
+// saved in a file of its own.
+struct LargestGameWithLongLog : LargestSavedGame {
+    static constexpr int kEntries = 10000;
+    LargestGameWithLongLog() {
+        tbx::Game& game = form.board.game();
+        const QDateTime start = tp.clock.current.toUTC();
+        while (static_cast<int>(game.drawLog.size()) < kEntries) {
+            const int n = static_cast<int>(game.drawLog.size());
+            game.drawLog.push_back({start.addSecs(n * 30), n / 500 + 1, n % 54 + 1, n % 3 != 2,
+                                    n % 2 ? tbx::DrawHow::Auto : tbx::DrawHow::Hand});
+        }
+        form.gameFile.saveGame();
+    }
+};
+
+// Open and load with the log read as well.
+void BM_OpenAndLoadGameWithLongLog(benchmark::State& state) {
+    LargestGameWithLongLog game;
+    game.form.gameFile.closeDatabase();
+    for (auto _ : state) {
+        game.form.gameFile.openDatabase(game.path);
+        game.form.gameFile.loadGame();
+        state.PauseTiming();
+        if (game.form.board.game().drawLog.size() < LargestGameWithLongLog::kEntries)
+            state.SkipWithError("the log did not load");
+        game.form.gameFile.closeDatabase();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenAndLoadGameWithLongLog)->Unit(benchmark::kMillisecond);
+
+// A save after a mark adds that entry to the 10 000 already in the file (0); a log the
+// file does not hold the beginning of is written whole (1), as the first save of a
+// file from before the log does.
+void BM_SaveGameWithLongLog(benchmark::State& state) {
+    LargestGameWithLongLog game;
+    const bool whole = state.range(0) == 1;
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (whole) {
+            tbx::DrawLogEntry& last = game.form.board.game().drawLog.back();
+            last.week = *last.week + 1;
+        } else {
+            game.click(++n % 2 ? 1 : 2);
+        }
+        state.ResumeTiming();
+        game.form.gameFile.saveGame();
+    }
+}
+BENCHMARK(BM_SaveGameWithLongLog)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // The File menu's open sequence: the old game released and remembered, the file's
 // attributes cleared, opened, loaded and named.
 void BM_OpenGameCommandLargestGame(benchmark::State& state) {

@@ -1,6 +1,6 @@
 // Writes the seed corpus of the raw-bytes target: game files made with the fuzzing
-// builds' key rounds (a game, the same with a save that never finished, cut and
-// foreign files), each behind the target's flag byte.
+// builds' key rounds (a game, one with a draw log, the same with a save that never
+// finished, cut and foreign files), each behind the target's flag byte.
 //
 //   fuzz_make_seeds CORPUS_FOLDER
 #include "FuzzSupport.h"
@@ -18,8 +18,9 @@ using namespace tbx;
 
 namespace {
 
-// A small game of 30 lines with picks, matches and a start date.
-QByteArray smallGame(const QString& path, const QString& password) {
+// A small game of 30 lines with picks, matches and a start date, and with a draw
+// log when asked.
+QByteArray smallGame(const QString& path, const QString& password, bool drawLog = false) {
     fuzz::removeGameFile(path);
     test::TestPlatform tp;
     tp.settings.values[QStringLiteral("GPWD")] = password;
@@ -47,6 +48,13 @@ QByteArray smallGame(const QString& path, const QString& password) {
     }
     b.lastSelected = QStringLiteral("21");
     b.startDate = QStringLiteral("05/05/03");
+    if (drawLog) {
+        for (int n : {30, 12, 30}) {
+            const NumberCell nc = Board::numberCell(n);
+            b.GridNum.setCurrent(nc.row, nc.col);
+            f.marking.toggleNumber(MouseButton::Left, 0, n == 12 ? DrawHow::Auto : DrawHow::Hand);
+        }
+    }
     b.gameFilePath = path;
     f.gameFile.createGameFile();
     f.gameFile.saveGame();
@@ -88,6 +96,7 @@ int main(int argc, char** argv) {
     writeSeed(out, "game-first-page", 0, game.left(1024));
     writeSeed(out, "game-cut", 0, game.left(game.size() / 2 + 100));
     writeSeed(out, "other-password", 0, smallGame(path, QStringLiteral("another secret")));
+    writeSeed(out, "game-with-draw-log", 0, smallGame(path, password, true));
     writeSeed(out, "one-byte", 0, "x");
     QByteArray header("SQLite format 3");
     header.append('\0');

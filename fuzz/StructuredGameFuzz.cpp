@@ -41,7 +41,13 @@ enum class Role {
     Text,
     Date,
     EndDate,
-    Weeks
+    Weeks,
+    // The draw log's fields.
+    DrawTime,
+    DrawWeek,
+    DrawNumber,
+    DrawMark,
+    DrawHow
 };
 
 struct Field {
@@ -106,6 +112,25 @@ QByteArray likelyValue(FuzzedDataProvider& in, Role role, int row) {
         return "'End Date'";
     case Role::Weeks:
         return textLiteral(QByteArray::number(in.ConsumeIntegralInRange(0, 25)));
+    case Role::DrawTime: {
+        static const char* const forms[] = {"yyyy-MM-ddTHH:mm:ssZ", "yyyy-MM-ddTHH:mm:ss",
+                                            "yyyy-MM-ddTHH:mm:ss.zzz+01:00", "yyyy-MM-dd"};
+        const QDateTime when = QDateTime::fromSecsSinceEpoch(
+            in.ConsumeIntegralInRange<qint64>(-4'000'000'000LL, 8'000'000'000LL), Qt::UTC);
+        return textLiteral(
+            when.toString(QString::fromLatin1(forms[in.ConsumeIntegralInRange(0, 3)])).toUtf8());
+    }
+    case Role::DrawWeek:
+        return in.ConsumeBool() ? QByteArray("NULL")
+                                : QByteArray::number(in.ConsumeIntegralInRange(-2, 6000));
+    case Role::DrawNumber:
+        return QByteArray::number(in.ConsumeIntegralInRange(0, 55));
+    case Role::DrawMark:
+        return in.ConsumeBool() ? QByteArray("'Marked'") : QByteArray("'Unmarked'");
+    case Role::DrawHow: {
+        static const char* const hows[] = {"'Hand'", "'Auto'", "'Cleared'", "'hand'"};
+        return hows[in.ConsumeIntegralInRange(0, 3)];
+    }
     }
     return "NULL";
 }
@@ -259,6 +284,15 @@ void buildGame(FuzzedDataProvider& in, const QString& path) {
     buildTable(in, *db, "Playerx", playerFields(in), 30);
     buildTable(in, *db, "Numberx", numberFields(in), 4);
     buildTable(in, *db, "Miscx", miscFields(in), 2);
+    // Files from before the draw log have none (as every input that ends here).
+    if (in.ConsumeBool())
+        buildTable(in, *db, "Drawx",
+                   {{"Time", Role::DrawTime, false, 20},
+                    {"Week", Role::DrawWeek, true, 0},
+                    {"Number", Role::DrawNumber, true, 0},
+                    {"Mark", Role::DrawMark, false, 8},
+                    {"How", Role::DrawHow, false, 7}},
+                   40);
     db->commit();
 }
 
@@ -327,6 +361,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::finding(QStringLiteral("a game that loaded cannot be saved: ") + describe(e));
     }
     const QStringList picture = test::boardPicture(*first);
+    const std::vector<DrawLogEntry> log = first->board.game().drawLog;
     first->gameFile.closeDatabase();
 
     std::unique_ptr<FrmTombolix> second = window(tp, highlight);
@@ -335,6 +370,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (test::boardPicture(*second) != picture)
         fuzz::finding(QStringLiteral("the saved game loads differently in a new window, ") +
                       fuzz::firstDifference(picture, test::boardPicture(*second)));
+    if (second->board.game().drawLog != log)
+        fuzz::finding(QStringLiteral("the saved draw log loads differently"));
     second.reset();
 
     if (const std::optional<AppError> e = load(*first, path))

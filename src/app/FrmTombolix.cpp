@@ -87,6 +87,7 @@ const MenuRoute kMenuRoutes[] = {
     {"MnuInfos", AnyItem, [](FrmTombolix& f, int i) { f.infoBar.menuClick(i); }},
     {"MnuDraws", DrawsNearest, [](FrmTombolix& f, int) { f.infoBar.showNearest(); }},
     {"MnuDraws", DrawsIdentical, [](FrmTombolix& f, int) { f.identicalWatch.showWindow(); }},
+    {"MnuDraws", DrawsLog, [](FrmTombolix& f, int) { f.infoBar.showDrawLog(); }},
     {"MnuOpt", AnyItem, [](FrmTombolix& f, int i) { f.settings.mnuOptClick(i); }},
     {"MnuGrid", AnyItem, [](FrmTombolix& f, int i) { f.settings.mnuGridClick(i); }},
     {"MnuGridPops", AnyItem, [](FrmTombolix& f, int i) { f.settings.mnuGridPopsClick(i); }},

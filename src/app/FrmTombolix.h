@@ -162,6 +162,8 @@ public:
     std::function<void()> showNearest;
     // Opens the Find Identical Picks window; the desktop sets it.
     std::function<void()> showIdentical;
+    // Opens the Draw Log window; the desktop sets it.
+    std::function<void()> showDrawLog;
 
     // Shows a message box titled "Tombolix".
     MsgResult message(const QString& text, MsgIcon icon, MsgButtons buttons = MsgButtons::Ok);

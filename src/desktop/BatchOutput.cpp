@@ -7,6 +7,7 @@
 #include "app/print/TextReport.h"
 #include "files/GameStore.h"
 #include "game/GameFiles.h"
+#include "output/DrawLogCsv.h"
 #include "output/OutputProgress.h"
 #include "output/ReportPrinter.h"
 #include "platform/AppError.h"
@@ -61,6 +62,8 @@ std::optional<BatchKind> kindOption(const QString& arg) {
         return BatchKind::TextReport;
     if (arg == QLatin1String("--spreadsheet"))
         return BatchKind::Spreadsheet;
+    if (arg == QLatin1String("--draw-log"))
+        return BatchKind::DrawLog;
     return std::nullopt;
 }
 
@@ -82,7 +85,8 @@ QString batchHelpText() {
         "  --print-pdf GAME.tbx OUT.pdf   Print the game into a PDF file, as Print... does.\n"
         "  --text-report GAME.tbx OUT.txt Write the game's text report, as Print to File does.\n"
         "  --spreadsheet GAME.tbx OUT.xlsx Write the game's workbook, as Spreadsheet... does.\n"
-        "Options of the outputs:\n"
+        "  --draw-log GAME.tbx OUT.csv    Write the game's draw log as CSV.\n"
+        "Options of the first three:\n"
         "  --rows FROM-TO                 Only the lines FROM to TO (game positions).\n"
         "  --no-grid                      Leave out the selection grid.\n"
         "  --no-comments                  Leave out the game's comments file.\n"
@@ -102,7 +106,8 @@ QString batchUsageText() {
         "       tombolix --text-report GAME.tbx OUT.txt [--rows FROM-TO] [--no-grid] "
         "[--no-comments]\n"
         "       tombolix --spreadsheet GAME.tbx OUT.xlsx [--rows FROM-TO] [--no-grid] "
-        "[--no-comments]");
+        "[--no-comments]\n"
+        "       tombolix --draw-log GAME.tbx OUT.csv");
 }
 
 } // namespace
@@ -118,6 +123,7 @@ std::optional<BatchRequest> parseBatchRequest(const QStringList& arguments, QStr
     QStringList files;
     bool kindSeen = false;
     bool copiesSeen = false;
+    QString layoutOption; // an option that lays out a report, if given
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
         const auto next = [&](const char* what) -> std::optional<QString> {
@@ -136,9 +142,12 @@ std::optional<BatchRequest> parseBatchRequest(const QStringList& arguments, QStr
             r.kind = *kind;
         } else if (arg == QLatin1String("--no-grid")) {
             r.grid = false;
+            layoutOption = arg;
         } else if (arg == QLatin1String("--no-comments")) {
             r.comments = false;
+            layoutOption = arg;
         } else if (arg == QLatin1String("--rows")) {
+            layoutOption = arg;
             const std::optional<QString> span = next("FROM-TO");
             if (!span)
                 return std::nullopt;
@@ -175,6 +184,10 @@ std::optional<BatchRequest> parseBatchRequest(const QStringList& arguments, QStr
     }
     if (copiesSeen && r.kind != BatchKind::PrintPdf) {
         error = QStringLiteral("--copies is for --print-pdf only");
+        return std::nullopt;
+    }
+    if (!layoutOption.isEmpty() && r.kind == BatchKind::DrawLog) {
+        error = layoutOption + QStringLiteral(" is not for --draw-log");
         return std::nullopt;
     }
     r.game = QDir::current().absoluteFilePath(files[0]);
@@ -292,6 +305,14 @@ int runWithoutWindow(const BatchRequest& request) {
     // Named and titled as the window names and titles a game it opens.
     game.name = gamefiles::gameNameOf(request.game);
     game.title = game.name.toUpper();
+    if (request.kind == BatchKind::DrawLog) {
+        if (const std::optional<AppError> e = writeDrawLogCsv(files, game, request.output)) {
+            complainUnwritten(request,
+                              QString::number(e->number) + QLatin1Char(' ') + e->description);
+            return ExitFailed;
+        }
+        return 0;
+    }
     if (rowsOutside(request, game.lineCount()))
         return ExitUsage;
 

@@ -6,9 +6,9 @@
 namespace tbx::desktop {
 
 // Outputs made from the command line without a window: `--print-pdf GAME OUT`,
-// `--text-report GAME OUT` and `--spreadsheet GAME OUT`, with the options every
-// output shares.
-enum class BatchKind { PrintPdf, TextReport, Spreadsheet };
+// `--text-report GAME OUT` and `--spreadsheet GAME OUT`, with the options the three
+// share, and `--draw-log GAME OUT`, the draw log as CSV, with none.
+enum class BatchKind { PrintPdf, TextReport, Spreadsheet, DrawLog };
 
 struct BatchRequest {
     BatchKind kind = BatchKind::PrintPdf;
@@ -22,7 +22,7 @@ struct BatchRequest {
 };
 
 // The batch option named in the arguments, if any ("--print-pdf", "--text-report",
-// "--spreadsheet").
+// "--spreadsheet", "--draw-log").
 std::optional<BatchKind> batchKindOf(const QStringList& arguments);
 // Reads the request from the arguments after the program name; an error text when
 // they do not make one.

@@ -58,6 +58,7 @@ MainWindow::MainWindow(FrmTombolix& form) : QWidget(nullptr), m_form(form) {
     buildWidgets();
     form.showNearest = [this] { showNearest(); };
     form.showIdentical = [this] { showIdentical(); };
+    form.showDrawLog = [this] { showDrawLog(); };
     addShortcuts();
     qApp->installEventFilter(this);
 }

@@ -30,6 +30,7 @@ class ToolButton;
 // to it. It holds no rule of the program.
 class IdenticalWindow;
 class NearestWindow;
+class DrawLogWindow;
 class NoticeBar;
 
 class MainWindow : public QWidget {
@@ -60,6 +61,8 @@ public:
     // The Find Identical Picks window, once opened, and the notice that tells of them.
     IdenticalWindow* identicalWindow() const { return m_identical; }
     NoticeBar* identicalNotice() const { return m_identicalNotice; }
+    // The Draw Log window, once opened.
+    DrawLogWindow* drawLogWindow() const { return m_drawLog; }
     QLabel* playerCountLabel() const;
     QLabel* startDateBox() const;
     QLabel* noticeLabel() const;
@@ -76,6 +79,7 @@ private:
     void buildWidgets();
     void showNearest();
     void showIdentical();
+    void showDrawLog();
     // Keys of the windows beside the main one (the model's keys are previewed instead),
     // and the notice over the player grid.
     void addShortcuts();
@@ -128,6 +132,7 @@ private:
     NearestWindow* m_nearest = nullptr;
     IdenticalWindow* m_identical = nullptr;
     NoticeBar* m_identicalNotice = nullptr;
+    DrawLogWindow* m_drawLog = nullptr;
     PrintDialog* m_print = nullptr;
     bool m_printShown = false;
     QTimer* m_timer1 = nullptr;

@@ -1,8 +1,9 @@
-// The main window's draw-night windows: Nearest to Complete, Find Identical Picks
-// and the notice laid over the player grid, with the keys that open them.
+// The main window's draw-night windows: Nearest to Complete, Find Identical Picks,
+// the Draw Log and the notice laid over the player grid, with the keys that open them.
 
 #include "MainWindow.h"
 
+#include "DrawLogWindow.h"
 #include "GridView.h"
 #include "IdenticalWindow.h"
 #include "NearestWindow.h"
@@ -23,6 +24,7 @@ void MainWindow::addShortcuts() {
     };
     add(Qt::CTRL | Qt::SHIFT | Qt::Key_N, [](FrmTombolix& f) { f.infoBar.showNearest(); });
     add(Qt::CTRL | Qt::SHIFT | Qt::Key_I, [](FrmTombolix& f) { f.identicalWatch.showWindow(); });
+    add(Qt::CTRL | Qt::SHIFT | Qt::Key_L, [](FrmTombolix& f) { f.infoBar.showDrawLog(); });
 
     m_identicalNotice = new NoticeBar(QStringLiteral("&Find Identical Picks..."), m_client);
     m_identicalNotice->actionButton()->setToolTip(QStringLiteral("Ctrl+Shift+I"));
@@ -39,6 +41,15 @@ void MainWindow::showNearest() {
     m_nearest->show();
     m_nearest->raise();
     m_nearest->activateWindow();
+}
+
+void MainWindow::showDrawLog() {
+    if (!m_drawLog)
+        m_drawLog = new DrawLogWindow(this);
+    m_drawLog->refresh(m_form.board.game());
+    m_drawLog->show();
+    m_drawLog->raise();
+    m_drawLog->activateWindow();
 }
 
 void MainWindow::showIdentical() {
@@ -64,6 +75,8 @@ void MainWindow::syncDrawWindows() {
         m_nearest->refresh(game);
     if (m_identical && m_identical->isVisible())
         m_identical->refresh(game);
+    if (m_drawLog && m_drawLog->isVisible())
+        m_drawLog->refresh(game);
     m_identicalNotice->show(m_form.identicalWatch.notice(), m_gridData->geometry());
 }
 

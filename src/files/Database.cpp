@@ -309,6 +309,42 @@ std::unique_ptr<RecordSet> Database::openRecordSet(const QString& table) {
     return std::unique_ptr<RecordSet>(new RecordSet(*this, std::move(*def)));
 }
 
+std::unique_ptr<Query> Database::prepare(const QByteArray& sql) {
+    return std::unique_ptr<Query>(new Query(std::make_unique<Statement>(m_db, sql)));
+}
+
+Query::Query(std::unique_ptr<engine::Statement> statement) : m_statement(std::move(statement)) {}
+
+Query::~Query() = default;
+
+void Query::bind(int index, const QVariant& value) {
+    m_statement->bind(index, value);
+}
+
+bool Query::next() {
+    return m_statement->step();
+}
+
+void Query::reset() {
+    m_statement->reset();
+}
+
+int Query::columnCount() const {
+    return m_statement->columnCount();
+}
+
+bool Query::isNull(int column) const {
+    return m_statement->isNull(column);
+}
+
+qint64 Query::integer(int column) const {
+    return m_statement->integer(column);
+}
+
+QString Query::text(int column) const {
+    return m_statement->text(column);
+}
+
 void Database::beginTransaction() {
     exec("BEGIN IMMEDIATE");
     m_inTransaction = true;

@@ -12,6 +12,10 @@ struct sqlite3;
 
 namespace tbx {
 
+namespace engine {
+class Statement;
+}
+
 // The game file store: an encrypted SQLite (SQLCipher) file holding tables of
 // text and 16-bit integer fields, addressed by ordinal in creation order, with
 // records kept in the order they were added. Failures raise AppError with the
@@ -50,6 +54,7 @@ inline constexpr int EngineError = 3000;
 } // namespace dberr
 
 class RecordSet;
+class Query;
 
 class Database {
 public:
@@ -91,6 +96,8 @@ public:
     void appendField(const QString& table, const FieldDef& field);
 
     std::unique_ptr<RecordSet> openRecordSet(const QString& table);
+    // One statement with `?` parameters, prepared for binding and stepping.
+    std::unique_ptr<Query> prepare(const QByteArray& sql);
 
     // Everything between begin and commit lands in the file at once or not at all.
     void beginTransaction();
@@ -110,6 +117,28 @@ private:
     sqlite3* m_db;
     QString m_path;
     bool m_inTransaction = false;
+};
+
+// A prepared statement: values are bound to its parameters (never spliced into its
+// text), and each step gives one row of its result.
+class Query {
+public:
+    ~Query();
+    // Binds parameter `index` (from 1): Null, a whole number or a text.
+    void bind(int index, const QVariant& value);
+    // Runs the statement to its next row: false when there is none.
+    bool next();
+    // Ready to run again with new values.
+    void reset();
+    int columnCount() const;
+    bool isNull(int column) const;
+    qint64 integer(int column) const;
+    QString text(int column) const;
+
+private:
+    friend class Database;
+    explicit Query(std::unique_ptr<engine::Statement> statement);
+    std::unique_ptr<engine::Statement> m_statement;
 };
 
 // A dynaset over one table: a current record, Edit/AddNew then Update.

@@ -78,6 +78,7 @@ public:
         const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i));
         return t ? QString::fromUtf8(t, sqlite3_column_bytes(m_stmt, i)) : QString();
     }
+    int columnCount() const { return sqlite3_column_count(m_stmt); }
     bool isNull(int i) const { return sqlite3_column_type(m_stmt, i) == SQLITE_NULL; }
 
 private:

@@ -60,6 +60,7 @@ int GameStore::checkLayout(Database& db) {
     const FieldDef* endDate = fieldNamed(misc, QStringLiteral("EDate"));
     if (endDate && !holdsText(*endDate, 8, false))
         notAGame(QStringLiteral("field EDate of ") + kMisc);
+    checkDrawLogLayout(db);
     if (db.openRecordSet(kMisc)->recordCount() == 0)
         throw AppError(dberr::NoCurrentRecord, QStringLiteral("No current record."));
     return columns;
@@ -74,6 +75,7 @@ void GameStore::proveGameFile(Database& db) {
                 rs->value(i);
         }
     }
+    proveDrawLog(db);
 }
 
 std::unique_ptr<Database> GameStore::create(const QString& path, const QString& password,
@@ -96,6 +98,8 @@ std::unique_ptr<Database> GameStore::create(const QString& path, const QString& 
          textField(QStringLiteral("Serial"), 50), textField(QStringLiteral("Web"), 70),
          textField(QStringLiteral("SDate"), 10), textField(QStringLiteral("EDate"), 10),
          textField(QStringLiteral("Weeks"), 30)}});
+    // A new file has the draw log's table from the start.
+    writeDrawLog(*db, {});
     return db;
 }
 

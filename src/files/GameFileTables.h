@@ -16,6 +16,8 @@ namespace tbx::gamefile {
 inline const QString kPlayers = QStringLiteral("Playerx");
 inline const QString kNumbers = QStringLiteral("Numberx");
 inline const QString kMisc = QStringLiteral("Miscx");
+// The draw log: one record per mark or unmark, oldest first. A file may lack it.
+inline const QString kDraws = QStringLiteral("Drawx");
 inline const QString kSelected = QStringLiteral("  w");
 inline const QString kOutOfGame = QStringLiteral("  x");
 // The longest values a save writes: a name in its stored form (one space and at

@@ -85,6 +85,8 @@ void GameStore::writeGame(Database& db, const Game& game) {
                                               ? game.startDate->toString(QStringLiteral("MM/dd/yy"))
                                               : QStringLiteral("Start Date"));
     rs->update();
+    rs.reset();
+    writeDrawLog(db, game.drawLog);
 }
 
 Game GameStore::readGame(Database& db, int columns, std::optional<QString>* webAddress) {
@@ -154,6 +156,8 @@ Game GameStore::readGame(Database& db, int columns, std::optional<QString>* webA
         }
         rs->moveNext();
     }
+    rs.reset();
+    game.drawLog = readDrawLog(db);
     return game;
 }
 

@@ -14,7 +14,9 @@ namespace tbx {
 // record per player line), Numberx (one per selection-grid row) and Miscx
 // (game-wide values). Every cell is stored as its text, with "  w" appended for a
 // drawn number or a matched pick and "  x" for a number out of the game. A game is
-// read from it into a Game and written into it from one.
+// read from it into a Game and written into it from one. Drawx holds the draw log
+// (see GameFileDrawLog.cpp); files written before it existed lack it until their
+// next save.
 class GameStore {
 public:
     // Makes a new file at `path` with the three tables for `columns` pick columns.
@@ -26,7 +28,7 @@ public:
     // for one of the game's column counts N, and a Miscx record. Returns N; raises
     // AppError (3343, or 3021 without a Miscx record) for any other file.
     static int checkLayout(Database& db);
-    // checkLayout, and every record of the three tables reads back.
+    // checkLayout, and every record of the three tables (and of Drawx) reads back.
     static void proveGameFile(Database& db);
     // Brings a file written by another version up to date.
     static void upgradeGameFile(Database& db);
@@ -41,8 +43,25 @@ public:
     static Game readGame(Database& db, int columns, std::optional<QString>* webAddress = nullptr);
     // Checks the layout, brings the file up to date and reads it.
     static Game loadGameFile(Database& db);
-    // Writes the game into the file's three tables (no transaction of its own).
+    // Writes the game into the file's tables (no transaction of its own).
     static void writeGame(Database& db, const Game& game);
+
+    // The draw log's table, Drawx: a file without one is a game all the same; one
+    // it has must take what the save writes (else 3343).
+    static void checkDrawLogLayout(Database& db);
+    // Reads every record of Drawx, as a proof that it can be read.
+    static void proveDrawLog(Database& db);
+    // The log as the file holds it, oldest first; nothing without Drawx. Records
+    // the program would not have written (an unknown number, mark or way, a time
+    // that is none) are left out.
+    static std::vector<DrawLogEntry> readDrawLog(Database& db);
+    // Brings Drawx to the game's log, making the table when the file has none. The
+    // records already there are kept when they are the log's beginning (the file
+    // was read or last saved from this game), so a save adds only the new ones;
+    // else the table is written anew.
+    static void writeDrawLog(Database& db, const std::vector<DrawLogEntry>& log);
+    // How Drawx stores a time: UTC, "yyyy-MM-ddThh:mm:ssZ".
+    static QString drawTimeText(const QDateTime& when);
 
     // The Version value of this program: major and minor version as digits.
     static QString versionString();

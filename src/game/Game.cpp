@@ -1,6 +1,8 @@
 #include "Game.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <limits>
 
 namespace tbx {
 
@@ -105,6 +107,28 @@ DrawOutcome Game::toggleDrawn(int number) {
     return out;
 }
 
+DrawOutcome Game::toggleDrawn(int number, const DrawStamp& stamp) {
+    if (state(number) == NumberState::OutOfGame)
+        return {};
+    DrawOutcome out = toggleDrawn(number);
+    drawLog.push_back(DrawLogEntry{stamp.when, stamp.week, number, out.drawn, stamp.how});
+    return out;
+}
+
+std::vector<int> Game::clearDrawn(const DrawStamp& stamp) {
+    std::vector<int> cleared;
+    for (int n = 1; n <= HighestNumberMax; ++n) {
+        if (state(n) == NumberState::OutOfGame)
+            break;
+        if (state(n) != NumberState::Drawn)
+            continue;
+        m_numbers[static_cast<size_t>(n)] = NumberState::Open;
+        drawLog.push_back(DrawLogEntry{stamp.when, stamp.week, n, false, stamp.how});
+        cleared.push_back(n);
+    }
+    return cleared;
+}
+
 PickRefusal Game::checkPick(int line, int col, int number) const {
     if (number > m_highest)
         return PickRefusal::AboveHighest;
@@ -123,17 +147,24 @@ QString Game::playerCountText(int players) {
                         : QString::number(players) + QStringLiteral("  Players");
 }
 
-QString Game::weeksText(const std::optional<QDate>& start, const QDate& today) {
+std::optional<int> Game::weekNumber(const std::optional<QDate>& start, const QDate& today) {
     if (!start || !start->isValid())
-        return {};
+        return std::nullopt;
+    // Days are counted in whole weeks towards the start: the week is 1 up to 6 days
+    // before it, and 0 only a full week or more before.
     qint64 n = start->daysTo(today) / 7;
     if (n >= 0)
         ++n;
-    if (n == 1)
+    return static_cast<int>(std::clamp<qint64>(n, 0, std::numeric_limits<int>::max()));
+}
+
+QString Game::weeksText(const std::optional<QDate>& start, const QDate& today) {
+    const std::optional<int> n = weekNumber(start, today);
+    if (!n)
+        return {};
+    if (*n == 1)
         return QStringLiteral("1  Week");
-    if (n < 0)
-        return QStringLiteral("0  Weeks");
-    return QString::number(n) + QStringLiteral("  Weeks");
+    return QString::number(*n) + QStringLiteral("  Weeks");
 }
 
 QString Game::storedName(const QString& typed) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <array>
 #include <optional>
@@ -49,6 +50,28 @@ struct DrawOutcome {
     bool operator==(const DrawOutcome&) const = default;
 };
 
+// How a drawn number came to be marked or unmarked.
+enum class DrawHow : unsigned char { Hand, Auto, Cleared };
+
+// When and how a change to the drawn numbers happens: the time (UTC, whole
+// seconds), the game's week then (none without a start date) and the way.
+struct DrawStamp {
+    QDateTime when;
+    std::optional<int> week;
+    DrawHow how = DrawHow::Hand;
+    bool operator==(const DrawStamp&) const = default;
+};
+
+// One record of the draw log: a number marked as drawn or unmarked again.
+struct DrawLogEntry {
+    QDateTime when;          // UTC, whole seconds
+    std::optional<int> week; // the week as the information bar counts it; none without a start date
+    int number = 0;
+    bool marked = false; // marked as drawn, or unmarked
+    DrawHow how = DrawHow::Hand;
+    bool operator==(const DrawLogEntry&) const = default;
+};
+
 // Why a pick is not taken.
 enum class PickRefusal { None, AboveHighest, UsedInLine };
 
@@ -65,6 +88,8 @@ public:
     std::optional<QDate> startDate;
     int lastSelected = 0; // the number drawn last, 0 for none
     std::vector<PlayerLine> lines;
+    // Every mark and unmark of a drawn number, oldest first.
+    std::vector<DrawLogEntry> drawLog;
 
     int columns() const { return m_columns; }
     int highest() const { return m_highest; }
@@ -87,6 +112,12 @@ public:
     // the first pick of that number on every player's line. Numbers outside the
     // game change nothing.
     DrawOutcome toggleDrawn(int number);
+    // The same, recorded in the draw log with `stamp`.
+    DrawOutcome toggleDrawn(int number, const DrawStamp& stamp);
+    // Makes every drawn number of the game (below the first number out of it)
+    // undrawn again, lowest first, each recorded in the draw log with `stamp`; the
+    // picks keep their matches. Returns the numbers.
+    std::vector<int> clearDrawn(const DrawStamp& stamp);
     // Whether `number` may go into column `col` of a line: not above the highest
     // number, not already in another column of the line.
     PickRefusal checkPick(int line, int col, int number) const;
@@ -96,6 +127,8 @@ public:
     // The weeks of a game started on `start` as counted on `today`: "1  Week",
     // "3  Weeks", "0  Weeks" before the start, nothing without a start date.
     static QString weeksText(const std::optional<QDate>& start, const QDate& today);
+    // The same count as a number: 0 before the start, none without a start date.
+    static std::optional<int> weekNumber(const std::optional<QDate>& start, const QDate& today);
     // A name as the game keeps it: trimmed, cut to 15 characters (never inside a
     // character written as two).
     static QString storedName(const QString& typed);

@@ -323,6 +323,74 @@ TEST_F(PrintPdfCommandTest, TheTextReportAndTheWorkbookComeFromTheCommandLineToo
     EXPECT_EQ(digestOf(game()), older) << "the older game file changed";
 }
 
+// The draw log comes as CSV from the same command line, with the same refusals and
+// exit statuses, and without the report's options.
+TEST_F(PrintPdfCommandTest, TheDrawLogComesFromTheCommandLineAsCsv) {
+    const QString log = path(QStringLiteral("games/Pool log.csv"));
+    const QString drawLog = QStringLiteral("--draw-log");
+    const QByteArray before = digestOf(game());
+
+    Run r = run({QStringLiteral("Pool.tbx"), log}, drawLog);
+    ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    EXPECT_EQ(r.errors, QString());
+    QFile file(log);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+    file.close();
+    // A header, every third number marked by hand on the test clock's day, an empty end.
+    ASSERT_EQ(lines.size(), 1 + 18 + 1);
+    EXPECT_EQ(lines[0], QStringLiteral("\"When\",\"Week\",\"Number\",\"Action\",\"How\""));
+    EXPECT_EQ(lines[1],
+              QStringLiteral("\"2026-12-15T10:00:00\",\"\",\"1\",\"Marked\",\"By hand\""));
+    EXPECT_EQ(lines[18],
+              QStringLiteral("\"2026-12-15T10:00:00\",\"\",\"52\",\"Marked\",\"By hand\""));
+    EXPECT_EQ(lines[19], QString());
+
+    struct Case {
+        const char* what;
+        QStringList arguments;
+        bool hold;
+        int exitCode;
+        const char* error;
+    } cases[] = {
+        {"a report's option",
+         {"Pool.tbx", "out.csv", "--rows", "1-2"},
+         false,
+         2,
+         "--rows is not for --draw-log"},
+        {"two outputs", {"Pool.tbx", "out.csv", "--text-report"}, false, 2, "one output at a time"},
+        {"no output", {"Pool.tbx"}, false, 2, "usage: tombolix"},
+        {"an output folder that is not there",
+         {"Pool.tbx", "none/out.csv"},
+         false,
+         2,
+         "none: no such folder"},
+        {"an output that is a folder", {"Pool.tbx", "."}, false, 1, "cannot be written"},
+        {"a game held by another program",
+         {"Pool.tbx", "out.csv"},
+         true,
+         1,
+         "Pool.tbx: cannot be read (3045 The file is in use by another program.)"},
+        {"a file that is no game",
+         {"Broken.tbx", "out.csv"},
+         false,
+         1,
+         "Broken.tbx: cannot be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<Database> holder;
+        if (c.hold)
+            holder = Database::open(game(), DefaultPassword);
+        r = run(c.arguments, drawLog);
+        holder.reset();
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        EXPECT_TRUE(r.errors.contains(QLatin1String(c.error))) << r.errors.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("games/out.csv"))));
+    }
+    EXPECT_EQ(digestOf(game()), before) << "the game file changed";
+}
+
 // However the output names the game — a symbolic link to it, a link to its folder, a
 // hard link, a path through ".." — no output replaces it. An output that is a link to
 // some other file replaces the link and leaves that file alone.
@@ -344,7 +412,7 @@ TEST_F(PrintPdfCommandTest, NoOutputReplacesTheGameThroughALink) {
 
     const QByteArray before = digestOf(game());
     const QStringList kinds{QStringLiteral("--print-pdf"), QStringLiteral("--text-report"),
-                            QStringLiteral("--spreadsheet")};
+                            QStringLiteral("--spreadsheet"), QStringLiteral("--draw-log")};
     for (const QString& kind : kinds) {
         for (const QString& out :
              {links + QStringLiteral("/Link.pdf"), links + QStringLiteral("/games/Pool.tbx"),

@@ -501,7 +501,7 @@ TEST_F(GameFileTest, SavingLeavesSerialAndEndDateAsTheyAre) {
     EXPECT_EQ(readRecords(db, QStringLiteral("Miscx")).size(), 1u);
 }
 
-TEST_F(GameFileTest, ANewFileHoldsTheThreeTablesKeyedWithTheGamePassword) {
+TEST_F(GameFileTest, ANewFileHoldsItsTablesKeyedWithTheGamePassword) {
     store("GPWD", "another secret");
     form().gameShape.setPlayerColumns(2);
     board().gameFilePath = gamePath(QStringLiteral("Keyed.tbx"));
@@ -540,7 +540,9 @@ TEST_F(GameFileTest, ANewFileHoldsTheThreeTablesKeyedWithTheGamePassword) {
     EXPECT_EQ(describe("Miscx"), QStringLiteral("Version int=10,HighNum int=54,Rows int=24,"
                                                 "LSelect 6z=,Serial 50z=,Web 70z=,SDate 10z=,"
                                                 "EDate 10z=,Weeks 30z="));
-    for (const char* table : {"Playerx", "Numberx", "Miscx"})
+    EXPECT_EQ(describe("Drawx"),
+              QStringLiteral("Time 20z=,Week int=,Number int=,Mark 8z=,How 7z="));
+    for (const char* table : {"Playerx", "Numberx", "Miscx", "Drawx"})
         EXPECT_EQ(db->openRecordSet(QString::fromLatin1(table))->recordCount(), 0) << table;
 }
 
@@ -549,7 +551,7 @@ TEST_F(GameFileTest, ANewFileHoldsTheThreeTablesKeyedWithTheGamePassword) {
 // Everything the file holds, one text per record.
 QStringList contentsOf(Database& db) {
     QStringList out;
-    for (const char* table : {"Playerx", "Numberx", "Miscx"}) {
+    for (const char* table : {"Playerx", "Numberx", "Miscx", "Drawx"}) {
         for (const QVariantList& record : readRecords(db, QString::fromLatin1(table))) {
             QStringList values;
             for (const QVariant& v : record)
@@ -602,6 +604,8 @@ TEST_F(GameFileTest, AFailedSaveLeavesTheFileAsItWasAndTheGameUnsaved) {
         // Edits on the lines written before the one that fails, on the numbers and beyond.
         arrange({"Ann | 7 8", "Bob | 9 10", "Cy | 11*"});
         board().lastSelected = QStringLiteral("11");
+        board().game().drawLog.push_back(
+            {tp.clock.current.toUTC(), std::nullopt, 11, true, DrawHow::Hand});
         form().editors.markGameChanged();
         fault.inject(form());
         try {

@@ -104,15 +104,58 @@ TEST(GameTest, TheInformationBarTexts) {
     struct Case {
         QDate today;
         const char* expected;
+        int week; // the same count as the draw log keeps it
     } cases[] = {
-        {QDate(2026, 10, 26), "0  Weeks"}, {QDate(2026, 11, 2), "1  Week"},
-        {QDate(2026, 11, 8), "1  Week"},   {QDate(2026, 11, 9), "2  Weeks"},
-        {QDate(2027, 11, 2), "53  Weeks"},
+        {QDate(2026, 10, 26), "0  Weeks", 0}, {QDate(2026, 10, 27), "1  Week", 1},
+        {QDate(2026, 11, 2), "1  Week", 1},   {QDate(2026, 11, 8), "1  Week", 1},
+        {QDate(2026, 11, 9), "2  Weeks", 2},  {QDate(2027, 11, 2), "53  Weeks", 53},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(Game::weeksText(start, c.today), QString::fromUtf8(c.expected))
             << c.today.toString().toStdString();
+        EXPECT_EQ(Game::weekNumber(start, c.today), c.week) << c.today.toString().toStdString();
+    }
     EXPECT_EQ(Game::weeksText(std::nullopt, start), QString());
+    EXPECT_EQ(Game::weekNumber(std::nullopt, start), std::nullopt);
+}
+
+// Each mark and unmark is logged with its stamp; a number out of the game changes
+// and logs nothing; clearing logs every drawn number, lowest first, and leaves the
+// matches to the caller.
+TEST(GameTest, TheDrawLogRecordsEveryMarkAndUnmark) {
+    Game game(5, MinRows, 30);
+    game.lines[0].name = QStringLiteral("Ann");
+    game.lines[0].picks[0].number = 7;
+    const QDateTime monday(QDate(2026, 11, 2), QTime(20, 15), Qt::UTC);
+    const DrawStamp hand{monday, 1, DrawHow::Hand};
+    const DrawStamp automatic{monday.addSecs(30), std::nullopt, DrawHow::Auto};
+    const DrawStamp cleared{monday.addSecs(60), 2, DrawHow::Cleared};
+
+    EXPECT_EQ(game.toggleDrawn(7, hand).changed, std::vector<int>{0});
+    game.toggleDrawn(3, automatic);
+    game.toggleDrawn(7, hand);
+    EXPECT_TRUE(game.toggleDrawn(31, hand).changed.empty());
+    game.toggleDrawn(12, hand);
+    game.toggleDrawn(7, automatic);
+    EXPECT_EQ(game.clearDrawn(cleared), (std::vector<int>{3, 7, 12}));
+    EXPECT_FALSE(game.isDrawn(3) || game.isDrawn(7) || game.isDrawn(12));
+    EXPECT_TRUE(game.lines[0].picks[0].matched) << "clearing leaves the matches";
+    EXPECT_TRUE(game.clearDrawn(cleared).empty());
+
+    const std::vector<DrawLogEntry> expected{
+        {monday, 1, 7, true, DrawHow::Hand},
+        {monday.addSecs(30), std::nullopt, 3, true, DrawHow::Auto},
+        {monday, 1, 7, false, DrawHow::Hand},
+        {monday, 1, 12, true, DrawHow::Hand},
+        {monday.addSecs(30), std::nullopt, 7, true, DrawHow::Auto},
+        {monday.addSecs(60), 2, 3, false, DrawHow::Cleared},
+        {monday.addSecs(60), 2, 7, false, DrawHow::Cleared},
+        {monday.addSecs(60), 2, 12, false, DrawHow::Cleared},
+    };
+    EXPECT_EQ(game.drawLog, expected);
+    // The plain operation, as a file's loader uses it, logs nothing.
+    game.toggleDrawn(5);
+    EXPECT_EQ(game.drawLog.size(), expected.size());
 }
 
 TEST(GameTest, NamesAndDatesInTheirStoredForm) {

@@ -64,7 +64,8 @@ TEST_F(InfoBarTest, ThePlayerCountOpensTheInformationMenu) {
         items << item.caption + (item.checked ? "+" : "") + (item.isDefault ? "!" : "");
     EXPECT_EQ(items, QStringList({"&Players+", "&Start Date", "&Weeks", "-",
                                   "&Nearest to Complete...   Ctrl+Shift+N",
-                                  "&Find Identical Picks...   Ctrl+Shift+I", "-", "&Close!"}));
+                                  "&Find Identical Picks...   Ctrl+Shift+I",
+                                  "&Draw Log...   Ctrl+Shift+L", "-", "&Close!"}));
 
     // The other labels of the bar do nothing.
     form().onLblPlayersClick(InfoWeeks);
@@ -83,14 +84,17 @@ TEST_F(InfoBarTest, ARefusedEntryKeepsTheMenuClosed) {
 TEST_F(InfoBarTest, TheDrawWindowsAreAskedOfTheDesktop) {
     int nearest = 0;
     int identical = 0;
+    int log = 0;
     form().showNearest = [&] { ++nearest; };
     form().showIdentical = [&] { ++identical; };
-    tp.dialogs.menuChoices = {PopupChoice{QStringLiteral("MnuDraws"), DrawsNearest},
-                              PopupChoice{QStringLiteral("MnuDraws"), DrawsIdentical}};
-    form().onLblPlayersClick(InfoPlayers);
+    form().showDrawLog = [&] { ++log; };
+    for (int item : {DrawsNearest, DrawsIdentical, DrawsLog}) {
+        tp.dialogs.menuChoices = {PopupChoice{QStringLiteral("MnuDraws"), item}};
+        form().onLblPlayersClick(InfoPlayers);
+    }
     EXPECT_EQ(nearest, 1);
-    form().onLblPlayersClick(InfoPlayers);
     EXPECT_EQ(identical, 1);
+    EXPECT_EQ(log, 1);
 }
 
 } // namespace

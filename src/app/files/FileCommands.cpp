@@ -138,6 +138,8 @@ void FileCommands::newGame() {
     }
     if (!b.LstPlayer.isEmpty())
         f.pickTools.removeAllPicks();
+    // A new game starts a new draw log.
+    b.game().drawLog.clear();
     f.hourglass = false;
     b.gameDirty = false;
     f.CmdTool[ToolUndoChanges].enabled = false;
@@ -227,6 +229,8 @@ void FileCommands::reportOpenFailure(const QString& path, const AppError& e) {
         clearBoard(ClearMode::PicksAndCounts);
     if (!b.playerCountText.isEmpty())
         clearBoard(ClearMode::Players);
+    // What is left is an empty game of no file: its log starts anew.
+    b.game().drawLog.clear();
     b.weeksText.clear();
     f.hourglass = false;
     b.startDate = QStringLiteral("Start Date");
@@ -314,15 +318,8 @@ void FileCommands::openSpreadsheetFile() {
 
 void FileCommands::clearDrawnNumbers() {
     Board& b = f.board;
-    for (int n = 1; n <= HighestNumberMax; ++n) {
-        const NumberState state = b.game().state(n);
-        if (state == NumberState::OutOfGame)
-            return;
-        if (state == NumberState::Drawn) {
-            b.game().setState(n, NumberState::Open);
-            b.paintNumber(n);
-        }
-    }
+    for (int n : b.game().clearDrawn(f.marking.stamp(DrawHow::Cleared)))
+        b.paintNumber(n);
 }
 
 void FileCommands::clearBoard(ClearMode mode) {

@@ -55,7 +55,8 @@ public:
 
     // Clears part of the board for another game.
     void clearBoard(ClearMode mode);
-    // Every drawn number of the game is undrawn again; the player lines keep their marks.
+    // Every drawn number of the game is undrawn again, recorded in the draw log as
+    // cleared; the player lines keep their marks.
     void clearDrawnNumbers();
     // Before saving to another drive: makes sure the file can be reached. When the
     // user gives up, saveCancelled is set and the game goes to a new file with Save As.

@@ -3,6 +3,7 @@
 #include "app/FrmTombolix.h"
 #include "board/Keys.h"
 #include "game/TextValue.h"
+#include "platform/Clock.h"
 #include "platform/Sound.h"
 
 #include <algorithm>
@@ -24,7 +25,17 @@ void Marking::enableSelectionTools(bool any) {
     f.CmdTool[ToolQuickPicks].enabled = !any;
 }
 
-void Marking::toggleNumber(MouseButton button, int shift) {
+DrawStamp Marking::stamp(DrawHow how) const {
+    const QDateTime now = f.platform.clock.now();
+    const QDateTime utc = now.toUTC();
+    const QDate start = Game::parseDate(f.board.startDate);
+    return DrawStamp{
+        utc.addMSecs(-utc.time().msec()),
+        Game::weekNumber(start.isValid() ? std::optional<QDate>(start) : std::nullopt, now.date()),
+        how};
+}
+
+void Marking::toggleNumber(MouseButton button, int shift, DrawHow how) {
     Board& b = f.board;
     const Options& o = f.options;
     Grid& num = b.GridNum;
@@ -49,7 +60,7 @@ void Marking::toggleNumber(MouseButton button, int shift) {
     f.editors.markGameChanged();
 
     const QString text = numberText(number);
-    const DrawOutcome outcome = b.game().toggleDrawn(number);
+    const DrawOutcome outcome = b.game().toggleDrawn(number, stamp(how));
     if (outcome.drawn) {
         b.LstNum.append(text);
     } else {

@@ -15,8 +15,11 @@ public:
 
     // Mouse-down on the selection grid (and every other way a number is toggled):
     // acts on the selection grid's current cell. With Ctrl alone held, a player
-    // line this completes stays where it is instead of moving to the top.
-    void toggleNumber(MouseButton button, int shift);
+    // line this completes stays where it is instead of moving to the top. The draw
+    // log records the change as made `how`.
+    void toggleNumber(MouseButton button, int shift, DrawHow how = DrawHow::Hand);
+    // A change to the drawn numbers made now, `how`, in the game's current week.
+    DrawStamp stamp(DrawHow how) const;
     // A character typed while the selection grid has the focus.
     void typedKey(int ch);
     enum class Repaint { WhenChanged, Always };

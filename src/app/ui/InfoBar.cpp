@@ -49,6 +49,12 @@ void InfoBar::showNearest() {
         f.showNearest();
 }
 
+void InfoBar::showDrawLog() {
+    f.editors.focusVisibleEditor();
+    if (f.showDrawLog)
+        f.showDrawLog();
+}
+
 void InfoBar::showMenu() {
     f.toolbar.popupBelow(ToolInfoMenu, "MnuInfo",
                          PopupChoice{QStringLiteral("MnuInfos"), InfosClose});

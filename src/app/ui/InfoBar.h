@@ -12,6 +12,8 @@ public:
 
     // Opens the Nearest to Complete window (the desktop shows it).
     void showNearest();
+    // Opens the Draw Log window (the desktop shows it).
+    void showDrawLog();
     // MnuInfos(index): what the bar shows. The choice lasts for this run.
     void menuClick(int index);
     // A click on the player count opens the information menu.

@@ -75,8 +75,9 @@ Menus::Menus() {
     MnuPrompt[PromptAutoSave].visible = false;
     MnuInfos = items({"&Players", "&Start Date", "&Weeks", "-", "&Close"});
     MnuInfos[InfosPlayers].checked = true;
-    MnuDraws = items(
-        {"&Nearest to Complete...   Ctrl+Shift+N", "&Find Identical Picks...   Ctrl+Shift+I", "-"});
+    MnuDraws =
+        items({"&Nearest to Complete...   Ctrl+Shift+N", "&Find Identical Picks...   Ctrl+Shift+I",
+               "&Draw Log...   Ctrl+Shift+L", "-"});
     MnuHighLite = items({"&BackGround", "&Number", "-", "&Close"});
     MnuNumx = items({"&Remove", "&Quick Pick", "&Ascending"});
     MnuData = items({"&Add Row", "&Delete Row", "-", "Pic&ks", "&Players", "-", "&Close"});

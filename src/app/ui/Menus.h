@@ -92,6 +92,7 @@ inline constexpr int InfosClose = 4;
 // MnuDraws: the draw's windows, shown in the information menu above Close.
 inline constexpr int DrawsNearest = 0;
 inline constexpr int DrawsIdentical = 1;
+inline constexpr int DrawsLog = 2;
 
 inline constexpr int HighLiteBackground = 0;
 inline constexpr int HighLiteNumber = 1;
