@@ -13,6 +13,8 @@ packages=(
   libqt6svg6 qt6-qpa-plugins
   libsqlcipher-dev sqlcipher libssl-dev
   libxlsxwriter-dev
+  # reading and writing players as CSV
+  libcsv-dev
   # the help: qhelpgenerator builds its collection at build time, the help window
   # reads it through Qt Help, whose engine keeps the collection in SQLite
   qt6-documentation-tools qt6-tools-dev libqt6help6 libqt6sql6-sqlite
