@@ -57,6 +57,7 @@ MainWindow::MainWindow(FrmTombolix& form) : QWidget(nullptr), m_form(form) {
     setBackground(this, toQColor(form.board.colours.window));
     buildWidgets();
     form.showNearest = [this] { showNearest(); };
+    form.confirmImport = [this](const ImportPreview& p) { return confirmImport(p); };
     addShortcuts();
     qApp->installEventFilter(this);
 }

@@ -70,6 +70,8 @@ protected:
 private:
     void buildWidgets();
     void showNearest();
+    // The import's preview, modal; true when the user chose Import.
+    bool confirmImport(const ImportPreview& preview);
     // Keys of the windows beside the main one (the model's keys are previewed instead).
     void addShortcuts();
     void syncLabel(QLabel* widget, const Label& model, const QString& caption);

@@ -1,5 +1,6 @@
 // The main window's input routing: focus between the model and the widgets, the key
 // preview, the editors' and the number grid's keys, and the window's own events.
+#include "ImportPreviewDialog.h"
 #include "MainWindow.h"
 #include "NearestWindow.h"
 
@@ -261,6 +262,11 @@ void MainWindow::showNearest() {
     m_nearest->show();
     m_nearest->raise();
     m_nearest->activateWindow();
+}
+
+bool MainWindow::confirmImport(const ImportPreview& preview) {
+    ImportPreviewDialog dialog(preview, this);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
