@@ -169,7 +169,11 @@ TEST_F(PlayersFileTest, AFileThatIsNoPlayersFileIsToldInAMessage) {
     const QString broken = writeCsv("Ann,1\n\"Bob,2\n", QStringLiteral("broken.csv"));
     const QString binary =
         writeCsv(QByteArray("\x89PNG\r\n\x1a\n\0\0", 10), QStringLiteral("picture.csv"));
+    board().gameFilePath = writeCsv("a game", QStringLiteral("Pool.tbx"));
+    const QString gameLink = folder.filePath(QStringLiteral("game.csv"));
+    ASSERT_TRUE(QFile::link(board().gameFilePath, gameLink));
     const std::vector<std::pair<QString, QString>> cases = {
+        {gameLink, "This is the game's own file."},
         {missing, "The file cannot be read."},
         {folder.path(), "The file cannot be read."},
         {broken, "Line 2: A quoted field that starts on this line is never closed."},

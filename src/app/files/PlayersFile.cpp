@@ -105,6 +105,14 @@ void PlayersFile::importPlayers() {
         f.editors.focusVisibleEditor();
         return;
     }
+    // The open game's file is never read as a players file: closing a handle of our own
+    // on it would give up the hold the window keeps on it.
+    if (FileCommands::sameFile(p.files, *chosen, f.board.gameFilePath)) {
+        f.message(importFailure(*chosen, QStringLiteral("This is the game's own file.")),
+                  MsgIcon::Warning);
+        f.editors.focusVisibleEditor();
+        return;
+    }
     const std::optional<QByteArray> bytes = p.files.readFileStart(*chosen, PlayersCsvMaxBytes);
     if (!bytes) {
         f.message(importFailure(*chosen, QStringLiteral("The file cannot be read.")),
