@@ -11,7 +11,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$here/build-fuzz"
-targets=(open_bytes structured_game)
+targets=(open_bytes structured_game players_csv)
 
 "$here/scripts/setup-deps.sh" --fuzz
 CC=clang-14 CXX=clang++-14 cmake -S "$here" -B "$build" -G Ninja \

@@ -13,7 +13,7 @@ packages=(
   libqt6svg6 qt6-qpa-plugins
   libsqlcipher-dev sqlcipher libssl-dev
   libxlsxwriter-dev
-  # the draw log's CSV file
+  # reading and writing players and the draw log as CSV
   libcsv-dev
   # the help: qhelpgenerator builds its collection at build time, the help window
   # reads it through Qt Help, whose engine keeps the collection in SQLite

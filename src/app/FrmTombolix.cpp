@@ -80,6 +80,8 @@ const MenuRoute kMenuRoutes[] = {
     {"MnuFiles", FilesSpreadsheet, [](FrmTombolix& f, int) { f.fileCommands.spreadsheet(); }},
     {"MnuFiles", FilesExit, [](FrmTombolix& f, int) { f.startup.shutdown(); }},
     {"MnuFiles", FilesClose, focusEditor},
+    {"MnuPlayersCsv", PlayersCsvImport, [](FrmTombolix& f, int) { f.playersFile.importPlayers(); }},
+    {"MnuPlayersCsv", PlayersCsvExport, [](FrmTombolix& f, int) { f.playersFile.exportPlayers(); }},
     {"MnuShell", ShellTextFile, [](FrmTombolix& f, int) { f.fileCommands.openTextReportFile(); }},
     {"MnuShell", ShellSpreadsheetFile,
      [](FrmTombolix& f, int) { f.fileCommands.openSpreadsheetFile(); }},
@@ -143,8 +145,9 @@ FrmTombolix::FrmTombolix(const Platform& p, Colour windowBackground)
     : platform(p), board(windowBackground), settings(*this), startup(*this), editors(*this),
       entries(*this), marking(*this), pickTools(*this), gameShape(*this), positioning(*this),
       autoSelect(*this), selectionTools(*this), identicalWatch(*this), gameFile(*this),
-      fileCommands(*this), recall(*this), toolbar(*this), calendar(*this), infoBar(*this),
-      about(*this), paging(*this), keyboard(*this), printDialog(*this), printedReport(*this) {
+      fileCommands(*this), recall(*this), playersFile(*this), toolbar(*this), calendar(*this),
+      infoBar(*this), about(*this), paging(*this), keyboard(*this), printDialog(*this),
+      printedReport(*this) {
     // The grids show drawn numbers in the chosen marking mode.
     options.onChanged = [this] {
         board.markingMode = options.markingMode();

@@ -6,6 +6,7 @@
 #include "Startup.h"
 #include "app/files/FileCommands.h"
 #include "app/files/GameFile.h"
+#include "app/files/PlayersFile.h"
 #include "app/files/Recall.h"
 #include "app/print/FrmPrint.h"
 #include "app/print/PrintedReport.h"
@@ -136,6 +137,7 @@ public:
     GameFile gameFile;
     FileCommands fileCommands;
     Recall recall;
+    PlayersFile playersFile;
     Toolbar toolbar;
     Calendar calendar;
     InfoBar infoBar;
@@ -164,6 +166,9 @@ public:
     std::function<void()> showIdentical;
     // Opens the Draw Log window; the desktop sets it.
     std::function<void()> showDrawLog;
+    // Shows the import's preview and waits for the user: true when they chose to import.
+    // The desktop sets it; without it nothing is imported.
+    std::function<bool(const ImportPreview&)> confirmImport;
 
     // Shows a message box titled "Tombolix".
     MsgResult message(const QString& text, MsgIcon icon, MsgButtons buttons = MsgButtons::Ok);

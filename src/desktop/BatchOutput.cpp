@@ -1,11 +1,13 @@
 #include "BatchOutput.h"
 
+#include "BatchGame.h"
+#include "CsvBatch.h"
+
 #include "QtPrinterSurface.h"
 #include "app/Options.h"
 #include "app/Settings.h"
 #include "app/print/SpreadsheetExport.h"
 #include "app/print/TextReport.h"
-#include "files/GameStore.h"
 #include "game/GameFiles.h"
 #include "output/DrawLogCsv.h"
 #include "output/OutputProgress.h"
@@ -19,39 +21,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <cstdio>
-#include <sys/stat.h>
 
 namespace tbx::desktop {
-
-namespace {
-
-void complain(const QString& text) {
-    std::fputs(("tombolix: " + text + "\n").toLocal8Bit().constData(), stderr);
-}
-
-constexpr int ExitFailed = 1;
-constexpr int ExitUsage = 2;
-
-// True when writing `output` would reach the game file: the output names it through a
-// link in its folder part, a link of its own, a hard link or "..". The output is
-// written by renaming onto its name, which never writes through a link, but a run
-// that names the game as its output is a mistake the user should hear about.
-bool isTheSameFile(const QFileInfo& output, const QFileInfo& game) {
-    const QString folder = QDir(output.absolutePath()).canonicalPath();
-    const QString resolved = folder.isEmpty() ? output.absoluteFilePath()
-                                              : folder + QLatin1Char('/') + output.fileName();
-    // The same device and inode also covers a resolved path equal to the game's.
-    struct stat a {};
-    struct stat b {};
-    return ::stat(QFile::encodeName(resolved).constData(), &a) == 0 &&
-           ::stat(QFile::encodeName(game.absoluteFilePath()).constData(), &b) == 0 &&
-           a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-} // namespace
 
 namespace {
 
@@ -64,6 +37,10 @@ std::optional<BatchKind> kindOption(const QString& arg) {
         return BatchKind::Spreadsheet;
     if (arg == QLatin1String("--draw-log"))
         return BatchKind::DrawLog;
+    if (arg == QLatin1String("--csv"))
+        return BatchKind::PlayersCsv;
+    if (arg == QLatin1String("--import-csv"))
+        return BatchKind::ImportCsv;
     return std::nullopt;
 }
 
@@ -86,15 +63,24 @@ QString batchHelpText() {
         "  --text-report GAME.tbx OUT.txt Write the game's text report, as Print to File does.\n"
         "  --spreadsheet GAME.tbx OUT.xlsx Write the game's workbook, as Spreadsheet... does.\n"
         "  --draw-log GAME.tbx OUT.csv    Write the game's draw log as CSV.\n"
-        "Options of the first three:\n"
+        "  --csv GAME.tbx OUT.csv         Write the game's players as CSV, as Export Players...\n"
+        "                                 does.\n"
+        "Options of the reports (not of --draw-log or --csv):\n"
         "  --rows FROM-TO                 Only the lines FROM to TO (game positions).\n"
         "  --no-grid                      Leave out the selection grid.\n"
         "  --no-comments                  Leave out the game's comments file.\n"
         "  --copies N                     N copies, 1 to 99 (printing only).\n"
-        "The game file is never changed. Exit status 0 on success, 1 when the game\n"
-        "cannot be read (not a game, held by another program) or the output cannot be\n"
-        "written, 2 for a wrong command line, a missing file or folder or lines outside\n"
-        "the game.\n");
+        "These outputs never change the game file. Exit status 0 on success, 1 when\n"
+        "the game cannot be read (not a game, held by another program) or the output\n"
+        "cannot be written, 2 for a wrong command line, a missing file or folder or\n"
+        "lines outside the game.\n"
+        "\nPlayers into a game:\n"
+        "  --import-csv IN.csv GAME.tbx   Add the players of a CSV file after the game's last\n"
+        "                                 player, as Import Players... does, and save the\n"
+        "                                 game. A row that breaks a rule of the game is\n"
+        "                                 printed as IN.csv:LINE: reason and nothing is\n"
+        "                                 imported (exit status 1); the game is never left\n"
+        "                                 half imported.\n");
 }
 
 namespace {
@@ -107,7 +93,9 @@ QString batchUsageText() {
         "[--no-comments]\n"
         "       tombolix --spreadsheet GAME.tbx OUT.xlsx [--rows FROM-TO] [--no-grid] "
         "[--no-comments]\n"
-        "       tombolix --draw-log GAME.tbx OUT.csv");
+        "       tombolix --draw-log GAME.tbx OUT.csv\n"
+        "       tombolix --csv GAME.tbx OUT.csv\n"
+        "       tombolix --import-csv IN.csv GAME.tbx");
 }
 
 } // namespace
@@ -123,7 +111,7 @@ std::optional<BatchRequest> parseBatchRequest(const QStringList& arguments, QStr
     QStringList files;
     bool kindSeen = false;
     bool copiesSeen = false;
-    QString layoutOption; // an option that lays out a report, if given
+    QString reportOption; // the first option of the reports given
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
         const auto next = [&](const char* what) -> std::optional<QString> {
@@ -142,12 +130,12 @@ std::optional<BatchRequest> parseBatchRequest(const QStringList& arguments, QStr
             r.kind = *kind;
         } else if (arg == QLatin1String("--no-grid")) {
             r.grid = false;
-            layoutOption = arg;
+            reportOption = reportOption.isEmpty() ? arg : reportOption;
         } else if (arg == QLatin1String("--no-comments")) {
             r.comments = false;
-            layoutOption = arg;
+            reportOption = reportOption.isEmpty() ? arg : reportOption;
         } else if (arg == QLatin1String("--rows")) {
-            layoutOption = arg;
+            reportOption = reportOption.isEmpty() ? arg : reportOption;
             const std::optional<QString> span = next("FROM-TO");
             if (!span)
                 return std::nullopt;
@@ -162,6 +150,7 @@ std::optional<BatchRequest> parseBatchRequest(const QStringList& arguments, QStr
             r.to = m.captured(2).toInt();
         } else if (arg == QLatin1String("--copies")) {
             copiesSeen = true;
+            reportOption = reportOption.isEmpty() ? arg : reportOption;
             const std::optional<QString> n = next("a number");
             if (!n)
                 return std::nullopt;
@@ -182,13 +171,24 @@ std::optional<BatchRequest> parseBatchRequest(const QStringList& arguments, QStr
         error = batchUsageText();
         return std::nullopt;
     }
+    // The CSV outputs take none of the reports' options.
+    const char* csv = r.kind == BatchKind::DrawLog      ? "--draw-log"
+                      : r.kind == BatchKind::PlayersCsv ? "--csv"
+                      : r.kind == BatchKind::ImportCsv  ? "--import-csv"
+                                                        : nullptr;
+    if (csv && !reportOption.isEmpty()) {
+        error = reportOption + QStringLiteral(" is an option of the reports, not of ") +
+                QLatin1String(csv);
+        return std::nullopt;
+    }
     if (copiesSeen && r.kind != BatchKind::PrintPdf) {
         error = QStringLiteral("--copies is for --print-pdf only");
         return std::nullopt;
     }
-    if (!layoutOption.isEmpty() && r.kind == BatchKind::DrawLog) {
-        error = layoutOption + QStringLiteral(" is not for --draw-log");
-        return std::nullopt;
+    if (r.kind == BatchKind::ImportCsv) {
+        r.input = QDir::current().absoluteFilePath(files[0]);
+        r.game = QDir::current().absoluteFilePath(files[1]);
+        return r;
     }
     r.game = QDir::current().absoluteFilePath(files[0]);
     r.output = QDir::current().absoluteFilePath(files[1]);
@@ -266,45 +266,11 @@ int runWithoutWindow(const BatchRequest& request) {
     const QtSettingsStore settings;
     LocalFileSystem files;
     SystemClock clock;
-    const QString password = StoredSettings(settings).gamePassword();
-    // Opening proves the file and finds it held by another program. A file of this
-    // version is read as it is, which writes nothing (and derives its key once).
-    std::unique_ptr<Database> db;
-    std::optional<Game> read;
-    try {
-        db = Database::open(request.game, password, &GameStore::proveGameFile);
-        if (GameStore::isUpToDate(*db))
-            read = GameStore::readGame(*db, GameStore::checkLayout(*db));
-        db.reset();
-    } catch (const AppError& e) {
-        if (db) {
-            complain(request.game + QStringLiteral(": the game could not be loaded"));
-            return ExitFailed;
-        }
-        complain(request.game + QStringLiteral(": cannot be read (") + QString::number(e.number) +
-                 QStringLiteral(" ") + e.description + QStringLiteral(")"));
+    std::optional<Game> read =
+        readGameUnchanged(request.game, StoredSettings(settings).gamePassword());
+    if (!read)
         return ExitFailed;
-    }
-    if (!read) {
-        // An older file is upgraded on a copy, so the reader never touches the file.
-        QTemporaryDir copyFolder;
-        const QString copy = copyFolder.filePath(QFileInfo(request.game).fileName());
-        if (!copyFolder.isValid() || !QFile::copy(request.game, copy)) {
-            complain(QStringLiteral("no room for a working copy of ") + request.game);
-            return ExitFailed;
-        }
-        try {
-            read =
-                GameStore::loadGameFile(*Database::open(copy, password, &GameStore::proveGameFile));
-        } catch (const AppError&) {
-            complain(request.game + QStringLiteral(": the game could not be loaded"));
-            return ExitFailed;
-        }
-    }
     Game game = std::move(*read);
-    // Named and titled as the window names and titles a game it opens.
-    game.name = gamefiles::gameNameOf(request.game);
-    game.title = game.name.toUpper();
     if (request.kind == BatchKind::DrawLog) {
         if (const std::optional<AppError> e = writeDrawLogCsv(files, game, request.output)) {
             complainUnwritten(request,
@@ -379,8 +345,12 @@ int runWithoutWindow(const BatchRequest& request) {
 } // namespace
 
 int runBatch(const BatchRequest& request) {
+    if (request.kind == BatchKind::ImportCsv)
+        return runImportCsv(request);
     if (const std::optional<int> refused = refuseFiles(request))
         return *refused;
+    if (request.kind == BatchKind::PlayersCsv)
+        return runPlayersCsv(request);
     return runWithoutWindow(request);
 }
 

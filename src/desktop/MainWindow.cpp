@@ -59,6 +59,7 @@ MainWindow::MainWindow(FrmTombolix& form) : QWidget(nullptr), m_form(form) {
     form.showNearest = [this] { showNearest(); };
     form.showIdentical = [this] { showIdentical(); };
     form.showDrawLog = [this] { showDrawLog(); };
+    form.confirmImport = [this](const ImportPreview& p) { return confirmImport(p); };
     addShortcuts();
     qApp->installEventFilter(this);
 }

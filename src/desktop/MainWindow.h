@@ -80,6 +80,8 @@ private:
     void showNearest();
     void showIdentical();
     void showDrawLog();
+    // The import's preview, modal; true when the user chose Import.
+    bool confirmImport(const ImportPreview& preview);
     // Keys of the windows beside the main one (the model's keys are previewed instead),
     // and the notice over the player grid.
     void addShortcuts();

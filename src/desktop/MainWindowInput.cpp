@@ -1,5 +1,6 @@
 // The main window's input routing: focus between the model and the widgets, the key
 // preview, the editors' and the number grid's keys, and the window's own events.
+#include "ImportPreviewDialog.h"
 #include "MainWindow.h"
 
 #include "AboutDialog.h"
@@ -241,6 +242,11 @@ void MainWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         forward([&] { m_form.onResize(isMinimized()); });
+}
+
+bool MainWindow::confirmImport(const ImportPreview& preview) {
+    ImportPreviewDialog dialog(preview, this);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

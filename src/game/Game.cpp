@@ -6,10 +6,6 @@
 
 namespace tbx {
 
-namespace {
-constexpr int kStoredNameLength = 15;
-}
-
 int PlayerLine::matches() const {
     int n = 0;
     for (const Pick& p : picks)
@@ -130,14 +126,25 @@ std::vector<int> Game::clearDrawn(const DrawStamp& stamp) {
 }
 
 PickRefusal Game::checkPick(int line, int col, int number) const {
+    return checkPick(lines[static_cast<size_t>(line)], col, number);
+}
+
+PickRefusal Game::checkPick(const PlayerLine& l, int col, int number) const {
     if (number > m_highest)
         return PickRefusal::AboveHighest;
-    const PlayerLine& l = lines[static_cast<size_t>(line)];
     for (size_t c = 0; c < l.picks.size(); ++c) {
         if (static_cast<int>(c) != col && l.picks[c].number == number)
             return PickRefusal::UsedInLine;
     }
     return PickRefusal::None;
+}
+
+int Game::lastPlayerPosition() const {
+    for (int i = lineCount() - 1; i >= 0; --i) {
+        if (lines[static_cast<size_t>(i)].isPlayer())
+            return i;
+    }
+    return -1;
 }
 
 QString Game::playerCountText(int players) {
@@ -169,9 +176,9 @@ QString Game::weeksText(const std::optional<QDate>& start, const QDate& today) {
 
 QString Game::storedName(const QString& typed) {
     QString name = typed.trimmed();
-    if (name.size() > kStoredNameLength) {
-        const int cut = name.at(kStoredNameLength - 1).isHighSurrogate() ? kStoredNameLength - 1
-                                                                         : kStoredNameLength;
+    if (name.size() > NameLengthMax) {
+        const int cut =
+            name.at(NameLengthMax - 1).isHighSurrogate() ? NameLengthMax - 1 : NameLengthMax;
         name = name.left(cut).trimmed();
     }
     return name;

@@ -14,6 +14,7 @@ inline constexpr int MinRows = 24;  // lines a game always has
 inline constexpr int MaxRows = 264; // lines a game may grow to
 inline constexpr int HighestNumberMax = 54;
 inline constexpr int HighestNumberMin = 25;
+inline constexpr int NameLengthMax = 15; // characters of a stored name
 
 // A number of the selection grid: still to be drawn, drawn, or above the game's
 // highest number.
@@ -121,6 +122,10 @@ public:
     // Whether `number` may go into column `col` of a line: not above the highest
     // number, not already in another column of the line.
     PickRefusal checkPick(int line, int col, int number) const;
+    // The same for a line that is not (yet) in the game.
+    PickRefusal checkPick(const PlayerLine& line, int col, int number) const;
+    // The position of the last line that holds a player, -1 without players.
+    int lastPlayerPosition() const;
 
     // "1  Player", "12  Players", or nothing without players.
     static QString playerCountText(int players);

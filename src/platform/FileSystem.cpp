@@ -9,6 +9,9 @@
 #include <QStorageInfo>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tbx {
 
@@ -151,6 +154,25 @@ std::optional<QByteArray> LocalFileSystem::readFile(const QString& path) const {
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     return file.readAll();
+}
+
+std::optional<QByteArray> LocalFileSystem::readFileStart(const QString& path, qint64 limit) const {
+    // Opened without waiting, so that a pipe with no writer is refused rather than
+    // waited for; the kind of file is asked of what was opened.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat status {};
+    QFile file;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    QByteArray bytes = file.read(limit + 1);
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
 }
 
 bool LocalFileSystem::writeFile(const QString& path, const QByteArray& bytes) {

@@ -39,6 +39,10 @@ public:
     virtual bool replaceFile(const QString& from, const QString& to) = 0;
     // A whole file's bytes; nothing when it cannot be read.
     virtual std::optional<QByteArray> readFile(const QString& path) const = 0;
+    // The first bytes of a regular file, at most `limit` + 1 of them, so that a caller
+    // can tell a file longer than `limit`; nothing for a file that cannot be read or is
+    // no regular file (a folder, a pipe, a device never ends or never answers).
+    virtual std::optional<QByteArray> readFileStart(const QString& path, qint64 limit) const = 0;
     // Writes a whole file, replacing it only once the new bytes are all written; a
     // link at the path is replaced, never written through.
     virtual bool writeFile(const QString& path, const QByteArray& bytes) = 0;
@@ -72,6 +76,7 @@ public:
     bool removeFile(const QString& path) override;
     bool replaceFile(const QString& from, const QString& to) override;
     std::optional<QByteArray> readFile(const QString& path) const override;
+    std::optional<QByteArray> readFileStart(const QString& path, qint64 limit) const override;
     bool writeFile(const QString& path, const QByteArray& bytes) override;
     bool makeDir(const QString& path) override;
     QStringList list(const QString& dir, const QString& pattern) const override;

@@ -357,7 +357,7 @@ TEST_F(PrintPdfCommandTest, TheDrawLogComesFromTheCommandLineAsCsv) {
          {"Pool.tbx", "out.csv", "--rows", "1-2"},
          false,
          2,
-         "--rows is not for --draw-log"},
+         "--rows is an option of the reports, not of --draw-log"},
         {"two outputs", {"Pool.tbx", "out.csv", "--text-report"}, false, 2, "one output at a time"},
         {"no output", {"Pool.tbx"}, false, 2, "usage: tombolix"},
         {"an output folder that is not there",

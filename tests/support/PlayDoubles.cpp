@@ -74,8 +74,10 @@ std::optional<PopupChoice> PlayDialogs::popupMenu(const PopupMenu& shown, int x,
     // Items of menus added after the digests were recorded are neither logged nor
     // chosen, so the recorded plays replay as they were; their own tests cover them.
     PopupMenu menu = shown;
-    std::erase_if(menu.items,
-                  [](const PopupItem& item) { return item.menu == QLatin1String("MnuDraws"); });
+    std::erase_if(menu.items, [](const PopupItem& item) {
+        return item.menu == QLatin1String("MnuDraws") ||
+               item.menu == QLatin1String("MnuPlayersCsv");
+    });
     std::vector<const PopupItem*> leaves;
     collectLeaves(menu.items, leaves);
     std::optional<PopupChoice> choice;

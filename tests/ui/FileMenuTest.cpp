@@ -21,7 +21,8 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
 
-    // The items shown, by index, with submenus in brackets and "(off)" for a disabled item.
+    // The items shown, by index, with submenus in brackets and "(off)" for a disabled item;
+    // the players' CSV items inserted among them as c0, c1, c2.
     QString shownItems() {
         tp.dialogs.menus.clear();
         form().onCmdToolClick(ToolFileMenu);
@@ -29,7 +30,9 @@ protected:
             return QStringLiteral("<no menu>");
         QStringList out;
         for (const PopupItem& item : tp.dialogs.menus[0].menu.items) {
-            QString text = QString::number(item.index);
+            QString text =
+                (item.menu == QLatin1String("MnuPlayersCsv") ? QStringLiteral("c") : QString()) +
+                QString::number(item.index);
             if (!item.enabled)
                 text += QStringLiteral("(off)");
             if (!item.children.empty()) {
@@ -58,25 +61,25 @@ TEST_F(FileMenuTest, TheMenuShowsWhatTheOpenGameHas) {
     const QString sheet = gamefiles::spreadsheetFileName(QStringLiteral("Pool"));
     // clang-format off
     const std::vector<Case> cases = {
-        {"no file", nullptr, {}, "0", "Zelmorin", "", "0 1 2 3 4 5 6 7(off) 8(off) 9 13 14 15"},
+        {"no file", nullptr, {}, "0", "Zelmorin", "", "0 1 2 3 4 5 6 7(off) 8(off) c0 c1 c2 9 13 14 15"},
         {"no file, a last game", nullptr, {}, "0", "/games/Old.tbx", "Old",
-         "0 1 2 3 4 5 6 7(off) 8(off) 9 11[0] 12 13 14 15"},
+         "0 1 2 3 4 5 6 7(off) 8(off) c0 c1 c2 9 11[0] 12 13 14 15"},
         {"a file, neither report", "Pool", {}, "0", "Zelmorin", "",
-         "0 1 2 3 4 5 6 7 8 9 13 14 15"},
+         "0 1 2 3 4 5 6 7 8 c0 c1 c2 9 13 14 15"},
         {"a file, the text report", "Pool", {report}, "0", "Zelmorin", "",
-         "0 1 2 3 4 5 6 7 8 9 10[0] 12 13 14 15"},
+         "0 1 2 3 4 5 6 7 8 c0 c1 c2 9 10[0] 12 13 14 15"},
         {"a file, the spreadsheet", "Pool", {sheet}, "0", "Zelmorin", "",
-         "0 1 2 3 4 5 6 7 8 9 10[1] 12 13 14 15"},
+         "0 1 2 3 4 5 6 7 8 c0 c1 c2 9 10[1] 12 13 14 15"},
         {"a file, both", "Pool", {report, sheet}, "0", "Zelmorin", "",
-         "0 1 2 3 4 5 6 7 8 9 10[0 1] 12 13 14 15"},
+         "0 1 2 3 4 5 6 7 8 c0 c1 c2 9 10[0 1] 12 13 14 15"},
         {"hidden files count", ".Pool", {".Pool Report.txt", ".Pool.xlsx"}, "0", "Zelmorin", "",
-         "0 1 2 3 4 5 6 7 8 9 10[0 1] 12 13 14 15"},
+         "0 1 2 3 4 5 6 7 8 c0 c1 c2 9 10[0 1] 12 13 14 15"},
         {"no spreadsheet writer", "Pool", {}, "1", "Zelmorin", "",
-         "0 1 2 3 4 5 6 7 8(off) 9 13 14 15"},
+         "0 1 2 3 4 5 6 7 8(off) c0 c1 c2 9 13 14 15"},
         {"the last game is another", "Pool", {}, "0", "/games/Old.tbx", "Old",
-         "0 1 2 3 4 5 6 7 8 9 11[0] 12 13 14 15"},
+         "0 1 2 3 4 5 6 7 8 c0 c1 c2 9 11[0] 12 13 14 15"},
         {"the last game is the open one", "Pool", {}, "0", "open", "Pool",
-         "0 1 2 3 4 5 6 7 8 9 13 14 15"},
+         "0 1 2 3 4 5 6 7 8 c0 c1 c2 9 13 14 15"},
     };
     // clang-format on
     for (const Case& c : cases) {

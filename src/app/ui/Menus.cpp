@@ -26,7 +26,11 @@ struct MenuShape {
 
 const std::map<QString, MenuShape>& shapes() {
     static const std::map<QString, MenuShape> s = {
-        {QStringLiteral("MnuFile"), {"MnuFiles", {{10, "MnuShell"}, {11, "MnuReCall"}}}},
+        {QStringLiteral("MnuFile"),
+         {"MnuFiles",
+          {{FilesShell, "MnuShell"}, {FilesRecall, "MnuReCall"}},
+          FilesSpreadsheetSeparator,
+          "MnuPlayersCsv"}},
         {QStringLiteral("MnuPlayBtn"), {"MnuPlayers", {{0, "MnuPos"}}}},
         {QStringLiteral("MnuPlayersPop"), {"MnuPosPop", {}}},
         {QStringLiteral("MnuOptions"),
@@ -49,6 +53,7 @@ Menus::Menus() {
     MnuFiles = items({"New &Game", "-", "&Open...", "Sa&ve", "Save &As...", "-", "&Print...",
                       "Co&mments...", "&Spreadsheet...", "-", "&Files", "&Last", "-", "&Exit", "-",
                       "&Close"});
+    MnuPlayersCsv = items({"-", "&Import Players...", "E&xport Players..."});
     MnuShell = items({"&Text File...", "Spreads&heet File..."});
     MnuReCall = items({""});
     MnuPlayers = items(
@@ -87,6 +92,7 @@ Menus::Menus() {
 MenuArray* Menus::array(const QString& name) {
     static const std::map<QString, MenuArray Menus::*> members = {
         {QStringLiteral("MnuFiles"), &Menus::MnuFiles},
+        {QStringLiteral("MnuPlayersCsv"), &Menus::MnuPlayersCsv},
         {QStringLiteral("MnuShell"), &Menus::MnuShell},
         {QStringLiteral("MnuReCall"), &Menus::MnuReCall},
         {QStringLiteral("MnuPlayers"), &Menus::MnuPlayers},
@@ -165,6 +171,8 @@ PopupMenu Menus::popup(const QString& menuName, const std::optional<PopupChoice>
         menu.items.insert(at, more.begin(), more.end());
     }
     for (PopupItem& item : menu.items) {
+        if (item.menu != top)
+            continue;
         const auto sub = shape->second.submenus.find(item.index);
         if (sub != shape->second.submenus.end())
             item.children = build(QString::fromUtf8(sub->second));

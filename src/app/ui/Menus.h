@@ -18,11 +18,17 @@ inline constexpr int FilesSaveAs = 4;
 inline constexpr int FilesPrint = 6;
 inline constexpr int FilesComments = 7;
 inline constexpr int FilesSpreadsheet = 8;
+inline constexpr int FilesSpreadsheetSeparator = 9;
 inline constexpr int FilesShell = 10;
 inline constexpr int FilesRecall = 11;
 inline constexpr int FilesRecallSeparator = 12;
 inline constexpr int FilesExit = 13;
 inline constexpr int FilesClose = 15;
+
+// MnuPlayersCsv: players in and out as CSV, shown in the File menu after Spreadsheet...
+inline constexpr int PlayersCsvSeparator = 0;
+inline constexpr int PlayersCsvImport = 1;
+inline constexpr int PlayersCsvExport = 2;
 
 inline constexpr int ShellTextFile = 0;
 inline constexpr int ShellSpreadsheetFile = 1;
@@ -118,6 +124,7 @@ struct Menus {
     Menus();
 
     MenuArray MnuFiles;
+    MenuArray MnuPlayersCsv;
     MenuArray MnuShell;
     MenuArray MnuReCall;
     MenuArray MnuPlayers;

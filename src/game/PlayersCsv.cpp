@@ -1,0 +1,416 @@
+#include "PlayersCsv.h"
+
+#include "TextValue.h"
+
+#include <QByteArrayView>
+#include <QStringList>
+
+#include <algorithm>
+#include <csv.h>
+#include <limits>
+#include <set>
+#include <utility>
+
+namespace tbx {
+
+namespace {
+
+// One row as the CSV parser gives it, with the line of the file it starts on.
+struct RawRow {
+    int line = 0;
+    std::vector<QByteArray> fields;
+};
+
+// What the parser's callbacks collect. The bytes are fed one line of the file at a
+// time, so `rowStart` knows the line a row begins on even when a quoted field inside
+// it runs over several lines.
+struct Collected {
+    std::vector<RawRow> rows;
+    RawRow row;
+    int rowStart = 0; // 0 while no row has begun
+};
+
+void onField(void* bytes, size_t size, void* data) {
+    auto* c = static_cast<Collected*>(data);
+    c->row.fields.emplace_back(static_cast<const char*>(bytes), static_cast<qsizetype>(size));
+}
+
+void onRow(int, void* data) {
+    auto* c = static_cast<Collected*>(data);
+    c->row.line = c->rowStart;
+    c->rows.push_back(std::move(c->row));
+    c->row = RawRow{};
+    c->rowStart = 0;
+}
+
+// The length of the line starting at `from`, with its line end (CR LF, LF or CR).
+qsizetype lineLength(QByteArrayView bytes, qsizetype from) {
+    qsizetype i = from;
+    while (i < bytes.size() && bytes[i] != '\n' && bytes[i] != '\r')
+        ++i;
+    if (i < bytes.size())
+        i += bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n' ? 2 : 1;
+    return i - from;
+}
+
+// Blanks and line ends only: the parser begins no row on such a line.
+bool isBlankLine(QByteArrayView line) {
+    return std::all_of(line.begin(), line.end(),
+                       [](char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n'; });
+}
+
+// The separator of the file: whichever of ',' and ';' its first row holds more of
+// outside quotes; ',' when neither.
+char findSeparator(QByteArrayView bytes) {
+    int commas = 0;
+    int semicolons = 0;
+    bool quoted = false;
+    bool begun = false;
+    for (const char ch : bytes) {
+        if (ch == '"')
+            quoted = !quoted;
+        else if (!quoted && (ch == '\n' || ch == '\r') && begun)
+            break;
+        else if (!quoted && ch == ',')
+            ++commas;
+        else if (!quoted && ch == ';')
+            ++semicolons;
+        begun = begun || (ch != '\n' && ch != '\r' && ch != ' ' && ch != '\t');
+    }
+    return semicolons > commas ? ';' : ',';
+}
+
+struct Parsed {
+    std::vector<RawRow> rows;
+    std::optional<CsvRefusal> failure;
+};
+
+const QString kBrokenQuotes = QStringLiteral(
+    "the quotes do not match (a quote inside a field is written twice, and a field that "
+    "starts with a quote ends with one)");
+
+Parsed parseRows(QByteArrayView bytes, char separator) {
+    Parsed out;
+    csv_parser parser{};
+    if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
+        out.failure = CsvRefusal{0, QStringLiteral("there is no memory to read it")};
+        return out;
+    }
+    csv_set_delim(&parser, static_cast<unsigned char>(separator));
+    Collected c;
+    int line = 0;
+    for (qsizetype at = 0; at < bytes.size();) {
+        const qsizetype length = lineLength(bytes, at);
+        const QByteArrayView text = bytes.sliced(at, length);
+        ++line;
+        if (c.rowStart == 0 && !isBlankLine(text))
+            c.rowStart = line;
+        if (csv_parse(&parser, text.data(), static_cast<size_t>(length), onField, onRow, &c) !=
+            static_cast<size_t>(length)) {
+            out.failure = CsvRefusal{line, csv_error(&parser) == CSV_EPARSE
+                                               ? kBrokenQuotes
+                                               : QStringLiteral("there is no memory to read it")};
+            csv_free(&parser);
+            return out;
+        }
+        at += length;
+    }
+    if (csv_fini(&parser, onField, onRow, &c) != 0)
+        out.failure = CsvRefusal{c.rowStart, QStringLiteral("a quoted field that starts on this "
+                                                            "line is never closed")};
+    csv_free(&parser);
+    out.rows = std::move(c.rows);
+    return out;
+}
+
+// A text of the file as a reason quotes it: on one line, without control characters
+// (a terminal would run them), and cut when long.
+QString quoted(const QString& text) {
+    constexpr int kShown = 20;
+    QString shown = text.size() > kShown ? text.left(kShown) + QChar(0x2026) : text;
+    for (QChar& ch : shown) {
+        if (ch.category() == QChar::Other_Control || ch == QChar::LineSeparator ||
+            ch == QChar::ParagraphSeparator)
+            ch = QChar::ReplacementCharacter;
+    }
+    return QLatin1Char('"') + shown + QLatin1Char('"');
+}
+
+// A leading apostrophe the writer puts before a name a spreadsheet would run as a
+// formula; any further apostrophes belong to the name.
+bool startsLikeFormula(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == QLatin1Char('\''))
+        ++i;
+    if (i >= text.size())
+        return false;
+    const QChar ch = text[i];
+    return ch == QLatin1Char('=') || ch == QLatin1Char('+') || ch == QLatin1Char('-') ||
+           ch == QLatin1Char('@') || ch == QLatin1Char('\t') || ch == QLatin1Char('\r');
+}
+
+std::optional<QString> utf8(const QByteArray& bytes) {
+    if (!QByteArrayView(bytes).isValidUtf8())
+        return std::nullopt;
+    return QString::fromUtf8(bytes);
+}
+
+// A header row: no whole number in it, and picks' titles after the name or the name's
+// title alone. A first row of data always holds a pick or is just a name.
+bool isHeader(const std::vector<QString>& fields) {
+    bool titled = false;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (isNumberText(fields[i]))
+            return false;
+        titled = titled || (i > 0 && !fields[i].isEmpty());
+    }
+    return titled || fields.front().compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0;
+}
+
+// Checks one row with the rules typing follows; the player, or the reasons it is refused.
+struct RowCheck {
+    CsvPlayer player;
+    QStringList reasons;
+};
+
+QString checkedName(const QString& field, QStringList& reasons) {
+    QString name = field.trimmed();
+    if (name.startsWith(QLatin1Char('\'')) && startsLikeFormula(name))
+        name = name.mid(1);
+    if (name.isEmpty()) {
+        reasons << QStringLiteral("no name");
+        return name;
+    }
+    if (name.contains(QLatin1Char('\n')) || name.contains(QLatin1Char('\r')))
+        reasons << QStringLiteral("the name holds a line break");
+    else if (std::any_of(name.begin(), name.end(),
+                         [](QChar ch) { return ch.category() == QChar::Other_Control; }))
+        reasons << QStringLiteral("the name holds a control character");
+    if (Game::storedName(name) != name)
+        reasons << QStringLiteral("the name is longer than %1 characters").arg(NameLengthMax);
+    return name;
+}
+
+RowCheck checkRow(const Game& game, int line, const std::vector<QString>& fields,
+                  int ignoredColumn) {
+    RowCheck out;
+    out.player.line = line;
+    out.player.name = checkedName(fields.front(), out.reasons);
+
+    // The reasons about picks, told in the order of their fields.
+    std::vector<std::pair<size_t, QString>> reasons;
+    // Every pick is taken into one line, so that the game's own check finds those
+    // above the highest number and those there twice.
+    PlayerLine picked;
+    std::vector<size_t> fieldOf;
+    for (size_t i = 1; i < fields.size(); ++i) {
+        const QString text = fields[i].trimmed();
+        if (text.isEmpty() || static_cast<int>(i) == ignoredColumn)
+            continue;
+        if (!isNumberText(text)) {
+            reasons.emplace_back(i, quoted(text) + QStringLiteral(" is not a whole number"));
+            continue;
+        }
+        bool fits = false;
+        const int number = text.toInt(&fits);
+        if (fits && number == 0) {
+            reasons.emplace_back(
+                i, QStringLiteral("0 is not a pick: picks are 1 to %1").arg(game.highest()));
+            continue;
+        }
+        picked.picks.push_back(Pick{fits ? number : std::numeric_limits<int>::max(), false});
+        fieldOf.push_back(i);
+    }
+    std::set<int> twice;
+    for (size_t col = 0; col < picked.picks.size(); ++col) {
+        const int number = picked.picks[col].number;
+        switch (game.checkPick(picked, static_cast<int>(col), number)) {
+        case PickRefusal::AboveHighest:
+            reasons.emplace_back(
+                fieldOf[col],
+                number == std::numeric_limits<int>::max()
+                    ? QStringLiteral("a number far above the highest number %1").arg(game.highest())
+                    : QStringLiteral("%1 is above the highest number %2")
+                          .arg(number)
+                          .arg(game.highest()));
+            break;
+        case PickRefusal::UsedInLine:
+            if (twice.insert(number).second)
+                reasons.emplace_back(fieldOf[col], QStringLiteral("%1 is there twice").arg(number));
+            break;
+        case PickRefusal::None:
+            out.player.picks.push_back(number);
+            break;
+        }
+    }
+    std::stable_sort(reasons.begin(), reasons.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [field, reason] : reasons)
+        out.reasons << reason;
+    const int picks = static_cast<int>(picked.picks.size());
+    if (picks > game.columns())
+        out.reasons << QStringLiteral("%1 picks, the game takes %2").arg(picks).arg(game.columns());
+    return out;
+}
+
+QString overflowText(const PlayersImport& import) {
+    const int players = static_cast<int>(import.players.size());
+    const int room = MaxRows - import.firstPosition;
+    QString text = QStringLiteral("%1 players do not fit: a game holds at most %2 lines")
+                       .arg(players)
+                       .arg(MaxRows);
+    if (import.firstPosition > 0)
+        text += QStringLiteral(", and after its last player (line %1) there is room for %2 more")
+                    .arg(import.firstPosition)
+                    .arg(room);
+    return text;
+}
+
+} // namespace
+
+bool PlayersImport::acceptable() const {
+    return !failure && refused.empty() && overflow.isEmpty() && !players.empty();
+}
+
+std::vector<CsvRefusal> PlayersImport::problems() const {
+    if (failure)
+        return {*failure};
+    std::vector<CsvRefusal> out;
+    if (!overflow.isEmpty())
+        out.push_back(CsvRefusal{0, overflow});
+    out.insert(out.end(), refused.begin(), refused.end());
+    if (out.empty() && players.empty())
+        out.push_back(CsvRefusal{0, QStringLiteral("the file holds no players")});
+    return out;
+}
+
+PlayersImport readPlayersCsv(const QByteArray& file, const Game& game) {
+    PlayersImport out;
+    QByteArrayView bytes(file);
+    if (bytes.size() > PlayersCsvMaxBytes) {
+        out.failure = CsvRefusal{0, QStringLiteral("the file is larger than %1 MB; a players file "
+                                                   "is far smaller")
+                                        .arg(PlayersCsvMaxBytes / (1024 * 1024))};
+        return out;
+    }
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        out.failure = CsvRefusal{
+            0, QStringLiteral("the file is UTF-16 text; save it as CSV in UTF-8 and import that")};
+        return out;
+    }
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    if (isBlankLine(bytes)) {
+        out.failure = CsvRefusal{0, QStringLiteral("the file is empty")};
+        return out;
+    }
+    if (bytes.contains('\0')) {
+        out.failure = CsvRefusal{0, QStringLiteral("the file is not a CSV text file")};
+        return out;
+    }
+    out.separator = findSeparator(bytes);
+    Parsed parsed = parseRows(bytes, out.separator);
+    if (parsed.failure) {
+        out.failure = parsed.failure;
+        return out;
+    }
+
+    int ignoredColumn = -1; // the "Matches" column of a file this program wrote
+    bool first = true;
+    for (const RawRow& row : parsed.rows) {
+        std::vector<QString> fields;
+        fields.reserve(row.fields.size());
+        bool text = true;
+        for (const QByteArray& field : row.fields) {
+            const std::optional<QString> decoded = utf8(field);
+            text = text && decoded.has_value();
+            fields.push_back(decoded ? decoded->trimmed() : QString());
+        }
+        if (text &&
+            std::all_of(fields.begin(), fields.end(), [](const QString& f) { return f.isEmpty(); }))
+            continue;
+        if (std::exchange(first, false) && text && isHeader(fields)) {
+            out.headerLine = row.line;
+            if (fields.size() > 1 &&
+                fields.back().compare(QLatin1String("Matches"), Qt::CaseInsensitive) == 0)
+                ignoredColumn = static_cast<int>(fields.size()) - 1;
+            continue;
+        }
+        if (!text) {
+            out.refused.push_back(CsvRefusal{
+                row.line, QStringLiteral("the row is not UTF-8 text; save the file in UTF-8")});
+            continue;
+        }
+        RowCheck checked = checkRow(game, row.line, fields, ignoredColumn);
+        if (checked.reasons.isEmpty())
+            out.players.push_back(std::move(checked.player));
+        else
+            out.refused.push_back(CsvRefusal{row.line, checked.reasons.join(QStringLiteral("; "))});
+    }
+    out.firstPosition = game.lastPlayerPosition() + 1;
+    if (out.firstPosition + static_cast<qsizetype>(out.players.size()) > MaxRows)
+        out.overflow = overflowText(out);
+    return out;
+}
+
+std::vector<int> addPlayers(Game& game, const PlayersImport& import) {
+    std::vector<int> positions;
+    if (!import.acceptable())
+        return positions;
+    const int needed = import.firstPosition + static_cast<int>(import.players.size());
+    while (game.lineCount() < needed) {
+        PlayerLine empty;
+        empty.picks.resize(static_cast<size_t>(game.columns()));
+        game.lines.push_back(std::move(empty));
+    }
+    int position = import.firstPosition;
+    for (const CsvPlayer& player : import.players) {
+        // The line after the last player holds no player; picks a file left on it
+        // without one make way for the player's own.
+        PlayerLine& line = game.lines[static_cast<size_t>(position)];
+        line.name = Game::storedName(player.name);
+        std::fill(line.picks.begin(), line.picks.end(), Pick{});
+        for (size_t c = 0; c < player.picks.size() && c < line.picks.size(); ++c)
+            line.picks[c] = Pick{player.picks[c], game.isDrawn(player.picks[c])};
+        positions.push_back(position++);
+    }
+    return positions;
+}
+
+QByteArray writePlayersCsv(const Game& game) {
+    // The byte-order mark makes spreadsheets read the names as UTF-8 rather than in
+    // the system's old code page; readers of this program skip it.
+    QByteArray out("\xEF\xBB\xBF");
+    auto field = [&out](const QString& text) {
+        const QByteArray bytes = text.toUtf8();
+        QByteArray written(bytes.size() * 2 + 2, Qt::Uninitialized);
+        written.resize(static_cast<qsizetype>(
+            csv_write(written.data(), written.size(), bytes.constData(), bytes.size())));
+        out += written;
+    };
+    const QByteArray lineEnd("\r\n");
+    field(QStringLiteral("Name"));
+    for (int c = 1; c <= game.columns(); ++c) {
+        out += ',';
+        field(QStringLiteral("Pick %1").arg(c));
+    }
+    out += ',';
+    field(QStringLiteral("Matches"));
+    out += lineEnd;
+    for (const PlayerLine& line : game.lines) {
+        if (!line.isPlayer())
+            continue;
+        field(startsLikeFormula(line.name) ? QLatin1Char('\'') + line.name : line.name);
+        for (const Pick& pick : line.picks) {
+            out += ',';
+            if (pick.number != 0)
+                out += numberText(pick.number).toLatin1();
+        }
+        out += ',';
+        out += numberText(line.matches()).toLatin1();
+        out += lineEnd;
+    }
+    return out;
+}
+
+} // namespace tbx
