@@ -1,4 +1,5 @@
 #include "files/GameFileFixture.h"
+#include "game/PlayersCsv.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ TEST_F(IdenticalWatchTest, TypingTheLastPickOfTheSameSetIsToldOnceAndNothingIsRe
     EXPECT_EQ(boardFaults(form()), QStringList());
 }
 
-TEST_F(IdenticalWatchTest, QuickPicksAndLoadedGamesAreToldToo) {
+TEST_F(IdenticalWatchTest, QuickPicksImportsAndLoadedGamesAreToldToo) {
     runMenu("MnuHigh", 5); // H = 30: a draw is floor(31 r)
     arrange({"Ann | 6 7 8 9 10", "Bob |", "Cleo | 1 2 3 4 5", "Dan | 5 4 3 2 1"});
     form().identicalWatch.check();
@@ -64,13 +65,22 @@ TEST_F(IdenticalWatchTest, QuickPicksAndLoadedGamesAreToldToo) {
     runMenu("MnuNumx", 1);
     EXPECT_EQ(notice(), QStringLiteral("Ann (line 1) and Bob (line 2) hold the same picks."));
 
+    // Imported twins of a line already there, and of each other.
+    form().identicalWatch.dismissNotice();
+    form().playersFile.applyImport(
+        readPlayersCsv("Eve,1,2,3,4,5\nFay,11,12,13,14,15\nGus,15,14,13,12,11\n", board().game()));
+    EXPECT_EQ(notice(),
+              QStringLiteral("Cleo (line 3), Dan (line 4) and Eve (line 5) hold the same picks. "
+                             "Fay (line 6) and Gus (line 7) hold the same picks."));
+
     const QString path = gamePath(QStringLiteral("Twins.tbx"));
     saveAsNew(path);
     form().gameFile.closeDatabase();
     std::unique_ptr<FrmTombolix> loaded = loadInNewWindow(path);
     EXPECT_EQ(loaded->identicalWatch.notice(),
               QStringLiteral("Ann (line 1) and Bob (line 2) hold the same picks. "
-                             "Cleo (line 3) and Dan (line 4) hold the same picks."));
+                             "Cleo (line 3), Dan (line 4) and Eve (line 5) hold the same picks. "
+                             "One more group of lines holds the same picks."));
     int shown = 0;
     loaded->showIdentical = [&] { ++shown; };
     loaded->identicalWatch.showWindow();
