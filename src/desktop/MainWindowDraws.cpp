@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 
 #include "DrawLogWindow.h"
+#include "EditorFrame.h"
 #include "GridView.h"
 #include "IdenticalWindow.h"
 #include "NearestWindow.h"
@@ -77,7 +78,13 @@ void MainWindow::syncDrawWindows() {
         m_identical->refresh(game);
     if (m_drawLog && m_drawLog->isVisible())
         m_drawLog->refresh(game);
-    m_identicalNotice->show(m_form.identicalWatch.notice(), m_gridData->geometry());
+    // The notice never hides the editor the user is typing in.
+    QRect editor;
+    for (const QWidget* frame :
+         {static_cast<QWidget*>(m_pickEditor), static_cast<QWidget*>(m_nameEditor)})
+        if (frame->isVisible())
+            editor = editor.united(frame->geometry());
+    m_identicalNotice->show(m_form.identicalWatch.notice(), m_gridData->geometry(), editor);
 }
 
 } // namespace tbx::desktop

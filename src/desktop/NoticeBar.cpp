@@ -42,7 +42,7 @@ NoticeBar::NoticeBar(const QString& actionText, QWidget* parent) : QFrame(parent
     hide();
 }
 
-void NoticeBar::show(const QString& text, const QRect& area) {
+void NoticeBar::show(const QString& text, const QRect& area, const QRect& keepClear) {
     if (text.isEmpty()) {
         hide();
         return;
@@ -55,7 +55,10 @@ void NoticeBar::show(const QString& text, const QRect& area) {
     if (height < 0)
         height = sizeHint().height();
     height = std::min(height, area.height() / 2);
-    setGeometry(area.left() + margin, area.bottom() - margin - height, width, height);
+    QRect place(area.left() + margin, area.bottom() - margin - height, width, height);
+    if (place.intersects(keepClear))
+        place.moveTop(area.top() + margin);
+    setGeometry(place);
     raise();
     QFrame::show();
 }

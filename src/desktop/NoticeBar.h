@@ -16,9 +16,9 @@ class NoticeBar : public QFrame {
 public:
     NoticeBar(const QString& actionText, QWidget* parent);
 
-    // Shows `text` over the bottom of `area` (in the parent's coordinates); hides
-    // the bar when `text` is empty.
-    void show(const QString& text, const QRect& area);
+    // Shows `text` over the bottom of `area` (in the parent's coordinates), or over
+    // its top when it would cover `keepClear` there; hides the bar when `text` is empty.
+    void show(const QString& text, const QRect& area, const QRect& keepClear = {});
 
     QLabel* label() const { return m_label; }
     QPushButton* actionButton() const { return m_action; }

@@ -48,6 +48,22 @@ TEST(IdenticalWindowTest, ATypedTwinIsToldAndTheListTakesTheEditorToALine) {
                                                       "(line 31) hold the same picks."));
     EXPECT_TRUE(w.window.gridDataView()->geometry().contains(notice->geometry()))
         << "laid over the player grid";
+    // Over the foot of the grid, or over its head while the editor is down there.
+    const auto below = [&] {
+        return notice->y() > w.window.gridDataView()->geometry().center().y();
+    };
+    EXPECT_TRUE(below());
+    w.form.onGridDataMouseDown(MouseButton::Left, 0, 23, 3);
+    w.window.render();
+    EXPECT_FALSE(below());
+    for (const QLineEdit* edit : {pick, w.window.nameEdit()}) {
+        if (edit->isVisible())
+            EXPECT_FALSE(notice->geometry().intersects(
+                QRect(edit->mapTo(w.window.clientArea(), QPoint()), edit->size())));
+    }
+    w.form.onGridDataMouseDown(MouseButton::Left, 0, 1, 6);
+    w.window.render();
+    EXPECT_TRUE(below());
     EXPECT_EQ(w.form.board.lineAt(1).picks[4].number, 1) << "nothing is refused";
 
     QTest::mouseClick(notice->actionButton(), Qt::LeftButton);
