@@ -31,6 +31,18 @@ bool isTheSameFile(const QFileInfo& output, const QFileInfo& game) {
            a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+std::optional<int> refuseGameFile(const QFileInfo& game) {
+    if (!game.isFile() || !game.isReadable()) {
+        complain(game.filePath() + QStringLiteral(": no such game file"));
+        return ExitUsage;
+    }
+    if (game.suffix().compare(QStringLiteral("tbx"), Qt::CaseInsensitive) != 0) {
+        complain(game.filePath() + QStringLiteral(": a game file ends in .tbx"));
+        return ExitUsage;
+    }
+    return std::nullopt;
+}
+
 std::optional<Game> readGameUnchanged(const QString& path, const QString& password) {
     // Opening proves the file and finds it held by another program. A file of this
     // version is read as it is, which writes nothing (and derives its key once).

@@ -20,6 +20,10 @@ void complain(const QString& text);
 // link in its folder part, a link of its own, a hard link or "..".
 bool isTheSameFile(const QFileInfo& output, const QFileInfo& game);
 
+// The exit status for a game file the commands cannot take (not there, not readable,
+// not named .tbx), with the reason on standard error; nothing when it may be tried.
+std::optional<int> refuseGameFile(const QFileInfo& game);
+
 // The game in the file at `path`, read as the window would open it (an older file is
 // upgraded on a copy, so the file itself is never written); named and titled after its
 // file. Nothing, with the reason on standard error, when it cannot be read.

@@ -200,14 +200,8 @@ namespace {
 // The checks every output makes before it reads the game; the exit status when one fails.
 std::optional<int> refuseFiles(const BatchRequest& request) {
     const QFileInfo game(request.game);
-    if (!game.isFile() || !game.isReadable()) {
-        complain(request.game + QStringLiteral(": no such game file"));
-        return ExitUsage;
-    }
-    if (game.suffix().compare(QStringLiteral("tbx"), Qt::CaseInsensitive) != 0) {
-        complain(request.game + QStringLiteral(": a game file ends in .tbx"));
-        return ExitUsage;
-    }
+    if (const std::optional<int> refused = refuseGameFile(game))
+        return refused;
     const QFileInfo output(request.output);
     if (!output.absoluteDir().exists()) {
         complain(output.absolutePath() + QStringLiteral(": no such folder"));

@@ -38,14 +38,8 @@ std::optional<int> refuseImportFiles(const BatchRequest& request) {
         return ExitUsage;
     }
     const QFileInfo game(request.game);
-    if (!game.isFile() || !game.isReadable()) {
-        complain(request.game + QStringLiteral(": no such game file"));
-        return ExitUsage;
-    }
-    if (game.suffix().compare(QStringLiteral("tbx"), Qt::CaseInsensitive) != 0) {
-        complain(request.game + QStringLiteral(": a game file ends in .tbx"));
-        return ExitUsage;
-    }
+    if (const std::optional<int> refused = refuseGameFile(game))
+        return refused;
     if (isTheSameFile(input, game)) {
         complain(request.input + QStringLiteral(" is the game file"));
         return ExitUsage;

@@ -1,5 +1,7 @@
 #include "ImportPreviewDialog.h"
 
+#include "PlainList.h"
+
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -10,17 +12,6 @@
 namespace tbx::desktop {
 
 namespace {
-
-QTreeWidget* makeList(const QStringList& headers, QWidget* parent) {
-    auto* list = new QTreeWidget(parent);
-    list->setHeaderLabels(headers);
-    list->setRootIsDecorated(false);
-    list->setUniformRowHeights(true);
-    list->setAlternatingRowColors(true);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->header()->setStretchLastSection(true);
-    return list;
-}
 
 // Texts from the file are shown as they are, never as markup.
 QLabel* plainLabel(const QString& text, QWidget* parent) {
@@ -44,7 +35,7 @@ ImportPreviewDialog::ImportPreviewDialog(const ImportPreview& preview, QWidget* 
     layout->addWidget(m_summary);
 
     m_refused =
-        makeList({QStringLiteral("Line"), QStringLiteral("Why it cannot be imported")}, this);
+        makePlainList({QStringLiteral("Line"), QStringLiteral("Why it cannot be imported")}, this);
     for (const CsvRefusal& r : preview.refused) {
         auto* item = new QTreeWidgetItem(m_refused, {QString::number(r.line), r.reason});
         item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
@@ -64,9 +55,9 @@ ImportPreviewDialog::ImportPreviewDialog(const ImportPreview& preview, QWidget* 
         m_refused->hide();
     }
 
-    m_incoming = makeList({QStringLiteral("Line in file"), QStringLiteral("Game line"),
-                           QStringLiteral("Name"), QStringLiteral("Picks")},
-                          this);
+    m_incoming = makePlainList({QStringLiteral("Line in file"), QStringLiteral("Game line"),
+                                QStringLiteral("Name"), QStringLiteral("Picks")},
+                               this);
     for (const IncomingLine& l : preview.incoming) {
         auto* item =
             new QTreeWidgetItem(m_incoming, {QString::number(l.fileLine),

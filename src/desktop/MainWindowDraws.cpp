@@ -35,27 +35,31 @@ void MainWindow::addShortcuts() {
             [this] { forward([&] { m_form.identicalWatch.dismissNotice(); }); });
 }
 
+namespace {
+// Opens a window beside the main one (made the first time), showing the game now.
+template <typename Window> Window* showBeside(Window*& window, QWidget* parent, const Game& game) {
+    if (!window)
+        window = new Window(parent);
+    window->refresh(game);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+} // namespace
+
 void MainWindow::showNearest() {
-    if (!m_nearest)
-        m_nearest = new NearestWindow(this);
-    m_nearest->refresh(m_form.board.game());
-    m_nearest->show();
-    m_nearest->raise();
-    m_nearest->activateWindow();
+    showBeside(m_nearest, this, m_form.board.game());
 }
 
 void MainWindow::showDrawLog() {
-    if (!m_drawLog)
-        m_drawLog = new DrawLogWindow(this);
-    m_drawLog->refresh(m_form.board.game());
-    m_drawLog->show();
-    m_drawLog->raise();
-    m_drawLog->activateWindow();
+    showBeside(m_drawLog, this, m_form.board.game());
 }
 
 void MainWindow::showIdentical() {
-    if (!m_identical) {
-        m_identical = new IdenticalWindow(this);
+    const bool first = !m_identical;
+    showBeside(m_identical, this, m_form.board.game());
+    if (first) {
         connect(m_identical, &IdenticalWindow::goToLine, this, [this](int line) {
             if (!m_form.enabled)
                 return;
@@ -64,10 +68,6 @@ void MainWindow::showIdentical() {
             forward([&] { m_form.identicalWatch.goToLine(line); });
         });
     }
-    m_identical->refresh(m_form.board.game());
-    m_identical->show();
-    m_identical->raise();
-    m_identical->activateWindow();
 }
 
 void MainWindow::syncDrawWindows() {

@@ -1,5 +1,7 @@
 #include "NearestWindow.h"
 
+#include "PlainList.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -14,27 +16,14 @@
 
 namespace tbx::desktop {
 
-namespace {
-QTreeWidget* makeList(const QStringList& headers, QWidget* parent) {
-    auto* list = new QTreeWidget(parent);
-    list->setHeaderLabels(headers);
-    list->setRootIsDecorated(false);
-    list->setUniformRowHeights(true);
-    list->setAlternatingRowColors(true);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->header()->setStretchLastSection(true);
-    return list;
-}
-} // namespace
-
 NearestWindow::NearestWindow(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Nearest to Complete - Tombolix"));
     setModal(false);
     m_summary = new QLabel(this);
-    m_lines = makeList({QStringLiteral("Line"), QStringLiteral("Still needs")}, this);
-    m_numbers = makeList({QStringLiteral("Number"), QStringLiteral("Completes"),
-                          QStringLiteral("Advances"), QStringLiteral("Lines it completes")},
-                         this);
+    m_lines = makePlainList({QStringLiteral("Line"), QStringLiteral("Still needs")}, this);
+    m_numbers = makePlainList({QStringLiteral("Number"), QStringLiteral("Completes"),
+                               QStringLiteral("Advances"), QStringLiteral("Lines it completes")},
+                              this);
     auto* split = new QSplitter(Qt::Vertical, this);
     split->addWidget(m_lines);
     split->addWidget(m_numbers);
