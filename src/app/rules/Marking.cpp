@@ -57,7 +57,7 @@ void Marking::toggleNumber(MouseButton button, int shift, DrawHow how) {
 
     f.autoPicture = AutoPicture::Normal;
     num.setRedraw(false);
-    f.editors.markGameChanged();
+    f.editors.markGameChangedKeepingLines();
 
     const QString text = numberText(number);
     const DrawOutcome outcome = b.game().toggleDrawn(number, stamp(how));

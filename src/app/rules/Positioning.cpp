@@ -60,7 +60,7 @@ void Positioning::positionPlayers(PlayerOrder order) {
     f.LblLine.caption = g.textMatrix(b.editRow, 0);
     f.editors.refreshCellEditor();
     f.paging.relabel(0);
-    f.editors.markGameChanged();
+    f.editors.markGameChangedKeepingLines();
     g.setRedraw(true);
     f.hourglass = false;
     f.editors.focusVisibleEditor();
@@ -87,7 +87,7 @@ void Positioning::movePlayerHere(int index) {
         }
     }
     f.editors.refreshCellEditor();
-    f.editors.markGameChanged();
+    f.editors.markGameChangedKeepingLines();
 }
 
 } // namespace tbx

@@ -198,7 +198,7 @@ void Calendar::dayClick(int index) {
     close();
     if (b.startDate != before) {
         if (!b.gameFilePath.isEmpty())
-            f.editors.markGameChanged();
+            f.editors.markGameChangedKeepingLines();
         else if (!b.playerCountText.isEmpty() && b.startDate != QLatin1String("Start Date"))
             b.gameDirty = true;
     }

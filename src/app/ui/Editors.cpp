@@ -165,8 +165,12 @@ void Editors::endBulkCommand() {
 }
 
 void Editors::markGameChanged() {
-    f.board.gameDirty = true;
+    markGameChangedKeepingLines();
     f.identicalWatch.check();
+}
+
+void Editors::markGameChangedKeepingLines() {
+    f.board.gameDirty = true;
     if (!f.board.gameFilePath.isEmpty())
         f.CmdTool[ToolUndoChanges].enabled = true;
 }
@@ -339,7 +343,7 @@ void Editors::arrow(EditorKind kind, int keyCode, int shift) {
     if (move == Move::Stop)
         return;
     if (move == Move::Done && ctrl)
-        markGameChanged();
+        markGameChangedKeepingLines();
     b.editRow = g.row();
     b.editCol = g.col();
     if (kind == EditorKind::Pick)
@@ -353,7 +357,7 @@ Editors::Move Editors::arrowUp(EditorKind kind, bool ctrl) {
     if (row > 0) {
         if (ctrl) {
             b.moveRow(row, row - 1);
-            markGameChanged();
+            markGameChangedKeepingLines();
         }
         g.setRow(row - 1);
         showCellEditor(kind);
@@ -363,7 +367,7 @@ Editors::Move Editors::arrowUp(EditorKind kind, bool ctrl) {
         f.paging.setScrollHgt(b.scrollGuard - ScrollUnitsPerLine);
         if (ctrl) {
             b.moveRow(1, 0);
-            markGameChanged();
+            markGameChangedKeepingLines();
         }
         showCellEditor(kind);
     }

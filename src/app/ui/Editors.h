@@ -26,8 +26,12 @@ public:
     void placeNameEditor();
     // Gives the visible editor (pick editor first) the focus with its whole text selected.
     void focusVisibleEditor();
-    // gameDirty set and, for a saved game, Undo Changes becomes available.
+    // gameDirty set and, for a saved game, Undo Changes becomes available; lines that
+    // came to hold the same picks are told.
     void markGameChanged();
+    // The same for a change that leaves every line's picks and name as they were (lines
+    // moved, numbers marked, the start date).
+    void markGameChangedKeepingLines();
     // The end of a command that changed many lines: the current cell back under the
     // editor, the editor reloaded, pointer and redrawing back, game marked changed,
     // focus to the editor.
