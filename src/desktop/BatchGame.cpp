@@ -52,7 +52,6 @@ std::optional<Game> readGameUnchanged(const QString& path, const QString& passwo
         db = Database::open(path, password, &GameStore::proveGameFile);
         if (GameStore::isUpToDate(*db))
             read = GameStore::readGame(*db, GameStore::checkLayout(*db));
-        db.reset();
     } catch (const AppError& e) {
         if (db) {
             complain(path + QStringLiteral(": the game could not be loaded"));
@@ -63,10 +62,14 @@ std::optional<Game> readGameUnchanged(const QString& path, const QString& passwo
         return std::nullopt;
     }
     if (!read) {
-        // An older file is upgraded on a copy, so the reader never touches the file.
+        // An older file is upgraded on a copy, so the reader never touches the file. The
+        // copy is made while the file is still held, so no other program is saving
+        // into it meanwhile.
         QTemporaryDir copyFolder;
         const QString copy = copyFolder.filePath(QFileInfo(path).fileName());
-        if (!copyFolder.isValid() || !QFile::copy(path, copy)) {
+        const bool copied = copyFolder.isValid() && QFile::copy(path, copy);
+        db.reset();
+        if (!copied) {
             complain(QStringLiteral("no room for a working copy of ") + path);
             return std::nullopt;
         }
@@ -78,6 +81,7 @@ std::optional<Game> readGameUnchanged(const QString& path, const QString& passwo
             return std::nullopt;
         }
     }
+    db.reset();
     // Named and titled as the window names and titles a game it opens.
     read->name = gamefiles::gameNameOf(path);
     read->title = read->name.toUpper();

@@ -2,6 +2,7 @@
 
 #include "DatabaseEngine.h"
 #include "platform/AppError.h"
+#include "platform/FileHold.h"
 
 #include <QDir>
 #include <QFile>
@@ -145,7 +146,31 @@ bool journalHoldsOurPages(const QString& journal) {
     return pageSize == 0 || pageSize == kPageSize; // 0: the file's own
 }
 
+// The engine's locks are record locks that belong to the process: closing any
+// descriptor of the file in this process ends them all, so they alone do not keep a
+// game held while, say, a file dialog lists its folder. The hold is a lock of its own
+// on one byte of the page the engine sets aside for locking (it starts at 1 GiB and
+// never holds data); the engine locks the first 512 bytes of that page, the hold a
+// byte past them, so the two never meet.
+constexpr qint64 kHoldByte = 0x40000300;
+
+std::unique_ptr<FileHold> holdFile(const QString& path) {
+    auto hold = std::make_unique<FileHold>(path, kHoldByte);
+    switch (hold->state()) {
+    case FileHold::State::Held:
+        return hold;
+    case FileHold::State::HeldElsewhere:
+        fail(dberr::FileInUse, QStringLiteral("The file is in use by another program."));
+    case FileHold::State::NotAFile:
+    case FileHold::State::Failed:
+        break;
+    }
+    fail(err::PathFileAccess, QStringLiteral("Path/File access error"));
+}
+
 } // namespace
+
+Database::Database(sqlite3* db, QString path) : m_db(db), m_path(std::move(path)) {}
 
 sqlite3* Database::openHandle(const QString& path, const QString& password, Access access) {
     sqlite3* db = nullptr;
@@ -217,21 +242,32 @@ std::unique_ptr<Database> Database::create(const QString& path, const QString& p
     Q_UNUSED(locale);
     Q_UNUSED(options);
     checkPath(path, true);
-    return std::unique_ptr<Database>(
-        new Database(openHandle(path, password, Access::Create), path));
+    std::unique_ptr<Database> db(new Database(openHandle(path, password, Access::Create), path));
+    // The engine has made the file and holds it; the hold joins it at once.
+    db->m_hold = holdFile(path);
+    return db;
 }
 
 std::unique_ptr<Database> Database::open(const QString& path, const QString& password,
                                          const Proof& proof) {
     checkPath(path, false);
+    // Held first: a file another Tombolix holds is refused before anything reads it.
+    std::unique_ptr<FileHold> hold = holdFile(path);
     prove(path, password, proof);
-    return std::unique_ptr<Database>(new Database(openHandle(path, password, Access::Open), path));
+    std::unique_ptr<Database> db(new Database(openHandle(path, password, Access::Open), path));
+    // A file put in place of the held one meanwhile is not the one held.
+    if (!hold->holds(path))
+        fail(dberr::FileInUse, QStringLiteral("The file is in use by another program."));
+    db->m_hold = std::move(hold);
+    return db;
 }
 
 Database::~Database() {
     if (m_inTransaction)
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close_v2(m_db);
+    // Let go only once the engine has finished with the file.
+    m_hold.reset();
 }
 
 void Database::exec(const QByteArray& sql) const {

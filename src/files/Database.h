@@ -55,6 +55,7 @@ inline constexpr int EngineError = 3000;
 
 class RecordSet;
 class Query;
+class FileHold;
 
 class Database {
 public:
@@ -67,6 +68,8 @@ public:
     // the file is not what the caller expects.
     using Proof = std::function<void(Database&)>;
     // Opens an existing file read-write and exclusively: another holder gets 3045.
+    // The file is held before anything reads it, and the hold stays whatever else in
+    // this process opens and closes the file meanwhile.
     // Nothing is written to the file until it has been proved: the key reads its
     // schema back (a file without tables is refused), and `proof` accepts a
     // read-only look at it. A file left with an unfinished transaction is proved on
@@ -108,7 +111,7 @@ public:
     void exec(const QByteArray& sql) const;
 
 private:
-    Database(sqlite3* db, QString path) : m_db(db), m_path(std::move(path)) {}
+    Database(sqlite3* db, QString path);
     // Look: read-only; LookAtCopy: read-write on a private copy of the file.
     enum class Access { Create, Open, Look, LookAtCopy };
     static sqlite3* openHandle(const QString& path, const QString& password, Access access);
@@ -117,6 +120,9 @@ private:
     sqlite3* m_db;
     QString m_path;
     bool m_inTransaction = false;
+    // Other Tombolix programs are kept out by this; the engine's own locks keep out
+    // other users of the engine.
+    std::unique_ptr<FileHold> m_hold;
 };
 
 // A prepared statement: values are bound to its parameters (never spliced into its

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -139,6 +140,74 @@ TEST_F(FileCommandsTest, SaveAsOntoAHardLinkOfTheOpenGameIsNoFileInUse) {
     form().gameFile.closeDatabase();
     EXPECT_EQ(firstLineIn(hard), QStringLiteral("Zoe | 1 2"));
     EXPECT_EQ(firstLineIn(own), QStringLiteral("Ann | 1 2")) << "the old name keeps the old game";
+}
+
+// The window's hold on its game is its own: whatever else this process does with the
+// file meanwhile — reading it, copying it, sniffing its kind as a file dialog listing
+// the folder does — another program is still refused it, and the window's saves go on
+// landing in it. The hold goes with the game into the file a Save As makes, and once
+// the window lets go another program gets the file.
+TEST_F(FileCommandsTest, TheOpenGameStaysHeldWhateverElseThisProcessDoesWithIt) {
+    enum class How { Opened, SavedAsCopy, SavedAsNewOverAFile };
+    struct Case {
+        const char* name;
+        How how;
+    };
+    const std::vector<Case> cases = {
+        {"a game opened", How::Opened},
+        {"a game saved under a new name", How::SavedAsCopy},
+        {"a game in no file saved over an existing one", How::SavedAsNewOverAFile},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++n;
+        const QString name = QStringLiteral("Pool%1.tbx").arg(n);
+        const QString game = gamePath(name);
+        if (c.how == How::Opened) {
+            open(writeGame(name, QStringLiteral("Ann | 1 2")));
+        } else if (c.how == How::SavedAsCopy) {
+            open(writeGame(QStringLiteral("Old%1.tbx").arg(n), QStringLiteral("Ann | 1 2")));
+            tp.dialogs.fileChoices = {game};
+            menu(FilesSaveAs);
+        } else {
+            writeGame(name, QStringLiteral("Bob | 3 4"));
+            arrange({QStringLiteral("Ann | 1 2")});
+            tp.dialogs.fileChoices = {game};
+            menu(FilesSaveAs);
+        }
+        ASSERT_EQ(messageTexts(), QStringList());
+        ASSERT_EQ(board().gameFilePath, game);
+
+        {
+            QFile other(game);
+            ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+            EXPECT_FALSE(other.readAll().isEmpty());
+        }
+        ASSERT_TRUE(QFile::copy(game, gamePath(QStringLiteral("Copy%1.tbx").arg(n))));
+        QMimeDatabase().mimeTypeForFile(game, QMimeDatabase::MatchContent);
+        const QByteArray before = bytesOf(game);
+        {
+            FileHolder another(game);
+            EXPECT_FALSE(another.holding()) << "another program got the open game";
+            EXPECT_NE(another.output().find("The file is in use by another program."),
+                      std::string::npos)
+                << another.output();
+        }
+        EXPECT_TRUE(bytesOf(game) == before) << "the refused program wrote to the game";
+
+        changeFirstName(QStringLiteral("Zoe"));
+        menu(FilesSave);
+        EXPECT_EQ(messageTexts(), QStringList());
+        EXPECT_FALSE(board().gameDirty);
+        form().gameFile.closeDatabase();
+        FileHolder another(game);
+        EXPECT_TRUE(another.holding()) << another.output();
+        EXPECT_TRUE(another.release());
+        EXPECT_EQ(firstLineIn(game), QStringLiteral("Zoe | 1 2"));
+        board().gameFilePath.clear();
+        board().gameDirty = false;
+    }
 }
 
 } // namespace
