@@ -82,7 +82,8 @@ void IdenticalWindow::refresh(const Game& game) {
     for (const IdenticalGroup& g : groups) {
         // The group's picks span the row; its lines are listed under it.
         auto* group = new QTreeWidgetItem(
-            m_groups, {QStringLiteral("%1 lines: %2").arg(g.lines.size()).arg(numberList(g.picks))});
+            m_groups,
+            {QStringLiteral("%1 lines: %2").arg(g.lines.size()).arg(numberList(g.picks))});
         group->setFirstColumnSpanned(true);
         group->setToolTip(0, group->text(0));
         for (int line : g.lines) {
@@ -95,9 +96,8 @@ void IdenticalWindow::refresh(const Game& game) {
         }
         group->setExpanded(true);
     }
-    m_groups->setColumnWidth(0, m_groups->indentation() +
-                                    m_groups->fontMetrics().horizontalAdvance(
-                                        QStringLiteral("Line 2648")));
+    m_groups->setColumnWidth(0, m_groups->indentation() + m_groups->fontMetrics().horizontalAdvance(
+                                                              QStringLiteral("Line 2648")));
     if (current)
         m_groups->setCurrentItem(current);
     m_go->setEnabled(chosenLine() >= 0);

@@ -10,7 +10,7 @@
 namespace tbx {
 // Entries as they read in a failure message.
 void PrintTo(const DrawLogEntry& e, std::ostream* os) {
-    *os << e.when.toString(Qt::ISODateWithMs).toStdString() << " spec " << e.when.timeSpec()
+    *os << e.when.toString(Qt::ISODateWithMs).toStdString() << " zone " << e.when.timeSpec()
         << " week " << (e.week ? std::to_string(*e.week) : std::string("none")) << " " << e.number
         << (e.marked ? " marked " : " unmarked ") << static_cast<int>(e.how);
 }
