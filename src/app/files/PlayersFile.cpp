@@ -105,8 +105,8 @@ void PlayersFile::importPlayers() {
         f.editors.focusVisibleEditor();
         return;
     }
-    // The open game's file is never read as a players file: closing a handle of our own
-    // on it would give up the hold the window keeps on it.
+    // The open game's file is never read as a players file: it holds no text, and a
+    // mistaken choice is told plainly rather than as an unreadable file.
     if (FileCommands::sameFile(p.files, *chosen, f.board.gameFilePath)) {
         f.message(importFailure(*chosen, QStringLiteral("This is the game's own file.")),
                   MsgIcon::Warning);
