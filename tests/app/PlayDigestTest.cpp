@@ -2,11 +2,11 @@
 // changes means something the user sees has changed.
 //
 // To record the digests again (only after making sure the change is wanted):
-//   TOMBOLIX_RECORD_PLAY_DIGESTS=1 build/tests/tombolix_tests \
-//       --gtest_filter='PlayDigestsRecording.Record'
-// rewrites tests/fixtures/play-digests.txt. To see what a play showed, set
-// TOMBOLIX_PLAY_DUMP to a folder: each play replayed writes its whole text there
-// (named by seed and shape), to diff against a dump made before the change.
+// run build/tests/tombolix_tests with TOMBOLIX_RECORD_PLAY_DIGESTS=1 in the environment
+// and --gtest_filter='PlayDigestsRecording.Record'; it rewrites
+// tests/fixtures/play-digests.txt. To see what a play showed, set TOMBOLIX_PLAY_DUMP to a
+// folder: each play replayed writes its whole text there (named by seed and shape), to
+// diff against a dump made before the change.
 #include "support/PlayDigest.h"
 #include "support/BoardInvariants.h"
 #include "support/RandomPlay.h"

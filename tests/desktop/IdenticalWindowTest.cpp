@@ -57,9 +57,10 @@ TEST(IdenticalWindowTest, ATypedTwinIsToldAndTheListTakesTheEditorToALine) {
     w.window.render();
     EXPECT_FALSE(below());
     for (const QLineEdit* edit : {pick, w.window.nameEdit()}) {
-        if (edit->isVisible())
+        if (edit->isVisible()) {
             EXPECT_FALSE(notice->geometry().intersects(
                 QRect(edit->mapTo(w.window.clientArea(), QPoint()), edit->size())));
+        }
     }
     w.form.onGridDataMouseDown(MouseButton::Left, 0, 1, 6);
     w.window.render();

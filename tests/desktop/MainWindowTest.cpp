@@ -270,3 +270,70 @@ TEST(MainWindowTest, ALinesNameAndCountTellWhatItStillNeeds) {
 
 } // namespace
 } // namespace tbx::test
+
+namespace tbx::test {
+namespace {
+
+// Keys sent where the window has put the keyboard focus, as a user's typing goes.
+void typeWhereFocused(const QString& text) {
+    for (const QChar c : text) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QTest::keyClick(focused, c.toLatin1());
+    }
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QTest::keyClick(focused, Qt::Key_Return);
+}
+
+// Numbers typed into the selection grid keep going there when a line they complete is
+// positioned at the top: the next number typed is marked, not taken as a name.
+TEST(MainWindowTest, NumbersTypedAfterACompletedLineKeepMarking) {
+    TestPlatform tp;
+    ShownWindow w(tp);
+    w.form.gameShape.setPlayerColumns(0); // five picks a line
+    w.window.render();
+    ASSERT_TRUE(w.form.options.autoPosition());
+    const QStringList names = {QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")};
+    for (int line = 0; line < names.size(); ++line) {
+        ASSERT_TRUE(w.window.nameEdit()->hasFocus()) << "line " << line;
+        typeWhereFocused(names[line]);
+        for (int k = 0; k < 5; ++k)
+            typeWhereFocused(QString::number(10 * (line + 1) + k));
+        // The editor stays on the last pick: down a line and back to its name.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        for (int k = 0; k < 5; ++k)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    }
+    // One click gives the selection grid the focus (and marks 20); the rest is keys.
+    const NumberCell nc = Board::numberCell(20);
+    QTest::mouseClick(w.window.gridNumView(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(((nc.col - 1) * 500 + 250) / 15, (nc.row * 370 + 185) / 15));
+    ASSERT_TRUE(w.window.gridNumView()->hasFocus());
+    for (const char* number : {"21", "22", "23", "24"})
+        typeWhereFocused(QString::fromUtf8(number));
+    const Board& b = w.form.board;
+    ASSERT_EQ(b.lineAt(0).name, QStringLiteral("Bob")) << "the complete line went to the top";
+    EXPECT_TRUE(w.window.gridNumView()->hasFocus());
+
+    typeWhereFocused(QStringLiteral("2"));
+    EXPECT_EQ(b.game().state(2), NumberState::Drawn);
+    EXPECT_EQ(b.LstNum.last(), QStringLiteral("2"));
+    // Every line keeps its name and its picks.
+    QStringList shown;
+    for (int row = 0; row < 3; ++row) {
+        const PlayerLine& line = b.lineAt(row);
+        QString text = line.name;
+        for (const Pick& pick : line.picks)
+            text += QLatin1Char(' ') + QString::number(pick.number);
+        shown << text;
+    }
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Ann 10 11 12 13 14"),
+                                  QStringLiteral("Bob 20 21 22 23 24"),
+                                  QStringLiteral("Cy 30 31 32 33 34")}));
+    EXPECT_TRUE(w.window.gridNumView()->hasFocus());
+}
+
+} // namespace
+} // namespace tbx::test

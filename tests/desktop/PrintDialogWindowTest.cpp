@@ -211,11 +211,7 @@ TEST(PrintDialogWindowTest, PrintWritesTheReportThroughTheRealPrinterSurface) {
     QTemporaryDir out;
     const QString pdf = out.filePath(QStringLiteral("pool.pdf"));
     desktop::QtPrinterSurface printer(pdf);
-    const Platform base = tp.platform();
-    const Platform platform{base.dialogs,    base.eventLoop, base.clock, base.random,
-                            base.settings,   base.files,     base.shell, base.sound,
-                            base.screen,     base.help,      printer,    base.programFolder,
-                            base.commandLine};
+    const Platform platform = tp.platform(printer);
     PrintWindow w(platform);
     w.players(60);
     w.click(w.window.toolButton(ToolPrint));

@@ -160,6 +160,69 @@ TEST(ToolbarWindowTest, EveryButtonHasItsToolTipAndDoesWhatItShould) {
     }
 }
 
+// The highest number and the player columns clear the game only once a new value is
+// chosen from their list: Escape on the list, or the value the game has, leaves the game,
+// its draw log and its unsaved state as they were.
+TEST(ToolbarWindowTest, OnlyANewHighestNumberOrColumnCountClearsTheGame) {
+    auto columnIndex = [](const FrmTombolix& f, int columns) {
+        const MenuArray& items = f.menus.MnuColxPop;
+        for (size_t i = 0; i < items.size(); ++i)
+            if (items[i].caption == QString::number(columns))
+                return static_cast<int>(i);
+        return -1;
+    };
+    for (const char* what : {"highest number", "player columns"}) {
+        SCOPED_TRACE(what);
+        const bool highest = QLatin1String(what) == QLatin1String("highest number");
+        const int button = highest ? ToolHighestNumber : ToolPlayerColumns;
+        const QString menu = QString::fromUtf8(highest ? "MnuHighTool" : "MnuColxPop");
+        for (const char* choice : {"escape", "same", "new"}) {
+            SCOPED_TRACE(choice);
+            TestPlatform tp;
+            ToolbarWindow w(tp);
+            w.typeGame();
+            Board& b = w.form.board;
+            ASSERT_FALSE(b.LstNum.isEmpty());
+            w.form.board.gameDirty = false;
+            const Game before = b.game();
+            const int current = highest ? b.highestNumber() - HighestNumberMin
+                                        : columnIndex(w.form, b.playerColumns());
+            const int other = highest ? 0 : columnIndex(w.form, 5);
+            ASSERT_GE(current, 0);
+            ASSERT_NE(current, other);
+            tp.dialogs.answers = {MsgResult::Yes};
+            if (QLatin1String(choice) == QLatin1String("escape"))
+                tp.dialogs.menuChoices = {std::nullopt};
+            else
+                tp.dialogs.menuChoices = {PopupChoice{
+                    menu, QLatin1String(choice) == QLatin1String("same") ? current : other}};
+            bool equalWhileOpen = false;
+            tp.dialogs.whileMenuOpen = [&](const PopupMenu&) {
+                equalWhileOpen = b.game() == before;
+            };
+            w.click(w.window.toolButton(button));
+            ASSERT_EQ(tp.dialogs.messages.size(), 1u);
+            ASSERT_EQ(tp.dialogs.menus.size(), 1u);
+            EXPECT_TRUE(equalWhileOpen) << "the game was cleared before a value was chosen";
+            if (QLatin1String(choice) == QLatin1String("new")) {
+                EXPECT_TRUE(b.LstNum.isEmpty());
+                EXPECT_EQ(b.game().drawLog.back().how, DrawHow::Cleared);
+                EXPECT_TRUE(b.gameDirty);
+                if (highest) {
+                    EXPECT_EQ(b.highestNumber(), HighestNumberMin);
+                    EXPECT_TRUE(b.LstPlayer.isEmpty());
+                } else {
+                    EXPECT_EQ(b.playerColumns(), 5);
+                }
+            } else {
+                EXPECT_TRUE(b.game() == before);
+                EXPECT_FALSE(b.gameDirty);
+                EXPECT_EQ(b.LstNum, QStringList{QStringLiteral("7")});
+            }
+        }
+    }
+}
+
 TEST(ToolbarWindowTest, TheMouseOverAButtonSetsItsChangingToolTip) {
     TestPlatform tp;
     ToolbarWindow w(tp);

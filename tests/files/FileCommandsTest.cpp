@@ -112,9 +112,10 @@ TEST_F(FileCommandsTest, EveryCallerAsksTheSameQuestionAndStopsOnCancel) {
         // Whatever happened, the window is ready for the next command.
         form().ended = false;
         form().gameFile.closeDatabase();
-        if (c.withFile)
+        if (c.withFile) {
             EXPECT_EQ(firstLineIn(a),
                       c.saved ? QStringLiteral("Changed | 1 2") : QStringLiteral("Ann | 1 2"));
+        }
         board().gameFilePath.clear();
         board().gameDirty = false;
     }
@@ -666,8 +667,9 @@ TEST_F(FileCommandsTest, CommentsMakesTheFileFromTheTemplateOnceAndOpensIt) {
 
 TEST(CommentsFile, OnlyTheUsersOwnLinesAreComments) {
     for (const QString& line : gamefiles::commentsTemplate().split(QStringLiteral("\r\n"))) {
-        if (!line.isEmpty())
+        if (!line.isEmpty()) {
             EXPECT_TRUE(gamefiles::isInstructionLine(line)) << line.toStdString();
+        }
     }
     struct Case {
         const char* line;

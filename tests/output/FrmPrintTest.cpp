@@ -147,8 +147,9 @@ TEST_F(PrintDialogTest, ShortJobsShowTheBusyPointerLongerOnesTheProgressBar) {
         print({.grid = true, .comments = false, .copies = copies});
         EXPECT_EQ(barShown, bar) << copies;
         EXPECT_EQ(count(PrintOp::EndDoc), copies - 1) << copies;
-        if (bar)
+        if (bar) {
             EXPECT_EQ(closeCaption, QStringLiteral("&Cancel"));
+        }
         EXPECT_FALSE(form().hourglass);
     }
 }

@@ -79,8 +79,9 @@ TEST_F(PrintTest, LinesArePairedByBarsWithAClosingBarUnderAnOddLast) {
     EXPECT_EQ(tops[2], tops[1] + 280);
     EXPECT_EQ(tops[1], tops[0] + 260);
     for (const PrintOp& op : printer().page(1)) {
-        if (op.text == QLatin1String("Page 1 of 1"))
+        if (op.text == QLatin1String("Page 1 of 1")) {
             EXPECT_EQ(op.y, tops[4] + 260 + 20 + 100);
+        }
     }
 }
 
@@ -141,8 +142,9 @@ TEST_P(PrintMarking, GridAndPicksShowTheirStatesAsOnScreen) {
     };
     // Out of the game: filled in the window colour, no number.
     for (const PrintOp& op : ops) {
-        if (op.kind == PrintOp::Fill && op.x == cellX(41) && op.y == cellY(41))
+        if (op.kind == PrintOp::Fill && op.x == cellX(41) && op.y == cellY(41)) {
             EXPECT_EQ(op.colour, board().colours.window);
+        }
     }
     EXPECT_EQ(opAt(PrintOp::Fill, cellX(41), cellY(41), 500), 1);
     EXPECT_FALSE(hasText(1, QStringLiteral("41")));

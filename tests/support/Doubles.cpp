@@ -139,9 +139,18 @@ bool FakeFileSystem::writeFile(const QString& path, const QByteArray& bytes) {
     return !refusedTargets.contains(path) && LocalFileSystem::writeFile(path, bytes);
 }
 
-void RecordingPrinter::record(PrintOp op) {
+void RecordingPrinter::record(PrintOp::Kind kind, double x, double y, double w, double h,
+                              const QString& text, Colour colour) {
     if (failAt >= 0 && static_cast<int>(ops.size()) == failAt)
         throw AppError(482, QStringLiteral("Printer error"));
+    PrintOp op;
+    op.kind = kind;
+    op.x = x;
+    op.y = y;
+    op.w = w;
+    op.h = h;
+    op.text = text;
+    op.colour = colour;
     op.font = m_font;
     op.size = m_size;
     op.bold = m_bold;
@@ -151,20 +160,20 @@ void RecordingPrinter::record(PrintOp op) {
 
 void RecordingPrinter::print(const QString& text) {
     if (!text.isEmpty() || !m_transparent)
-        record({PrintOp::Text, m_x, m_y, textWidth(text), textHeight(text), text, m_colour});
+        record(PrintOp::Text, m_x, m_y, textWidth(text), textHeight(text), text, m_colour);
     m_x = 0;
     m_y += textHeight(text);
 }
 
 void RecordingPrinter::line(double x, double y, double dx, double dy, Colour colour,
                             BoxStyle style) {
-    record({style == BoxStyle::Box ? PrintOp::Box : PrintOp::Fill, x, y, dx, dy, {}, colour});
+    record(style == BoxStyle::Box ? PrintOp::Box : PrintOp::Fill, x, y, dx, dy, QString(), colour);
     m_x = x + dx;
     m_y = y + dy;
 }
 
 void RecordingPrinter::paintPicture(PrintPicture, double x, double y, double w, double h) {
-    record({PrintOp::Picture, x, y, w, h});
+    record(PrintOp::Picture, x, y, w, h);
 }
 
 double RecordingPrinter::textWidth(const QString& text) const {
@@ -172,19 +181,21 @@ double RecordingPrinter::textWidth(const QString& text) const {
 }
 
 void RecordingPrinter::newPage() {
-    record({PrintOp::NewPage});
+    record(PrintOp::NewPage);
     m_x = 0;
     m_y = 0;
 }
 
 void RecordingPrinter::endDoc() {
-    record({PrintOp::EndDoc});
+    record(PrintOp::EndDoc);
     m_x = 0;
     m_y = 0;
 }
 
 void RecordingPrinter::killDoc() {
-    ops.push_back({PrintOp::KillDoc});
+    PrintOp op;
+    op.kind = PrintOp::KillDoc;
+    ops.push_back(op);
 }
 
 std::vector<PrintOp> RecordingPrinter::page(int n) const {
@@ -231,12 +242,16 @@ QStringList FakeFileSystem::readTextLines(const QString& path) const {
 TestPlatform::TestPlatform() = default;
 
 Platform TestPlatform::platform() const {
+    return platform(printer);
+}
+
+Platform TestPlatform::platform(PrinterSurface& surface) const {
     return Platform{dialogs,        eventLoop,
                     clock,          random,
                     settings,       files,
                     shell,          sound,
                     screen,         help,
-                    printer,        folder.path(),
+                    surface,        folder.path(),
                     commandLine,    folder.path() + QStringLiteral("/tombolix"),
                     dataHome.path()};
 }

@@ -162,7 +162,7 @@ public:
 // One drawing on the recording printer. Texts carry the font they were drawn in.
 struct PrintOp {
     enum Kind { Text, Box, Fill, Picture, NewPage, EndDoc, KillDoc };
-    Kind kind;
+    Kind kind = Text;
     double x = 0;
     double y = 0;
     double w = 0;
@@ -214,7 +214,8 @@ public:
     int failAt = -1;
 
 private:
-    void record(PrintOp op);
+    void record(PrintOp::Kind kind, double x = 0, double y = 0, double w = 0, double h = 0,
+                const QString& text = QString(), Colour colour = 0);
     double m_x = 0;
     double m_y = 0;
     QString m_font = QStringLiteral("Arial");
@@ -229,6 +230,8 @@ private:
 struct TestPlatform {
     TestPlatform();
     Platform platform() const;
+    // The same platform printing on another surface.
+    Platform platform(PrinterSurface& surface) const;
     QString programFolder() const { return folder.path(); }
     // Writes a sound file of that many bytes beside the program.
     void writeSound(qint64 bytes) const;

@@ -394,6 +394,8 @@ TEST_F(ToolbarClickTest, SortingFromTheRightButtonEntersATypedPickFirst) {
 
 // --- Confirmations of Highest Number and Player Columns ---------------------------------
 
+// Yes clears once a new highest number is chosen from the list (closing the list or
+// choosing the game's own number is shown in the window's tests).
 TEST_F(ToolbarClickTest, HighestNumberAsksBeforeClearingAndClearsOnYes) {
     struct Case {
         bool selected;
@@ -432,6 +434,10 @@ TEST_F(ToolbarClickTest, HighestNumberAsksBeforeClearingAndClearsOnYes) {
             select(30);
         editName(0);
         tp.dialogs.answers = {c.answer};
+        // 53 or 54, whichever the game does not have: 30 stays in the game.
+        const int otherNumber = board().highestNumber() == 54 ? 53 : 54;
+        tp.dialogs.menuChoices = {
+            PopupChoice{QStringLiteral("MnuHighTool"), otherNumber - HighestNumberMin}};
 
         form().onCmdToolClick(ToolHighestNumber);
 
@@ -490,6 +496,9 @@ TEST_F(ToolbarClickTest, PlayerColumnsCannotChangeInASavedGameAndAskBeforeCleari
         if (c.selected)
             select(30);
         tp.dialogs.answers = {c.answer};
+        // 10 or 20 (items 1 and 3 of the list), whichever the game does not have.
+        tp.dialogs.menuChoices = {
+            PopupChoice{QStringLiteral("MnuColxPop"), board().playerColumns() == 10 ? 3 : 1}};
 
         form().onCmdToolClick(ToolPlayerColumns);
 

@@ -14,16 +14,28 @@ void GameShape::setScrollRange() {
     b.ScrollPage.smallChange = VisibleLines * ScrollUnitsPerLine;
 }
 
+bool GameShape::changesPlayerColumns(int index) const {
+    const Menus& m = f.menus;
+    if (index < 0 || index >= static_cast<int>(m.MnuColx.size()))
+        return false;
+    bool isNumber = false;
+    const int n = m.MnuColx[static_cast<size_t>(index)].caption.toInt(&isNumber);
+    return isNumber && n != f.board.playerColumns();
+}
+
+bool GameShape::changesHighestNumber(int index) const {
+    const Menus& m = f.menus;
+    return index >= 0 && index < static_cast<int>(m.MnuHigh.size()) &&
+           !m.MnuHigh[static_cast<size_t>(index)].checked;
+}
+
 void GameShape::setPlayerColumns(int index, bool loading) {
     Board& b = f.board;
     Menus& m = f.menus;
     Grid& g = b.GridData;
-    if (index < 0 || index >= static_cast<int>(m.MnuColx.size()))
+    if (!changesPlayerColumns(index))
         return;
-    bool isNumber = false;
-    const int n = m.MnuColx[static_cast<size_t>(index)].caption.toInt(&isNumber);
-    if (!isNumber || n == b.playerColumns())
-        return;
+    const int n = m.MnuColx[static_cast<size_t>(index)].caption.toInt();
     for (MenuArray* a : {&m.MnuColx, &m.MnuColxPop}) {
         for (MenuItem& item : *a)
             item.checked = false;
@@ -208,8 +220,7 @@ void GameShape::removePlayers() {
 void GameShape::setHighestNumber(int index) {
     Board& b = f.board;
     Menus& m = f.menus;
-    if (index < 0 || index >= static_cast<int>(m.MnuHigh.size()) ||
-        m.MnuHigh[static_cast<size_t>(index)].checked)
+    if (!changesHighestNumber(index))
         return;
     for (MenuArray* a : {&m.MnuHigh, &m.MnuHighTool}) {
         for (MenuItem& item : *a)

@@ -34,6 +34,9 @@ public:
     void removePlayers();
     // Highest number 25 + i.
     void setHighestNumber(int index);
+    // Whether item i of the highest-number or player-columns list would change the game.
+    bool changesHighestNumber(int index) const;
+    bool changesPlayerColumns(int index) const;
 
     // What the menus offer for Delete Row on the current line.
     struct DeleteOffer {

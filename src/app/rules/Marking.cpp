@@ -41,6 +41,10 @@ void Marking::toggleNumber(MouseButton button, int shift, DrawHow how) {
     Grid& num = b.GridNum;
     Grid& data = b.GridData;
 
+    // A number marked from the selection grid keeps the focus there even when the lines
+    // are positioned after it: the editor would otherwise take the next typed number as
+    // the name or pick of the line now under it.
+    const bool fromGrid = f.focus.target == FocusTarget::GridNum;
     f.calendar.close();
     if (!f.editors.commitOrStay())
         return;
@@ -103,7 +107,8 @@ void Marking::toggleNumber(MouseButton button, int shift, DrawHow how) {
         b.lastSelected.clear();
 
     if (positionAfter) {
-        f.positioning.positionPlayers(PlayerOrder::MostSelected);
+        f.positioning.positionPlayers(PlayerOrder::MostSelected,
+                                      fromGrid ? FocusAfter::Unchanged : FocusAfter::VisibleEditor);
     } else {
         data.setCurrent(b.editRow, b.editCol);
         const Cell& cell = data.cell(b.editRow, b.editCol);

@@ -20,7 +20,7 @@ void Positioning::sinkEmptyLines(bool stopAtFirstNamed) {
     }
 }
 
-void Positioning::positionPlayers(PlayerOrder order) {
+void Positioning::positionPlayers(PlayerOrder order, FocusAfter focus) {
     Board& b = f.board;
     Grid& g = b.GridData;
     const bool byName = order == PlayerOrder::AtoZ || order == PlayerOrder::ZtoA;
@@ -63,7 +63,8 @@ void Positioning::positionPlayers(PlayerOrder order) {
     f.editors.markGameChangedKeepingLines();
     g.setRedraw(true);
     f.hourglass = false;
-    f.editors.focusVisibleEditor();
+    if (focus == FocusAfter::VisibleEditor)
+        f.editors.focusVisibleEditor();
 }
 
 void Positioning::movePlayerHere(int index) {

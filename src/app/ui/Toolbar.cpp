@@ -175,15 +175,23 @@ void Toolbar::highestNumber() {
         if (!confirm(QStringLiteral("Changing the highest number will clear the ") + what +
                      QLatin1Char('.') + kContinue))
             return;
+    }
+    const Button& button = f.CmdTool[ToolHighestNumber];
+    const std::optional<PopupChoice> choice =
+        choose(QStringLiteral("MnuHighPop"),
+               f.FrmTool.rect.left + button.rect.left + button.rect.width, kHighestMenuTop);
+    if (!choice)
+        return;
+    // Only a new highest number clears the game: the list closed, or the number it already
+    // has, leaves it as it was.
+    if ((selected || picks) && f.gameShape.changesHighestNumber(choice->index)) {
         if (selected)
             f.selectionTools.clearSelected();
         if (picks)
             f.pickTools.removeAllPicks();
         f.platform.eventLoop.waitSeconds(0.1);
     }
-    const Button& button = f.CmdTool[ToolHighestNumber];
-    f.popupMenu(QStringLiteral("MnuHighPop"),
-                f.FrmTool.rect.left + button.rect.left + button.rect.width, kHighestMenuTop);
+    f.runMenuItem(*choice);
 }
 
 void Toolbar::playerColumns() {
@@ -195,13 +203,24 @@ void Toolbar::playerColumns() {
             f.fileCommands.newGame();
         return;
     }
-    if (!b.LstNum.isEmpty()) {
-        if (!confirm(QStringLiteral("Changing player columns will clear the winning selections.") +
-                     kContinue))
-            return;
+    const bool selected = !b.LstNum.isEmpty();
+    if (selected && !confirm(QStringLiteral("Changing player columns will clear the winning "
+                                            "selections.") +
+                             kContinue))
+        return;
+    const Button& button = f.CmdTool[ToolPlayerColumns];
+    const std::optional<PopupChoice> choice =
+        choose(QStringLiteral("MnuColHigh"), f.FrmTool.rect.left + button.rect.left,
+               f.FrmTool.rect.top + button.rect.height);
+    if (!choice)
+        return;
+    if (selected && f.gameShape.changesPlayerColumns(choice->index))
         f.selectionTools.clearSelected();
-    }
-    popupBelow(ToolPlayerColumns, "MnuColHigh");
+    f.runMenuItem(*choice);
+}
+
+std::optional<PopupChoice> Toolbar::choose(const QString& menuName, int x, int y) {
+    return f.platform.dialogs.popupMenu(f.menus.popup(menuName, std::nullopt), x, y);
 }
 
 void Toolbar::prepareFileMenu() {

@@ -69,6 +69,8 @@ private:
     void playerColumns();
     // Yes or No to a question titled "Tombolix" with the information icon.
     bool confirm(const QString& text);
+    // Shows a pop-up menu and returns the item chosen, without running it.
+    std::optional<PopupChoice> choose(const QString& menuName, int x, int y);
     FrmTombolix& f;
 };
 
