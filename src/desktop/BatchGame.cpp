@@ -39,8 +39,8 @@ namespace {
 // Why a game that is there cannot be read, in the system's words; nothing when it can.
 std::optional<QString> unreadable(const QFileInfo& game) {
     // Opened without waiting, so that a pipe is refused rather than waited for.
-    const int fd =
-        ::open(QFile::encodeName(game.absoluteFilePath()).constData(), O_RDONLY | O_NONBLOCK);
+    const int fd = ::open(QFile::encodeName(game.absoluteFilePath()).constData(),
+                          O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return qt_error_string(errno);
     struct stat status {};
