@@ -59,9 +59,9 @@ struct BenchGame {
 private:
     tbx::Platform platform() {
         const tbx::Platform p = tp.platform();
-        return tbx::Platform{p.dialogs,     p.eventLoop,      p.clock,     random,
-                             p.settings,    p.files,          p.shell,     p.sound,
-                             p.screen,      p.help,           p.printer,   p.programFolder,
-                             p.commandLine, p.executablePath, p.dataFolder};
+        return tbx::Platform{p.dialogs,     p.eventLoop,      p.clock,      random,
+                             p.settings,    p.files,          p.shell,      p.sound,
+                             p.screen,      p.help,           p.printer,    p.programFolder,
+                             p.commandLine, p.executablePath, p.dataFolder, p.userDataFolder};
     }
 };

@@ -7,8 +7,11 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tbx::desktop {
 
@@ -31,8 +34,35 @@ bool isTheSameFile(const QFileInfo& output, const QFileInfo& game) {
            a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+namespace {
+
+// Why a game that is there cannot be read, in the system's words; nothing when it can.
+std::optional<QString> unreadable(const QFileInfo& game) {
+    // Opened without waiting, so that a pipe is refused rather than waited for.
+    const int fd = ::open(QFile::encodeName(game.absoluteFilePath()).constData(),
+                          O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return qt_error_string(errno);
+    struct stat status {};
+    const int statError = ::fstat(fd, &status) == 0 ? 0 : errno;
+    ::close(fd);
+    if (statError != 0)
+        return qt_error_string(statError);
+    if (S_ISDIR(status.st_mode))
+        return qt_error_string(EISDIR);
+    if (!S_ISREG(status.st_mode))
+        return QStringLiteral("Not a plain file");
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<int> refuseGameFile(const QFileInfo& game) {
-    if (!game.isFile() || !game.isReadable()) {
+    // A name that leads nowhere is a mistake on the command line; a file that is there
+    // but cannot be read fails as any other read does.
+    struct stat status {};
+    if (::stat(QFile::encodeName(game.absoluteFilePath()).constData(), &status) != 0 &&
+        (errno == ENOENT || errno == ENOTDIR)) {
         complain(game.filePath() + QStringLiteral(": no such game file"));
         return ExitUsage;
     }
@@ -40,20 +70,64 @@ std::optional<int> refuseGameFile(const QFileInfo& game) {
         complain(game.filePath() + QStringLiteral(": a game file ends in .tbx"));
         return ExitUsage;
     }
+    if (const std::optional<QString> reason = unreadable(game)) {
+        complain(game.filePath() + QStringLiteral(": cannot be read (") +
+                 QString::number(err::PathFileAccess) + QLatin1Char(' ') + *reason +
+                 QLatin1Char(')'));
+        return ExitFailed;
+    }
     return std::nullopt;
 }
 
+std::optional<QString> unwritable(const QFileInfo& game) {
+    // Read-only as the window's Save sees it: no write permission for the owner,
+    // which holds even for a user who may write anyway.
+    if (!(game.permissions() & QFileDevice::WriteOwner))
+        return QStringLiteral("The game file is read-only");
+    if (::access(QFile::encodeName(game.absoluteFilePath()).constData(), W_OK) != 0)
+        return qt_error_string(errno);
+    return std::nullopt;
+}
+
+namespace {
+
+// A copy the upgrade may write, whatever the permissions of the file it was made from.
+bool copyOwn(const QString& from, const QString& to) {
+    return QFile::copy(from, to) &&
+           QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+} // namespace
+
 std::optional<Game> readGameUnchanged(const QString& path, const QString& password) {
-    // Opening proves the file and finds it held by another program. A file of this
-    // version is read as it is, which writes nothing (and derives its key once).
-    std::unique_ptr<Database> db;
+    // Read through a read-only connection, so a game the user may read but not write
+    // will do; the hold keeps every Tombolix from saving into it meanwhile. A file of
+    // this version is read as it is (its key derived once).
     std::optional<Game> read;
+    QTemporaryDir copyFolder;
+    QString copy;
+    bool proved = false;
     try {
-        db = Database::open(path, password, &GameStore::proveGameFile);
-        if (GameStore::isUpToDate(*db))
-            read = GameStore::readGame(*db, GameStore::checkLayout(*db));
+        Database::read(path, password, [&](Database& db) {
+            GameStore::proveGameFile(db);
+            proved = true;
+            if (GameStore::isUpToDate(db)) {
+                read = GameStore::readGame(db, GameStore::checkLayout(db));
+                return;
+            }
+            // An older file is upgraded on a copy, so the reader never touches the
+            // file. The copy, with any journal of an unfinished transaction, is made
+            // while the file is held, so no other program is saving into it meanwhile.
+            copy = copyFolder.filePath(QFileInfo(path).fileName());
+            const QString journal = QStringLiteral("-journal");
+            const bool copied =
+                copyFolder.isValid() && copyOwn(path, copy) &&
+                (!QFileInfo::exists(path + journal) || copyOwn(path + journal, copy + journal));
+            if (!copied)
+                copy.clear();
+        });
     } catch (const AppError& e) {
-        if (db) {
+        if (proved) {
             complain(path + QStringLiteral(": the game could not be loaded"));
             return std::nullopt;
         }
@@ -62,14 +136,7 @@ std::optional<Game> readGameUnchanged(const QString& path, const QString& passwo
         return std::nullopt;
     }
     if (!read) {
-        // An older file is upgraded on a copy, so the reader never touches the file. The
-        // copy is made while the file is still held, so no other program is saving
-        // into it meanwhile.
-        QTemporaryDir copyFolder;
-        const QString copy = copyFolder.filePath(QFileInfo(path).fileName());
-        const bool copied = copyFolder.isValid() && QFile::copy(path, copy);
-        db.reset();
-        if (!copied) {
+        if (copy.isEmpty()) {
             complain(QStringLiteral("no room for a working copy of ") + path);
             return std::nullopt;
         }
@@ -81,7 +148,6 @@ std::optional<Game> readGameUnchanged(const QString& path, const QString& passwo
             return std::nullopt;
         }
     }
-    db.reset();
     // Named and titled as the window names and titles a game it opens.
     read->name = gamefiles::gameNameOf(path);
     read->title = read->name.toUpper();

@@ -20,9 +20,14 @@ void complain(const QString& text);
 // link in its folder part, a link of its own, a hard link or "..".
 bool isTheSameFile(const QFileInfo& output, const QFileInfo& game);
 
-// The exit status for a game file the commands cannot take (not there, not readable,
-// not named .tbx), with the reason on standard error; nothing when it may be tried.
+// The exit status for a game file the commands cannot take, with the reason on
+// standard error: not there or not named .tbx (a wrong command line), there but not
+// readable (a failed read). Nothing when it may be tried.
 std::optional<int> refuseGameFile(const QFileInfo& game);
+
+// Why the commands that change a game cannot write this one (read-only, or the user
+// may not write it), in words for the user; nothing when it may be written.
+std::optional<QString> unwritable(const QFileInfo& game);
 
 // The game in the file at `path`, read as the window would open it (an older file is
 // upgraded on a copy, so the file itself is never written); named and titled after its

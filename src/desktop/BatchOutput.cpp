@@ -2,6 +2,7 @@
 
 #include "BatchGame.h"
 #include "CsvBatch.h"
+#include "DesktopPlatform.h"
 
 #include "QtPrinterSurface.h"
 #include "app/Options.h"
@@ -277,10 +278,13 @@ int runWithoutWindow(const BatchRequest& request) {
         return ExitUsage;
 
     ReportContext context{clock.today(), QLocale(), std::nullopt};
+    // Where the window keeps the game's comments and the emblem. Outputs only read the
+    // comments, so the game's folder is looked in, not made.
+    const QString outputs =
+        gamefiles::outputsFolder(files, QCoreApplication::applicationDirPath(), userDataFolder());
     if (request.comments) {
-        const QString folder = preparedFolder(
-            files, gamefiles::folderFor(QCoreApplication::applicationDirPath(), game.name));
-        const QString comments = folder + QLatin1Char('/') + gamefiles::commentsFileName(game.name);
+        const QString comments = gamefiles::folderFor(outputs, game.name) + QLatin1Char('/') +
+                                 gamefiles::commentsFileName(game.name);
         if (!commentsReadable(comments))
             return ExitFailed;
         if (files.exists(comments))
@@ -324,7 +328,7 @@ int runWithoutWindow(const BatchRequest& request) {
         }
         return 0;
     }
-    const SheetContext sheetContext{context, files, QCoreApplication::applicationDirPath(),
+    const SheetContext sheetContext{context, files, outputs,
                                     StoredSettings(settings).sheetPassword()};
     NoProgress progress;
     const ExportResult result =

@@ -44,6 +44,12 @@ std::optional<int> refuseImportFiles(const BatchRequest& request) {
         complain(request.input + QStringLiteral(" is the game file"));
         return ExitUsage;
     }
+    if (const std::optional<QString> reason = unwritable(game)) {
+        complain(request.game + QStringLiteral(": cannot be written (") +
+                 QString::number(err::PathFileAccess) + QLatin1Char(' ') + *reason +
+                 QStringLiteral("); it is unchanged"));
+        return ExitFailed;
+    }
     return std::nullopt;
 }
 

@@ -13,6 +13,10 @@
 
 namespace tbx::desktop {
 
+QString userDataFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
 QtSound::QtSound() = default;
 QtSound::~QtSound() = default;
 

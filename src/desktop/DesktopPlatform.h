@@ -11,6 +11,11 @@ class QSoundEffect;
 
 namespace tbx::desktop {
 
+// The user's own data folder of the program ($XDG_DATA_HOME/Velmora/Tombolix), once the
+// application has its names: where the per-game folders go when the program folder
+// cannot be written.
+QString userDataFolder();
+
 // Plays wave files with QSoundEffect; a missing device or a bad file stays silent.
 class QtSound final : public Sound {
 public:

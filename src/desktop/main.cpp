@@ -184,7 +184,8 @@ int main(int argc, char* argv[]) {
         QCoreApplication::applicationDirPath(),
         commandLine,
         QCoreApplication::applicationFilePath(),
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)};
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
+        tbx::desktop::userDataFolder()};
 
     const tbx::Colour face =
         tbx::desktop::fromQColor(QApplication::palette().color(QPalette::Window));

@@ -81,7 +81,7 @@ QByteArray columnDefinition(const FieldDef& f) {
 }
 
 // Checks a path before the engine sees it, with the numbers of the file system's errors.
-void checkPath(const QString& path, bool creating) {
+void checkPath(const QString& path, bool creating, bool writing = true) {
     if (path.trimmed().isEmpty() || path.contains(QChar(0)))
         fail(err::BadFileName, QStringLiteral("Bad file name or number"));
     const QFileInfo info(path);
@@ -100,7 +100,7 @@ void checkPath(const QString& path, bool creating) {
             fail(err::PathNotFound, QStringLiteral("Path not found"));
         fail(err::FileNotFound, QStringLiteral("File not found"));
     }
-    if (info.isDir() || !info.isReadable() || !info.isWritable())
+    if (info.isDir() || !info.isReadable() || (writing && !info.isWritable()))
         fail(err::PathFileAccess, QStringLiteral("Path/File access error"));
 }
 
@@ -154,8 +154,9 @@ bool journalHoldsOurPages(const QString& journal) {
 // byte past them, so the two never meet.
 constexpr qint64 kHoldByte = 0x40000300;
 
-std::unique_ptr<FileHold> holdFile(const QString& path) {
-    auto hold = std::make_unique<FileHold>(path, kHoldByte);
+std::unique_ptr<FileHold> holdFile(const QString& path,
+                                   FileHold::Kind kind = FileHold::Kind::Write) {
+    auto hold = std::make_unique<FileHold>(path, kHoldByte, kind);
     switch (hold->state()) {
     case FileHold::State::Held:
         return hold;
@@ -260,6 +261,18 @@ std::unique_ptr<Database> Database::open(const QString& path, const QString& pas
         fail(dberr::FileInUse, QStringLiteral("The file is in use by another program."));
     db->m_hold = std::move(hold);
     return db;
+}
+
+void Database::read(const QString& path, const QString& password, const Proof& reader) {
+    checkPath(path, false, false);
+    const std::unique_ptr<FileHold> hold = holdFile(path, FileHold::Kind::Read);
+    prove(path, password, [&](Database& db) {
+        // The first read takes the engine's shared lock and keeps it to the end, so no
+        // other program's writer changes the file between the reader's statements.
+        db.exec("PRAGMA locking_mode=EXCLUSIVE");
+        if (reader)
+            reader(db);
+    });
 }
 
 Database::~Database() {

@@ -77,6 +77,12 @@ public:
     // undone in place.
     static std::unique_ptr<Database> open(const QString& path, const QString& password,
                                           const Proof& proof = {});
+    // Reads an existing file without writing it or anything beside it, so that a file
+    // the user may read but not write will do. The file is held against every Tombolix
+    // that would write it (it gets 3045, as this does while one holds the file), and
+    // `reader` gets a read-only connection to it — to a private copy where an
+    // unfinished transaction left in the file is undone.
+    static void read(const QString& path, const QString& password, const Proof& reader);
 #ifdef TOMBOLIX_KEY_ROUNDS
     // Fuzzing and sanitized builds only: fewer key-derivation rounds, so that an open costs
     // microseconds. Files made this way open only in such a build.

@@ -1,5 +1,9 @@
 #include "GameFiles.h"
 
+#include "platform/AppError.h"
+#include "platform/FileSystem.h"
+
+#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -68,8 +72,28 @@ QString gameNameOf(const QString& path) {
     return name.left(name.size() - 4);
 }
 
-QString folderFor(const QString& programFolder, const QString& gameName) {
-    return programFolder + QLatin1Char('/') + gameName;
+QString outputsFolder(const FileSystem& fs, const QString& programFolder,
+                      const QString& userDataFolder) {
+    if (userDataFolder.isEmpty() || fs.canWriteIn(programFolder))
+        return programFolder;
+    return userDataFolder;
+}
+
+QString folderFor(const QString& outputsFolder, const QString& gameName) {
+    return outputsFolder + QLatin1Char('/') + gameName;
+}
+
+QString preparedGameFolder(FileSystem& fs, const QString& outputsFolder, const QString& gameName) {
+    const QString folder = folderFor(outputsFolder, gameName);
+    const bool there = fs.isDir(folder);
+    if (const std::optional<QString> reason = fs.makeWritableFolder(folder)) {
+        throw AppError(err::PathFileAccess, QStringLiteral("The folder ") +
+                                                QDir::toNativeSeparators(folder) +
+                                                (there ? QStringLiteral(" cannot be written to: ")
+                                                       : QStringLiteral(" could not be made: ")) +
+                                                *reason + QLatin1Char('.'));
+    }
+    return folder;
 }
 
 QString versionText() {

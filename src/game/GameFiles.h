@@ -2,15 +2,28 @@
 
 #include <QString>
 
-// The files a saved game has beside the program, in the game's own folder, and
-// the texts they share: one home for the game file's reader and writer and for
-// the outputs.
+namespace tbx {
+class FileSystem;
+}
+
+// The files a saved game has in its own folder, and the texts they share: one home
+// for the game file's reader and writer and for the outputs.
 namespace tbx::gamefiles {
 
 // A game's name: its file's name without the extension (".tbx").
 QString gameNameOf(const QString& path);
-// The game's folder: the program folder and the game's name.
-QString folderFor(const QString& programFolder, const QString& gameName);
+// Where the per-game folders and the emblem file are: the program folder while new
+// files can be made in it, where they have always been; else the user's own data
+// folder, so that a program installed where its user may not write still makes its
+// outputs. An empty `userDataFolder` keeps the program folder.
+QString outputsFolder(const FileSystem& fs, const QString& programFolder,
+                      const QString& userDataFolder);
+// The game's folder: the outputs folder and the game's name.
+QString folderFor(const QString& outputsFolder, const QString& gameName);
+// The game's folder, made (with the outputs folder) when it is missing. Raises
+// AppError 75 that names the folder and the system's reason when it cannot be made
+// or new files cannot be made in it.
+QString preparedGameFolder(FileSystem& fs, const QString& outputsFolder, const QString& gameName);
 // The names of the text report, the workbook and the comments file of a game.
 QString textReportFileName(const QString& gameName);
 QString spreadsheetFileName(const QString& gameName);

@@ -115,10 +115,13 @@ QByteArray builtInBitmap() {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QString ensureEmblemFile(FileSystem& files, const QString& programFolder) {
-    const QString path = programFolder + QStringLiteral("/Tombolix.bmp");
+QString ensureEmblemFile(FileSystem& files, const QString& folder) {
+    const QString path = folder + QStringLiteral("/Tombolix.bmp");
     const std::optional<qint64> size = files.fileSize(path);
     if (!size || *size < MinFileSize || *size > MaxFileSize) {
+        // The user's data folder may not be there yet.
+        if (!files.isDir(folder))
+            files.makeDir(folder);
         files.writeFile(path, builtInBitmap());
     }
     return path;

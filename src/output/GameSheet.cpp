@@ -157,7 +157,7 @@ private:
     // The emblem file, framed, at the top of column B: 80 x 84 points with the
     // selection grid, 39 x 44 without (4/3 pixel a point).
     std::optional<sheet::Picture> emblemPicture() {
-        QFile file(emblem::ensureEmblemFile(x.files, x.programFolder));
+        QFile file(emblem::ensureEmblemFile(x.files, x.emblemFolder));
         if (!file.open(QIODevice::ReadOnly))
             return std::nullopt;
         const int width = o.selectionGrid ? 107 : 52;

@@ -40,8 +40,8 @@ struct ExportResult {
 struct SheetContext {
     ReportContext report;
     FileSystem& files;
-    QString programFolder; // where the emblem is kept
-    QString password;      // the sheet is protected with it
+    QString emblemFolder; // where the emblem file is kept (the outputs folder)
+    QString password;     // the sheet is protected with it
 };
 
 // A game as a protected workbook: a header with the emblem, the title and the

@@ -9,17 +9,18 @@
 
 namespace tbx {
 
-FileHold::FileHold(const QString& path, qint64 offset) {
+FileHold::FileHold(const QString& path, qint64 offset, Kind kind) {
     // Opened without waiting, so that a pipe is refused rather than waited for; the
     // kind of file is asked of what was opened.
-    m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    m_fd = ::open(QFile::encodeName(path).constData(),
+                  (kind == Kind::Read ? O_RDONLY : O_RDWR) | O_NONBLOCK | O_CLOEXEC);
     struct stat status {};
     if (m_fd < 0 || ::fstat(m_fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         m_state = State::NotAFile;
         return;
     }
     struct flock lock {};
-    lock.l_type = F_WRLCK;
+    lock.l_type = kind == Kind::Read ? F_RDLCK : F_WRLCK;
     lock.l_whence = SEEK_SET;
     lock.l_start = offset;
     lock.l_len = 1;

@@ -4,8 +4,9 @@
 
 namespace tbx {
 
-// An exclusive hold on a file for as long as this object lives: a write lock on one
-// byte of the file, taken on a descriptor of its own. The lock belongs to that open
+// A hold on a file for as long as this object lives: a lock on one byte of the file
+// (a write lock, or a read lock that other readers share), taken on a descriptor of
+// its own. The lock belongs to that open
 // file description (not to the process), so closing any other descriptor of the same
 // file in this process — a file dialog listing its folder, a copy, a read — leaves it
 // in place, and a second hold on the same file is refused whether it is tried in
@@ -16,13 +17,17 @@ public:
     enum class State {
         Held,
         HeldElsewhere, // another hold on the same file has the byte
-        NotAFile,      // missing, not a plain file, or not open for writing
+        NotAFile,      // missing, not a plain file, or cannot be opened as asked
         Failed,        // the file system keeps no locks
     };
 
+    // Write: this process alone has the file. Read: only readers share it, so that a
+    // file the user may read but not write can be read with no writer meanwhile.
+    enum class Kind { Write, Read };
+
     // Tries to hold `path` (following a symbolic link to its file) at byte `offset`,
     // without waiting.
-    FileHold(const QString& path, qint64 offset);
+    FileHold(const QString& path, qint64 offset, Kind kind = Kind::Write);
     ~FileHold();
     FileHold(const FileHold&) = delete;
     FileHold& operator=(const FileHold&) = delete;

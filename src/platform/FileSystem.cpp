@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -183,6 +184,30 @@ bool LocalFileSystem::makeDir(const QString& path) {
     return QDir().mkpath(path);
 }
 
+std::optional<QString> LocalFileSystem::makeWritableFolder(const QString& path) {
+    // Made one level at a time with the system's own calls, so that the reason a level
+    // cannot be made is the system's, not a plain "failed".
+    const QByteArray native =
+        QFile::encodeName(QDir::cleanPath(QDir::current().absoluteFilePath(path)));
+    struct stat status {};
+    for (qsizetype slash = native.indexOf('/', 1);; slash = native.indexOf('/', slash + 1)) {
+        const QByteArray level = slash < 0 ? native : native.left(slash);
+        if (::stat(level.constData(), &status) != 0) {
+            if (errno != ENOENT || (::mkdir(level.constData(), 0777) != 0 && errno != EEXIST))
+                return qt_error_string(errno);
+        }
+        if (slash < 0)
+            break;
+    }
+    if (::stat(native.constData(), &status) != 0)
+        return qt_error_string(errno);
+    if (!S_ISDIR(status.st_mode))
+        return qt_error_string(ENOTDIR);
+    if (::access(native.constData(), W_OK | X_OK) != 0)
+        return qt_error_string(errno);
+    return std::nullopt;
+}
+
 QStringList LocalFileSystem::list(const QString& dir, const QString& pattern) const {
     return QDir(dir).entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
@@ -216,12 +241,6 @@ QStringList LocalFileSystem::readTextLines(const QString& path) const {
     if (file.error() != QFileDevice::NoError)
         throw AppError(err::PathFileAccess, QStringLiteral("Path/File access error"));
     return lines;
-}
-
-QString preparedFolder(FileSystem& fs, const QString& folder) {
-    if (!fs.isDir(folder) || fs.list(folder, QStringLiteral("*")).isEmpty())
-        fs.makeDir(folder);
-    return folder;
 }
 
 } // namespace tbx

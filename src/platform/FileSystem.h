@@ -47,6 +47,10 @@ public:
     // link at the path is replaced, never written through.
     virtual bool writeFile(const QString& path, const QByteArray& bytes) = 0;
     virtual bool makeDir(const QString& path) = 0;
+    // Makes the folder and any folder above it that is missing. Nothing when the folder
+    // is then there and new files can be made in it; else the system's reason, in its
+    // words ("Permission denied", "Read-only file system", "Not a directory").
+    virtual std::optional<QString> makeWritableFolder(const QString& path) = 0;
     // Names in a folder matching a wildcard pattern ("*.tbx"), hidden ones included.
     virtual QStringList list(const QString& dir, const QString& pattern) const = 0;
     // The absolute, canonical form when every component exists.
@@ -56,9 +60,6 @@ public:
     // cannot be read.
     virtual QStringList readTextLines(const QString& path) const = 0;
 };
-
-// Makes `folder` when it is missing or empty, and gives it back.
-QString preparedFolder(FileSystem& fs, const QString& folder);
 
 class LocalFileSystem : public FileSystem {
 public:
@@ -79,6 +80,7 @@ public:
     std::optional<QByteArray> readFileStart(const QString& path, qint64 limit) const override;
     bool writeFile(const QString& path, const QByteArray& bytes) override;
     bool makeDir(const QString& path) override;
+    std::optional<QString> makeWritableFolder(const QString& path) override;
     QStringList list(const QString& dir, const QString& pattern) const override;
     std::optional<QString> canonicalPath(const QString& path) const override;
     bool setCurrentDir(const QString& path) override;

@@ -36,6 +36,10 @@ struct Platform {
     // The user's data folder ($XDG_DATA_HOME) that holds the file association; none
     // leaves the association alone.
     QString dataFolder;
+    // The user's own folder of this program's data ($XDG_DATA_HOME/Velmora/Tombolix): the
+    // per-game folders and the emblem file go there when the program folder cannot be
+    // written (a system-wide or shared install).
+    QString userDataFolder;
 };
 
 } // namespace tbx

@@ -221,9 +221,10 @@ TEST(StartupFailure, AnUnexpectedErrorIsReportedAndTheLastGameForgotten) {
         FailingSettings settings;
         settings.failOn = QString::fromUtf8(failing);
         settings.values[QStringLiteral("LST")] = tp.programFolder() + QStringLiteral("/Old.tbx");
-        const Platform p{tp.dialogs, tp.eventLoop,       tp.clock,  tp.random, settings,
-                         tp.files,   tp.shell,           tp.sound,  tp.screen, tp.help,
-                         tp.printer, tp.programFolder(), QString(), QString(), QString()};
+        const Platform p{tp.dialogs, tp.eventLoop, tp.clock,   tp.random,
+                         settings,   tp.files,     tp.shell,   tp.sound,
+                         tp.screen,  tp.help,      tp.printer, tp.programFolder(),
+                         QString(),  QString(),    QString(),  tp.userDataFolder()};
         FrmTombolix f(p);
         f.onLoad();
         EXPECT_TRUE(f.ended);

@@ -430,10 +430,14 @@ TEST(HelpWindowTest, F1OpensTheHelpWindowAtItsTopic) {
     installHelp(tp.programFolder());
     desktop::QtHelpViewer viewer;
     const Platform base = tp.platform();
-    const Platform platform{
-        base.dialogs, base.eventLoop,     base.clock,       base.random,         base.settings,
-        base.files,   base.shell,         base.sound,       base.screen,         viewer,
-        base.printer, base.programFolder, base.commandLine, base.executablePath, base.dataFolder};
+    const Platform platform{base.dialogs,     base.eventLoop,
+                            base.clock,       base.random,
+                            base.settings,    base.files,
+                            base.shell,       base.sound,
+                            base.screen,      viewer,
+                            base.printer,     base.programFolder,
+                            base.commandLine, base.executablePath,
+                            base.dataFolder,  base.userDataFolder};
     FrmTombolix form(platform);
     desktop::MainWindow window(form);
     form.onLoad();

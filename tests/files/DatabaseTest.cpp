@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <unistd.h>
 
 namespace tbx::test {
 namespace {
@@ -514,6 +515,38 @@ TEST_F(DatabaseTest, FileInUseFromAnotherProcess) {
     }
     EXPECT_TRUE(snapshot(p).bytes == bytes) << "opening and refusing wrote to the file";
     EXPECT_EQ(openInAnotherProcess(p), QStringLiteral("opened"));
+}
+
+// Reading needs no write permission, writes nothing and lets other readers in, but no
+// one who would write; while the file is held for writing, it is refused as in use.
+TEST_F(DatabaseTest, ReadingWritesNothingAndSharesTheFileWithReadersOnly) {
+    const QString p = fileWithRecords(QStringLiteral("Shared.tbx"), 3);
+    ASSERT_TRUE(QFile::setPermissions(p, QFileDevice::ReadOwner));
+    const FileSnapshot before = snapshot(p);
+    int read = 0;
+    int nested = 0;
+    Database::read(p, kPassword, [&](Database& db) {
+        read = static_cast<int>(records(db, QStringLiteral("T")).size());
+        Database::read(p, kPassword, [&](Database& other) {
+            nested = static_cast<int>(records(other, QStringLiteral("T")).size());
+        });
+        EXPECT_EQ(errorOf([&] { Database::open(p, kPassword); }), ::geteuid() == 0 ? 3045 : 75);
+    });
+    EXPECT_EQ(read, 3);
+    EXPECT_EQ(nested, 3);
+    EXPECT_TRUE(snapshot(p) == before) << "reading wrote to the file or its folder";
+
+    ASSERT_TRUE(QFile::setPermissions(p, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    {
+        const std::unique_ptr<Database> held = Database::open(p, kPassword);
+        EXPECT_EQ(errorOf([&] { Database::read(p, kPassword, {}); }), 3045);
+    }
+    EXPECT_EQ(errorOf([&] { Database::read(path(QStringLiteral("None.tbx")), kPassword, {}); }),
+              53);
+    QDir(dir.path()).mkdir(QStringLiteral("Folder.tbx"));
+    EXPECT_EQ(errorOf([&] { Database::read(path(QStringLiteral("Folder.tbx")), kPassword, {}); }),
+              75);
+    EXPECT_EQ(errorOf([&] { Database::read(p, QStringLiteral("741QRmoz86094"), {}); }), 3031);
 }
 
 TEST_F(DatabaseTest, OnlyACommittedTransactionReachesTheFile) {

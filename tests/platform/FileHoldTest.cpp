@@ -111,6 +111,33 @@ TEST(FileHoldTest, TheHoldOutlastsEveryOtherDescriptorOfTheFile) {
     child.waitForFinished();
 }
 
+// Readers share a file with one another and with no writer: a read hold is refused
+// while the file is held for writing, and a write hold while anyone reads it. A read
+// hold needs no write permission.
+TEST(FileHoldTest, ReadersShareTheFileWithEachOtherOnly) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("Pool.tbx"));
+    ASSERT_TRUE(writeFile(file, "game"));
+    ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner));
+    using Kind = FileHold::Kind;
+    using State = FileHold::State;
+    {
+        const FileHold reader(file, kByte, Kind::Read);
+        ASSERT_TRUE(reader.held());
+        EXPECT_TRUE(reader.holds(file));
+        EXPECT_EQ(FileHold(file, kByte, Kind::Read).state(), State::Held);
+        EXPECT_EQ(FileHold(file, kByte, Kind::Write).state(),
+                  ::geteuid() == 0 ? State::HeldElsewhere : State::NotAFile);
+    }
+    if (::geteuid() == 0) {
+        const FileHold writer(file, kByte, Kind::Write);
+        ASSERT_TRUE(writer.held());
+        EXPECT_EQ(FileHold(file, kByte, Kind::Read).state(), State::HeldElsewhere);
+    }
+    EXPECT_EQ(FileHold(dir.path(), kByte, Kind::Read).state(), State::NotAFile) << "a folder";
+}
+
 // A file put in place of the held one, by renaming onto its name, is not the one held.
 TEST(FileHoldTest, AFileRenamedOntoTheNameIsNotTheOneHeld) {
     QTemporaryDir dir;

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 QT_BEGIN_NAMESPACE
 void PrintTo(const QString& s, std::ostream* os) {
@@ -136,7 +137,26 @@ bool FakeFileSystem::replaceFile(const QString& from, const QString& to) {
 }
 
 bool FakeFileSystem::writeFile(const QString& path, const QByteArray& bytes) {
-    return !refusedTargets.contains(path) && LocalFileSystem::writeFile(path, bytes);
+    return !refusedTargets.contains(path) && !isInReadOnlyFolder(path) &&
+           LocalFileSystem::writeFile(path, bytes);
+}
+
+bool FakeFileSystem::makeDir(const QString& path) {
+    return !makeWritableFolder(path) && LocalFileSystem::makeDir(path);
+}
+
+std::optional<QString> FakeFileSystem::makeWritableFolder(const QString& path) {
+    // The nearest folder that is there decides: a read-only one takes nothing new.
+    QString existing = QDir::cleanPath(path);
+    while (!QFileInfo::exists(existing) && QFileInfo(existing).absolutePath() != existing)
+        existing = QFileInfo(existing).absolutePath();
+    if (readOnlyFolders.contains(existing))
+        return QStringLiteral("Permission denied");
+    return LocalFileSystem::makeWritableFolder(path);
+}
+
+bool FakeFileSystem::isInReadOnlyFolder(const QString& path) const {
+    return readOnlyFolders.contains(QFileInfo(QDir::cleanPath(path)).absolutePath());
 }
 
 void RecordingPrinter::record(PrintOp::Kind kind, double x, double y, double w, double h,
@@ -246,14 +266,14 @@ Platform TestPlatform::platform() const {
 }
 
 Platform TestPlatform::platform(PrinterSurface& surface) const {
-    return Platform{dialogs,        eventLoop,
-                    clock,          random,
-                    settings,       files,
-                    shell,          sound,
-                    screen,         help,
-                    surface,        folder.path(),
-                    commandLine,    folder.path() + QStringLiteral("/tombolix"),
-                    dataHome.path()};
+    return Platform{dialogs,         eventLoop,
+                    clock,           random,
+                    settings,        files,
+                    shell,           sound,
+                    screen,          help,
+                    surface,         folder.path(),
+                    commandLine,     folder.path() + QStringLiteral("/tombolix"),
+                    dataHome.path(), userDataFolder()};
 }
 
 void TestPlatform::writeSound(qint64 bytes) const {

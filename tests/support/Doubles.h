@@ -106,16 +106,22 @@ public:
     bool copyFile(const QString& from, const QString& to) override;
     bool replaceFile(const QString& from, const QString& to) override;
     bool writeFile(const QString& path, const QByteArray& bytes) override;
+    bool makeDir(const QString& path) override;
+    std::optional<QString> makeWritableFolder(const QString& path) override;
     std::map<QString, DriveType> driveTypes; // longest matching prefix wins
     QStringList roots;
     QStringList deadVolumes;
-    QStringList readOnlyFolders; // clean paths
+    // Clean paths of folders in which nothing can be made: no file, no folder.
+    QStringList readOnlyFolders;
     // Paths under these prefixes lie on a file system of their own, as on another drive.
     QStringList otherVolumes;
     // Copying, moving or writing onto these paths fails, as on a full or failing disk.
     QStringList refusedTargets;
     QStringList unreadableFiles; // reading them fails with a path/file access error
     QStringList readTextLines(const QString& path) const override;
+
+private:
+    bool isInReadOnlyFolder(const QString& path) const;
 };
 
 class RecordingShell final : public Shell {
@@ -233,6 +239,9 @@ struct TestPlatform {
     // The same platform printing on another surface.
     Platform platform(PrinterSurface& surface) const;
     QString programFolder() const { return folder.path(); }
+    // The user's own data folder of the program, in the data folder; not made until
+    // something is written there.
+    QString userDataFolder() const { return dataHome.path() + QStringLiteral("/Velmora/Tombolix"); }
     // Writes a sound file of that many bytes beside the program.
     void writeSound(qint64 bytes) const;
 

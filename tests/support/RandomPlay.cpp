@@ -41,9 +41,10 @@ FrmTombolix& RandomPlay::form() {
 
 Platform RandomPlay::platform() {
     const Platform p = m_tp.platform();
-    return Platform{m_dialogs, p.eventLoop,     p.clock,       m_programRandom,  p.settings,
-                    p.files,   p.shell,         p.sound,       p.screen,         p.help,
-                    p.printer, p.programFolder, m_commandLine, p.executablePath, p.dataFolder};
+    return Platform{m_dialogs,     p.eventLoop,      p.clock,      m_programRandom,
+                    p.settings,    p.files,          p.shell,      p.sound,
+                    p.screen,      p.help,           p.printer,    p.programFolder,
+                    m_commandLine, p.executablePath, p.dataFolder, p.userDataFolder};
 }
 
 QString RandomPlay::relative(QString text) const {

@@ -285,16 +285,17 @@ void FileCommands::comments() {
     Board& b = f.board;
     FileSystem& fs = f.platform.files;
     if (!b.gameFilePath.isEmpty()) {
-        if (const std::optional<QString> folder = prepareGameFolder()) {
-            const QString path =
-                *folder + QLatin1Char('/') + gamefiles::commentsFileName(b.gameName.trimmed());
-            bool ready = true;
+        try {
+            const QString path = requireGameFolder() + QLatin1Char('/') +
+                                 gamefiles::commentsFileName(b.gameName.trimmed());
             if (fs.exists(path))
                 fs.clearAttributes(path);
-            else
-                ready = fs.writeFile(path, gamefiles::commentsTemplate().toUtf8());
-            if (ready)
-                f.platform.shell.openDocument(path);
+            else if (!fs.writeFile(path, gamefiles::commentsTemplate().toUtf8()))
+                throw AppError(err::PathFileAccess, QDir::toNativeSeparators(path) +
+                                                        QStringLiteral(" could not be written."));
+            f.platform.shell.openDocument(path);
+        } catch (const AppError& e) {
+            f.message(TextReport::failureText(e), MsgIcon::Warning);
         }
     }
     endCommand();
@@ -359,12 +360,24 @@ void FileCommands::clearBoard(ClearMode mode) {
     }
 }
 
+QString FileCommands::outputsFolder() const {
+    const Platform& p = f.platform;
+    return gamefiles::outputsFolder(p.files, p.programFolder, p.userDataFolder);
+}
+
 std::optional<QString> FileCommands::prepareGameFolder() {
-    const Board& b = f.board;
-    if (b.gameFilePath.isEmpty())
+    if (f.board.gameFilePath.isEmpty())
         return std::nullopt;
-    return preparedFolder(f.platform.files,
-                          gamefiles::folderFor(f.platform.programFolder, b.gameName.trimmed()));
+    try {
+        return requireGameFolder();
+    } catch (const AppError&) {
+        return std::nullopt;
+    }
+}
+
+QString FileCommands::requireGameFolder() {
+    return gamefiles::preparedGameFolder(f.platform.files, outputsFolder(),
+                                         f.board.gameName.trimmed());
 }
 
 } // namespace tbx

@@ -3,6 +3,7 @@
 #include "TextReport.h"
 #include "app/FrmTombolix.h"
 #include "game/GameFiles.h"
+#include "platform/AppError.h"
 #include "platform/Workbook.h"
 
 namespace tbx {
@@ -14,8 +15,8 @@ bool SpreadsheetExport::checkAvailability() {
 }
 
 SheetContext SpreadsheetExport::context(const OutputOptions& options) {
-    return SheetContext{TextReport(f).context(options), f.platform.files, f.platform.programFolder,
-                        f.settings.sheetPassword()};
+    return SheetContext{TextReport(f).context(options), f.platform.files,
+                        f.fileCommands.outputsFolder(), f.settings.sheetPassword()};
 }
 
 std::optional<sheet::Sheet> SpreadsheetExport::buildSheet(const OutputOptions& o,
@@ -39,14 +40,18 @@ bool SpreadsheetExport::createInGameFolder(const OutputOptions& options, OutputP
     if (b.gameFilePath.isEmpty())
         return false;
     f.hourglass = true;
-    const std::optional<QString> folder = f.fileCommands.prepareGameFolder();
-    const ExportResult result =
-        folder ? exportTo(options,
-                          *folder + QLatin1Char('/') +
+    ExportResult result;
+    try {
+        const QString folder = f.fileCommands.requireGameFolder();
+        result = exportTo(options,
+                          folder + QLatin1Char('/') +
                               gamefiles::spreadsheetFileName(b.gameName.trimmed()),
-                          progress)
-               : ExportResult{ExportOutcome::Failed,
-                              QStringLiteral("76 Path not found\n\nError creating Spreadsheet.")};
+                          progress);
+    } catch (const AppError& e) {
+        result = ExportResult{ExportOutcome::Failed,
+                              QString::number(e.number) + QLatin1Char(' ') + e.description +
+                                  QStringLiteral("\n\nError creating Spreadsheet.")};
+    }
     f.hourglass = false;
     b.GridData.setCurrent(b.editRow, b.editCol);
     b.GridData.setRedraw(true);

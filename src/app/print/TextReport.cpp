@@ -15,11 +15,11 @@ QString TextReport::failureText(const AppError& e) {
            QStringLiteral(")\n\n") + e.description;
 }
 
-std::optional<QString> TextReport::reportPath() {
-    const std::optional<QString> folder = f.fileCommands.prepareGameFolder();
-    if (!folder)
-        return std::nullopt;
-    return *folder + QLatin1Char('/') + gamefiles::textReportFileName(f.board.gameName.trimmed());
+QString TextReport::reportPath() {
+    if (f.board.gameFilePath.isEmpty())
+        throw AppError(err::PathNotFound, QStringLiteral("Path not found"));
+    return f.fileCommands.requireGameFolder() + QLatin1Char('/') +
+           gamefiles::textReportFileName(f.board.gameName.trimmed());
 }
 
 ReportContext TextReport::context(const OutputOptions& options) {
@@ -52,11 +52,14 @@ bool TextReport::printToFile(const OutputOptions& options) {
     if (b.gameFilePath.isEmpty())
         return false;
     f.hourglass = true;
-    const std::optional<QString> path = reportPath();
-    const std::optional<AppError> failure =
-        path ? writeTextReport(options, *path)
-             : std::optional<AppError>(
-                   AppError(err::PathNotFound, QStringLiteral("Path not found")));
+    QString path;
+    std::optional<AppError> failure;
+    try {
+        path = reportPath();
+        failure = writeTextReport(options, path);
+    } catch (const AppError& e) {
+        failure = e;
+    }
     // The board as every command leaves it.
     f.hourglass = false;
     b.GridData.setCurrent(b.editRow, b.editCol);
@@ -69,7 +72,7 @@ bool TextReport::printToFile(const OutputOptions& options) {
         f.message(failureText(*failure), MsgIcon::Warning);
         return false;
     }
-    f.platform.shell.openDocument(*path);
+    f.platform.shell.openDocument(path);
     return true;
 }
 

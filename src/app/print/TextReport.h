@@ -33,8 +33,9 @@ public:
 
     // "Error Creating File! (n)" with the error's description.
     static QString failureText(const AppError& e);
-    // Where the report of the open game goes; nothing when no game file is open.
-    std::optional<QString> reportPath();
+    // Where the report of the open game goes, its folder made; raises AppError when no
+    // game file is open or the folder cannot be made or written in.
+    QString reportPath();
     // The context of an output of the open game; the comments file only when the
     // options take the comments.
     ReportContext context(const OutputOptions& options);
