@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace tbx {
 
@@ -20,11 +21,27 @@ std::vector<int> stillNeeded(const Game& game, const PlayerLine& line) {
     return needs;
 }
 
-QString names(const Game& game, const std::vector<int>& lines) {
-    QStringList out;
-    for (int line : lines)
-        out << game.lines[static_cast<size_t>(line)].name;
-    return spokenList(out);
+// A name as a reader compares it, case and the blanks around it aside, as one number:
+// two names taken for one by a rare clash of numbers only gain their line numbers.
+std::uint64_t nameKey(const QString& name) {
+    std::uint64_t key = 14695981039346656037ull;
+    for (const QChar c : QStringView(name).trimmed()) {
+        key ^= c.toCaseFolded().unicode();
+        key *= 1099511628211ull;
+    }
+    return key;
+}
+
+// The keys of the names of the game's players, ascending.
+std::vector<std::uint64_t> nameKeys(const Game& game) {
+    std::vector<std::uint64_t> keys;
+    keys.reserve(game.lines.size());
+    for (const PlayerLine& line : game.lines) {
+        if (line.isPlayer())
+            keys.push_back(nameKey(line.name));
+    }
+    std::sort(keys.begin(), keys.end());
+    return keys;
 }
 } // namespace
 
@@ -53,11 +70,16 @@ Nearest nearestToComplete(const Game& game) {
     // For every number: the lines it would complete and those it would advance.
     std::array<std::vector<int>, HighestNumberMax + 1> completes;
     std::array<int, HighestNumberMax + 1> advances{};
+    const std::vector<std::uint64_t> keys = nameKeys(game);
     for (int i = 0; i < game.lineCount(); ++i) {
         const PlayerLine& line = game.lines[static_cast<size_t>(i)];
         if (!line.isPlayer() || !holdsAllPicks(game, line))
             continue;
-        LineNeeds needs{i, line.name, stillNeeded(game, line)};
+        const auto same = std::equal_range(keys.begin(), keys.end(), nameKey(line.name));
+        const QString name = same.second - same.first > 1
+                                 ? line.name + QStringLiteral(" (line %1)").arg(i + 1)
+                                 : line.name;
+        LineNeeds needs{i, name, stillNeeded(game, line)};
         if (needs.needs.size() == 1)
             completes[static_cast<size_t>(needs.needs.front())].push_back(i);
         else
@@ -110,9 +132,31 @@ QString lineTip(const Game& game, const PlayerLine& line) {
     return tip;
 }
 
-QString nearestText(const Game& game, const Nearest& nearest) {
+QStringList namesOf(const Nearest& nearest, const std::vector<int>& lines) {
     QStringList out;
-    out << QStringLiteral("Nearest to complete");
+    for (int line : lines) {
+        const auto named = std::find_if(nearest.lines.begin(), nearest.lines.end(),
+                                        [line](const LineNeeds& l) { return l.line == line; });
+        if (named != nearest.lines.end())
+            out << named->name;
+    }
+    return out;
+}
+
+QString nearestSummary(const Nearest& nearest) {
+    if (nearest.lines.empty())
+        return QStringLiteral("No line holds all its picks yet.");
+    const auto complete = std::count_if(nearest.lines.begin(), nearest.lines.end(),
+                                        [](const LineNeeds& l) { return l.needs.empty(); });
+    return QStringLiteral("%1 of %2 full lines complete; %3 numbers still to draw.")
+        .arg(complete)
+        .arg(nearest.lines.size())
+        .arg(nearest.numbers.size());
+}
+
+QString nearestText(const Nearest& nearest) {
+    QStringList out;
+    out << QStringLiteral("Nearest to complete") << nearestSummary(nearest) << QString();
     for (const LineNeeds& l : nearest.lines) {
         out << (l.needs.empty() ? l.name + kDash + QStringLiteral("complete")
                                 : l.name + kDash + QStringLiteral("needs ") + numberList(l.needs));
@@ -121,7 +165,8 @@ QString nearestText(const Game& game, const Nearest& nearest) {
     for (const NumberEffect& e : nearest.numbers) {
         QString line = QString::number(e.number);
         if (!e.completes.empty())
-            line += kDash + QStringLiteral("completes ") + names(game, e.completes);
+            line +=
+                kDash + QStringLiteral("completes ") + spokenList(namesOf(nearest, e.completes));
         line +=
             kDash + QStringLiteral("advances %1 %2")
                         .arg(e.advances)
