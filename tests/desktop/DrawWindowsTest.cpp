@@ -149,6 +149,9 @@ TEST(DrawWindowsTest, EachWindowOpensBesideTheMainWindowAndKeepsItsPlace) {
                           main.left() - screen.left() >= size.width() + gap ||
                           screen.bottom() - main.bottom() >= size.height() + gap ||
                           main.top() - screen.top() >= size.height() + gap;
+        // The wide screen is there for the case with room.
+        EXPECT_TRUE(room || qEnvironmentVariableIsEmpty("TOMBOLIX_TEST_ROOM"))
+            << screen.width() << 'x' << screen.height();
         if (room) {
             EXPECT_FALSE(frame.intersects(main));
         } else {
@@ -176,7 +179,8 @@ TEST(DrawWindowsTest, EachWindowOpensBesideTheMainWindowAndKeepsItsPlace) {
                          "height": 1200, "logicalDpi": 96, "dpr": 1}]})");
         config.close();
         runAgainWith(QStringLiteral("DrawWindowsTest.EachWindowOpensBeside*"),
-                     {QStringLiteral("QT_QPA_PLATFORM=offscreen:configfile=") + config.fileName()});
+                     {QStringLiteral("QT_QPA_PLATFORM=offscreen:configfile=") + config.fileName(),
+                      QStringLiteral("TOMBOLIX_TEST_ROOM=1")});
     }
 }
 

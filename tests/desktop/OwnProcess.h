@@ -35,7 +35,7 @@ inline void runAgainWith(const QString& filter, const QStringList& environment) 
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0) << environment.join(u' ').toStdString() << '\n'
                                      << out.toStdString();
-    EXPECT_FALSE(out.contains(QLatin1String("[  PASSED  ] 0 tests")))
+    EXPECT_TRUE(out.contains(QLatin1String("[ RUN      ]")))
         << filter.toStdString() << " names no test";
 }
 
