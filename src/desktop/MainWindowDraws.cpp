@@ -70,9 +70,16 @@ void MainWindow::prepareDrawWindow(QDialog* window, const QString& helpTopic) {
     const QMargins frame(geometry().left() - main.left(), geometry().top() - main.top(),
                          main.right() - geometry().right(), main.bottom() - geometry().bottom());
     const QSize size = window->size().grownBy(frame);
+    QList<QRect> others;
+    for (const QWidget* other :
+         {static_cast<QWidget*>(m_nearest), static_cast<QWidget*>(m_identical),
+          static_cast<QWidget*>(m_drawLog)}) {
+        if (other && other != window && other->isVisible())
+            others << other->frameGeometry();
+    }
     const QPoint at = placeBeside(
         size, main, {globalRect(m_toolFrame), globalRect(m_gridNum), globalRect(m_gridData)},
-        screen->availableGeometry());
+        screen->availableGeometry(), others);
     window->move(at);
 }
 
@@ -114,7 +121,13 @@ void MainWindow::showIdentical() {
             activateWindow();
             raise();
             forward([&] { m_form.identicalWatch.goToLine(line); });
-            keepEditorClearOf(m_identical);
+            // None of the windows beside the main one hides the line gone to.
+            for (QWidget* window :
+                 {static_cast<QWidget*>(m_identical), static_cast<QWidget*>(m_nearest),
+                  static_cast<QWidget*>(m_drawLog)}) {
+                if (window)
+                    keepEditorClearOf(window);
+            }
         });
     }
     bringUp(m_identical);

@@ -32,20 +32,37 @@ QPoint onScreen(QPoint at, const QSize& size, const QRect& screen) {
 } // namespace
 
 QPoint placeBeside(const QSize& size, const QRect& main, const QList<QRect>& keepClear,
-                   const QRect& screen) {
+                   const QRect& screen, const QList<QRect>& others) {
     const int w = size.width();
     const int h = size.height();
     // Beside the main window, level with its top (or its left), in the order people
-    // look for a second window.
-    const QPoint beside[] = {{main.right() + 1 + kGap, main.top()},
-                             {main.left() - kGap - w, main.top()},
-                             {main.left(), main.bottom() + 1 + kGap},
-                             {main.left(), main.top() - kGap - h}};
-    for (const QPoint& at : beside) {
-        const QPoint fitted = onScreen(at, size, screen);
-        const QRect place(fitted, size);
-        if (screen.contains(place) && !place.intersects(main))
-            return fitted;
+    // look for a second window; each side also below (or after) the windows already
+    // there, so that a second window does not hide the first.
+    std::vector<QPoint> beside;
+    const int right = main.right() + 1 + kGap;
+    const int left = main.left() - kGap - w;
+    const int below = main.bottom() + 1 + kGap;
+    const int above = main.top() - kGap - h;
+    for (int x : {right, left}) {
+        beside.emplace_back(x, main.top());
+        for (const QRect& other : others)
+            beside.emplace_back(x, other.bottom() + 1 + kGap);
+    }
+    for (int y : {below, above}) {
+        beside.emplace_back(main.left(), y);
+        for (const QRect& other : others)
+            beside.emplace_back(other.right() + 1 + kGap, y);
+    }
+    for (bool clearOfOthers : {true, false}) {
+        for (const QPoint& at : beside) {
+            const QPoint fitted = onScreen(at, size, screen);
+            const QRect place(fitted, size);
+            const bool overOther =
+                clearOfOthers && std::any_of(others.begin(), others.end(),
+                                             [&](const QRect& o) { return o.intersects(place); });
+            if (screen.contains(place) && !place.intersects(main) && !overOther)
+                return fitted;
+        }
     }
 
     // No room: try the screen's corners and edges and the edges of what to keep clear.
@@ -57,7 +74,7 @@ QPoint placeBeside(const QSize& size, const QRect& main, const QList<QRect>& kee
         xs.insert(xs.end(), {part.left() - w, part.left(), part.right() + 1 - w, part.right() + 1});
         ys.insert(ys.end(), {part.top() - h, part.top(), part.bottom() + 1 - h, part.bottom() + 1});
     }
-    QPoint best = onScreen(beside[0], size, screen);
+    QPoint best = onScreen(beside.front(), size, screen);
     long long bestCover = std::numeric_limits<long long>::max();
     long long bestMain = std::numeric_limits<long long>::max();
     for (int x : xs) {

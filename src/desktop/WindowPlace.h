@@ -9,11 +9,12 @@ namespace tbx::desktop {
 
 // Where a window of `size` (its frame) opens beside the main window `main` (its frame)
 // on the free part of a screen `screen`: right of the main window, else left of it,
-// below or above it, wherever the screen has room for all of it. On a screen too
-// small for that, the place on the screen that covers the least of `keepClear` (the
-// main window's toolbar and grids), then of the main window.
+// below or above it, wherever the screen has room for all of it, clear of `others`
+// (windows already open beside it) where it can be. On a screen too small for that,
+// the place on the screen that covers the least of `keepClear` (the main window's
+// toolbar and grids), then of the main window.
 QPoint placeBeside(const QSize& size, const QRect& main, const QList<QRect>& keepClear,
-                   const QRect& screen);
+                   const QRect& screen, const QList<QRect>& others = {});
 
 // Where a window at `window` (its frame) goes so that it no longer covers `line` (a
 // line of the player grid): `window` itself when it covers nothing of it; else moved

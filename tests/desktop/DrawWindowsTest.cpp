@@ -172,6 +172,22 @@ TEST(DrawWindowsTest, EachWindowOpensBesideTheMainWindowAndKeepsItsPlace) {
         EXPECT_EQ(window->pos(), moved) << "the place the user gave it";
         window->close();
     }
+    // Where there is room for all three, none hides another.
+    if (!qEnvironmentVariableIsEmpty("TOMBOLIX_TEST_ROOM")) {
+        w.window.hide();
+        ShownWindow fresh(tp);
+        fillPool(fresh);
+        std::vector<QRect> frames;
+        for (const DrawWindow& d : kWindows) {
+            typeIn(&fresh.window, d.key, kDrawKeys);
+            frames.push_back(d.window(fresh.window)->frameGeometry());
+        }
+        for (size_t i = 0; i < frames.size(); ++i) {
+            EXPECT_FALSE(frames[i].intersects(fresh.window.frameGeometry())) << i;
+            for (size_t k = i + 1; k < frames.size(); ++k)
+                EXPECT_FALSE(frames[i].intersects(frames[k])) << i << " and " << k;
+        }
+    }
     if (runAgain()) {
         QTemporaryFile config;
         ASSERT_TRUE(config.open());
@@ -184,7 +200,7 @@ TEST(DrawWindowsTest, EachWindowOpensBesideTheMainWindowAndKeepsItsPlace) {
     }
 }
 
-// Go to Line leaves the list clear of the line the editor went to.
+// Go to Line leaves the list and the other windows clear of the line the editor went to.
 TEST(DrawWindowsTest, GoToLineMovesTheListOffTheLineTheEditorWentTo) {
     TestPlatform tp;
     ShownWindow w(tp);
@@ -197,10 +213,15 @@ TEST(DrawWindowsTest, GoToLineMovesTheListOffTheLineTheEditorWentTo) {
     QTreeWidgetItem* line14 = groups->topLevelItem(0)->child(1);
     ASSERT_EQ(line14->text(0), QStringLiteral("Line 14"));
 
-    // The list laid over the middle of the player grid, where line 14 will show.
+    // The list and the Draw Log laid over the middle of the player grid, where line 14
+    // will show.
+    typeIn(&w.window, Qt::Key_L, kDrawKeys);
     const QWidget* grid = w.window.gridDataView();
-    list->move(grid->mapToGlobal(grid->rect().center()) -
-               QPoint(list->width() / 2, list->height() / 2));
+    for (QWidget* window :
+         {static_cast<QWidget*>(list), static_cast<QWidget*>(w.window.drawLogWindow())})
+        window->move(grid->mapToGlobal(grid->rect().center()) -
+                     QPoint(window->width() / 2, window->height() / 2));
+    list->activateWindow();
     groups->setCurrentItem(line14);
     QTest::mouseClick(list->goButton(), Qt::LeftButton);
     const QLineEdit* editor = w.window.nameEdit();
@@ -209,10 +230,13 @@ TEST(DrawWindowsTest, GoToLineMovesTheListOffTheLineTheEditorWentTo) {
     EXPECT_EQ(w.form.board.rowOf(13), w.form.board.editRow);
     const QRect line(QPoint(grid->mapToGlobal(QPoint()).x(), editor->mapToGlobal(QPoint()).y()),
                      QSize(grid->width(), editor->height()));
-    EXPECT_FALSE(list->frameGeometry().intersects(line))
-        << "line at " << line.y() << ", list from " << list->frameGeometry().top() << " to "
-        << list->frameGeometry().bottom();
-    EXPECT_TRUE(list->isVisible());
+    for (const QWidget* window :
+         {static_cast<QWidget*>(list), static_cast<QWidget*>(w.window.drawLogWindow())}) {
+        EXPECT_FALSE(window->frameGeometry().intersects(line))
+            << window->windowTitle().toStdString() << ": line at " << line.y() << ", window from "
+            << window->frameGeometry().top() << " to " << window->frameGeometry().bottom();
+        EXPECT_TRUE(window->isVisible());
+    }
 }
 
 // The rows of a list as a view shows them: every cell but those of the last column

@@ -29,13 +29,14 @@ TEST(WindowPlaceTest, BesideTheMainWindowWhereverTheScreenHasRoom) {
         QRect screen;
         QRect main;
         QPoint expected;
+        bool roomForTwo = true;
     } cases[] = {
         {"right of it", QRect(0, 0, 1920, 1080), QRect(100, 50, 700, 600), QPoint(808, 50)},
         {"left of it, at the screen's right", QRect(0, 0, 1920, 1080), QRect(1200, 50, 700, 600),
          QPoint(732, 50)},
         {"below it on a tall screen", QRect(0, 0, 900, 1200), QRect(100, 20, 700, 600),
-         QPoint(100, 628)},
-        {"above it", QRect(0, 0, 900, 1200), QRect(100, 560, 700, 600), QPoint(100, 132)},
+         QPoint(100, 628), false},
+        {"above it", QRect(0, 0, 900, 1200), QRect(100, 560, 700, 600), QPoint(100, 132), false},
         {"pulled up onto the screen", QRect(0, 0, 1920, 1000), QRect(100, 700, 700, 280),
          QPoint(808, 580)},
         {"on a second screen", QRect(1920, 0, 1920, 1080), QRect(2000, 50, 700, 600),
@@ -43,6 +44,11 @@ TEST(WindowPlaceTest, BesideTheMainWindowWhereverTheScreenHasRoom) {
     };
     for (const auto& c : cases) {
         const QPoint at = placeBeside(kList, c.main, gridsOf(c.main), c.screen);
+        // A second window goes clear of the first where there is room for both.
+        const QPoint second =
+            placeBeside(kList, c.main, gridsOf(c.main), c.screen, {QRect(at, kList)});
+        EXPECT_EQ(QRect(second, kList).intersects(QRect(at, kList)), !c.roomForTwo) << c.what;
+        EXPECT_FALSE(QRect(second, kList).intersects(c.main)) << c.what;
         EXPECT_EQ(at, c.expected) << c.what;
         EXPECT_TRUE(c.screen.contains(QRect(at, kList))) << c.what;
         EXPECT_FALSE(QRect(at, kList).intersects(c.main)) << c.what;
