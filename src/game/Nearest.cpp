@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 namespace tbx {
 
@@ -13,6 +14,7 @@ const QString kDash = QStringLiteral(" \u2014 ");
 
 std::vector<int> stillNeeded(const Game& game, const PlayerLine& line) {
     std::vector<int> needs;
+    needs.reserve(line.picks.size());
     for (const Pick& p : line.picks) {
         if (p.number != 0 && !game.isDrawn(p.number))
             needs.push_back(p.number);
@@ -26,22 +28,33 @@ std::vector<int> stillNeeded(const Game& game, const PlayerLine& line) {
 std::uint64_t nameKey(const QString& name) {
     std::uint64_t key = 14695981039346656037ull;
     for (const QChar c : QStringView(name).trimmed()) {
-        key ^= c.toCaseFolded().unicode();
+        // Names are mostly plain letters: those fold without the character tables.
+        const char16_t u = c.unicode();
+        key ^= u < 0x80 ? (u >= 'A' && u <= 'Z' ? u | 0x20 : u) : c.toCaseFolded().unicode();
         key *= 1099511628211ull;
     }
     return key;
 }
 
-// The keys of the names of the game's players, ascending.
-std::vector<std::uint64_t> nameKeys(const Game& game) {
-    std::vector<std::uint64_t> keys;
+// For each line of the game, whether another line holds the same name: one pass over
+// the names and a sort of their keys.
+std::vector<bool> sharedNames(const Game& game) {
+    std::vector<std::pair<std::uint64_t, int>> keys;
     keys.reserve(game.lines.size());
-    for (const PlayerLine& line : game.lines) {
+    for (int i = 0; i < game.lineCount(); ++i) {
+        const PlayerLine& line = game.lines[static_cast<size_t>(i)];
         if (line.isPlayer())
-            keys.push_back(nameKey(line.name));
+            keys.emplace_back(nameKey(line.name), i);
     }
     std::sort(keys.begin(), keys.end());
-    return keys;
+    std::vector<bool> shared(game.lines.size(), false);
+    for (size_t k = 1; k < keys.size(); ++k) {
+        if (keys[k].first == keys[k - 1].first) {
+            shared[static_cast<size_t>(keys[k].second)] = true;
+            shared[static_cast<size_t>(keys[k - 1].second)] = true;
+        }
+    }
+    return shared;
 }
 } // namespace
 
@@ -70,13 +83,12 @@ Nearest nearestToComplete(const Game& game) {
     // For every number: the lines it would complete and those it would advance.
     std::array<std::vector<int>, HighestNumberMax + 1> completes;
     std::array<int, HighestNumberMax + 1> advances{};
-    const std::vector<std::uint64_t> keys = nameKeys(game);
+    const std::vector<bool> shared = sharedNames(game);
     for (int i = 0; i < game.lineCount(); ++i) {
         const PlayerLine& line = game.lines[static_cast<size_t>(i)];
         if (!line.isPlayer() || !holdsAllPicks(game, line))
             continue;
-        const auto same = std::equal_range(keys.begin(), keys.end(), nameKey(line.name));
-        const QString name = same.second - same.first > 1
+        const QString name = shared[static_cast<size_t>(i)]
                                  ? line.name + QStringLiteral(" (line %1)").arg(i + 1)
                                  : line.name;
         LineNeeds needs{i, name, stillNeeded(game, line)};
