@@ -262,7 +262,7 @@ void HelpWindow::showTopic(const QString& folder, const QString& topic) {
         url = QUrl::fromLocalFile(folder + QLatin1Char('/') + page);
     }
     if (url.isEmpty()) {
-        showMissing(folder, topic);
+        showMissing(folder, page);
         return;
     }
     if (hash >= 0)
