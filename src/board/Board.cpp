@@ -172,6 +172,7 @@ void Board::clearLinePicks(int row) {
 }
 
 void Board::moveRow(int row, int position) {
+    ++m_lineOrder;
     GridData.setRowPosition(row, position);
     toGridOrder();
     auto first = m_game.lines.begin();
@@ -182,6 +183,7 @@ void Board::moveRow(int row, int position) {
 }
 
 void Board::moveRowsToTop(const std::vector<int>& rows) {
+    ++m_lineOrder;
     for (int row : rows)
         GridData.setRowPosition(row, 0);
     toGridOrder();
@@ -207,12 +209,14 @@ void Board::rotateRows(int count) {
 }
 
 void Board::removeRow(int row) {
+    ++m_lineOrder;
     GridData.removeItem(row);
     toGridOrder();
     m_game.lines.erase(m_game.lines.begin() + row);
 }
 
 void Board::sortRows(int first, int last, int col, int mode) {
+    ++m_lineOrder;
     GridData.setRow(first);
     GridData.setRowSel(last);
     GridData.setCol(col);
@@ -233,6 +237,7 @@ void Board::setScrollValue(int value) {
 }
 
 void Board::showGame(Game game) {
+    ++m_lineOrder;
     m_game = std::move(game);
     m_offset = 0;
     paintNumbers();
@@ -240,6 +245,7 @@ void Board::showGame(Game game) {
 }
 
 void Board::layoutAtStartup() {
+    ++m_lineOrder;
     GridNum.setRedraw(false);
     GridData.setRedraw(false);
     GridNum.setRows(SelectionRows);
@@ -297,6 +303,7 @@ void Board::layoutAtStartup() {
 }
 
 void Board::formatAddedLine() {
+    ++m_lineOrder;
     toGridOrder();
     PlayerLine line;
     line.picks.resize(static_cast<size_t>(playerColumns()));

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <vector>
 
 namespace tbx {
@@ -158,6 +159,10 @@ public:
     // Empties a line's picks; the name stays.
     void clearLinePicks(int row);
 
+    // Moves whenever a line may have changed its place in the game (a move, a sort, a
+    // line added or removed, another game), so what names lines by number can follow.
+    std::uint64_t lineOrder() const { return m_lineOrder; }
+
     // Changes to the order of the lines, made to the grid rows and the game alike.
     // Moves a row to `position`, shifting the rows between.
     void moveRow(int row, int position);
@@ -187,6 +192,7 @@ private:
     // turns them to game order, the order of the scroll position, when asked.
     mutable Game m_game;
     mutable int m_offset = 0;
+    std::uint64_t m_lineOrder = 0;
     void toGameOrder() const;
 };
 

@@ -12,6 +12,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tbx::desktop {
 
 DrawLogWindow::DrawLogWindow(QWidget* parent) : QDialog(parent) {
@@ -29,15 +31,18 @@ DrawLogWindow::DrawLogWindow(QWidget* parent) : QDialog(parent) {
     m_view->horizontalHeader()->setStretchLastSection(true);
     m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
-    // Wide enough for the longest text of each column; How takes the rest.
+    // Wide enough for the longest text of each column and for its header; How takes the
+    // rest.
     const QFontMetrics metrics = m_view->fontMetrics();
-    const auto widthOf = [&](const char* text) {
-        return metrics.horizontalAdvance(QString::fromLatin1(text)) + 16;
+    const auto fit = [&](int column, const char* longest) {
+        m_view->setColumnWidth(
+            column, std::max(metrics.horizontalAdvance(QString::fromLatin1(longest)) + 16,
+                             m_view->horizontalHeader()->sectionSizeHint(column)));
     };
-    m_view->setColumnWidth(DrawLogModel::When, widthOf("8888-88-88  88:88:88"));
-    m_view->setColumnWidth(DrawLogModel::Week, widthOf("Week 8"));
-    m_view->setColumnWidth(DrawLogModel::Number, widthOf("Number"));
-    m_view->setColumnWidth(DrawLogModel::Action, widthOf("Unmarked"));
+    fit(DrawLogModel::When, "8888-88-88  88:88:88");
+    fit(DrawLogModel::Week, "888");
+    fit(DrawLogModel::Number, "88");
+    fit(DrawLogModel::Action, "Unmarked");
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     m_copy = buttons->addButton(QStringLiteral("&Copy"), QDialogButtonBox::ActionRole);

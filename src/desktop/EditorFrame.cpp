@@ -1,9 +1,11 @@
 #include "EditorFrame.h"
 
+#include "PlainTip.h"
 #include "WidgetStyle.h"
 
 #include <QEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace tbx::desktop {
 
@@ -15,6 +17,16 @@ bool EditorLine::event(QEvent* event) {
     case QEvent::MouseButtonDblClick:
         if (input && input(event))
             return true;
+        break;
+    case QEvent::ToolTip:
+        if (cellTip) {
+            const QString tip = cellTip();
+            setToolTip(tip.isEmpty() ? QString() : plainTip(tip));
+            if (tip.isEmpty()) {
+                QToolTip::hideText();
+                return true;
+            }
+        }
         break;
     default:
         break;

@@ -15,6 +15,9 @@ public:
     using QLineEdit::QLineEdit;
 
     std::function<bool(QEvent*)> input;
+    // The tool tip of the cell the box covers, as plain text, empty for none: asked
+    // when the pointer rests on the box, which hides the cell's own tip.
+    std::function<QString()> cellTip;
 
 protected:
     bool event(QEvent* event) override;

@@ -1,5 +1,6 @@
 #include "GridView.h"
 
+#include "PlainTip.h"
 #include "Twips.h"
 
 #include <QDragEnterEvent>
@@ -8,7 +9,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTextDocument>
 #include <QToolTip>
 #include <QUrl>
 #include <QWheelEvent>
@@ -21,16 +21,6 @@ GridView::GridView(const Grid& grid, QWidget* parent, int visibleRows)
     setFocusPolicy(Qt::ClickFocus);
 }
 
-namespace {
-// A plain text as a tool tip, never read as markup: a text the tip would take for
-// markup (a name that starts like a tag) is escaped.
-QString plainTip(const QString& text) {
-    if (!Qt::mightBeRichText(text))
-        return text;
-    return QStringLiteral("<nobr>") + text.toHtmlEscaped() + QStringLiteral("</nobr>");
-}
-} // namespace
-
 bool GridView::event(QEvent* event) {
     if (event->type() == QEvent::KeyPress && keyInput && keyInput(static_cast<QKeyEvent*>(event)))
         return true;
@@ -40,7 +30,6 @@ bool GridView::event(QEvent* event) {
         int row = 0;
         int col = 0;
         const QString tip = cellAt(help->pos(), &row, &col) ? cellTip(row, col) : QString();
-        // A tip holds players' names: shown as they are typed, never as markup.
         setToolTip(tip.isEmpty() ? QString() : plainTip(tip));
         if (toolTip().isEmpty()) {
             QToolTip::hideText();
@@ -86,6 +75,18 @@ bool GridView::cellAt(QPoint p, int* row, int* col) const {
     return true;
 }
 
+std::vector<int> GridView::edges(int count, int (Grid::*size)(int) const, double scale) const {
+    // Each edge is rounded to a device pixel once, so every cell and every line starts
+    // on a whole pixel at any scale, and a line is as thick as its neighbours.
+    std::vector<int> out{0};
+    double at = 0;
+    for (int i = 0; i < count; ++i) {
+        at += pxf((m_grid.*size)(i));
+        out.push_back(qRound(at * scale));
+    }
+    return out;
+}
+
 void GridView::paintEvent(QPaintEvent*) {
     m_paintedChange = m_grid.changeCount();
     QPainter p(this);
@@ -101,39 +102,54 @@ void GridView::paintEvent(QPaintEvent*) {
     const QColor light(0xF4, 0xF4, 0xF4);
     const QColor dark(0x60, 0x68, 0x68);
 
-    double y = 0;
-    for (int r = 0; r < std::min(m_grid.rows(), m_visibleRows) && y < height(); ++r) {
-        const double h = pxf(m_grid.rowHeight(r));
-        double x = 0;
+    // Cells and lines are laid out in device pixels: a line one logical pixel wide
+    // would take one or two device pixels by where it falls at 1.5x.
+    const double scale = devicePixelRatioF();
+    const int line = std::max(1, int(scale + 0.01));
+    const int rows = std::min(m_grid.rows(), m_visibleRows);
+    const std::vector<int> ys = edges(rows, &Grid::rowHeight, scale);
+    const std::vector<int> xs = edges(m_grid.cols(), &Grid::colWidth, scale);
+    const auto cellBox = [&](int r, int c) {
+        return QRect(xs[size_t(c)], ys[size_t(r)], xs[size_t(c) + 1] - xs[size_t(c)],
+                     ys[size_t(r) + 1] - ys[size_t(r)]);
+    };
+    const int bottom = int(height() * scale);
+
+    p.save();
+    p.scale(1 / scale, 1 / scale);
+    for (int r = 0; r < rows && ys[size_t(r)] < bottom; ++r) {
         for (int c = 0; c < m_grid.cols(); ++c) {
-            const double w = pxf(m_grid.colWidth(c));
-            if (w <= 0)
+            const QRect box = cellBox(r, c);
+            if (box.width() <= 0)
                 continue;
-            const Cell& cell = m_grid.cell(r, c);
-            const QRectF box(x, y, w, h);
-            p.fillRect(box, toQColor(cell.back));
-            if (!cell.text.isEmpty()) {
-                p.setPen(toQColor(cell.fore));
-                const Qt::Alignment align = cell.alignment == AlignCentreCentre
-                                                ? Qt::AlignCenter
-                                                : (Qt::AlignLeft | Qt::AlignVCenter);
-                p.drawText(box.adjusted(3, 0, -3, 0), int(align), cell.text);
-            }
+            p.fillRect(box, toQColor(m_grid.cell(r, c).back));
             if (inset) {
-                p.setPen(QPen(dark, 1));
-                p.drawLine(QPointF(x + w - 0.5, y), QPointF(x + w - 0.5, y + h));
-                p.drawLine(QPointF(x, y + h - 0.5), QPointF(x + w, y + h - 0.5));
-                p.setPen(QPen(light, 1));
-                p.drawLine(QPointF(x + 0.5, y), QPointF(x + 0.5, y + h - 1));
-                p.drawLine(QPointF(x, y + 0.5), QPointF(x + w - 1, y + 0.5));
+                p.fillRect(QRect(box.right() - line + 1, box.top(), line, box.height()), dark);
+                p.fillRect(QRect(box.left(), box.bottom() - line + 1, box.width(), line), dark);
+                p.fillRect(QRect(box.left(), box.top(), line, box.height() - line), light);
+                p.fillRect(QRect(box.left(), box.top(), box.width() - line, line), light);
             } else {
-                p.setPen(QPen(flatLine, 1));
-                p.drawLine(QPointF(x + w - 0.5, y), QPointF(x + w - 0.5, y + h));
-                p.drawLine(QPointF(x, y + h - 0.5), QPointF(x + w, y + h - 0.5));
+                p.fillRect(QRect(box.right() - line + 1, box.top(), line, box.height()), flatLine);
+                p.fillRect(QRect(box.left(), box.bottom() - line + 1, box.width(), line), flatLine);
             }
-            x += w;
         }
-        y += h;
+    }
+    p.restore();
+
+    for (int r = 0; r < rows && ys[size_t(r)] < bottom; ++r) {
+        for (int c = 0; c < m_grid.cols(); ++c) {
+            const Cell& cell = m_grid.cell(r, c);
+            const QRect box = cellBox(r, c);
+            if (box.width() <= 0 || cell.text.isEmpty())
+                continue;
+            const QRectF logical(box.x() / scale, box.y() / scale, box.width() / scale,
+                                 box.height() / scale);
+            p.setPen(toQColor(cell.fore));
+            const Qt::Alignment align = cell.alignment == AlignCentreCentre
+                                            ? Qt::AlignCenter
+                                            : (Qt::AlignLeft | Qt::AlignVCenter);
+            p.drawText(logical.adjusted(3, 0, -3, 0), int(align), cell.text);
+        }
     }
     if (hasFocus() && m_grid.rows() > 0 && m_grid.cols() > 0) {
         const QRectF cur(pxf(m_grid.cellLeft()), pxf(m_grid.cellTop()), pxf(m_grid.cellWidth()),

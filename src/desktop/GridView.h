@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace tbx::desktop {
 
@@ -46,6 +47,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // Where each of `count` rows or columns begins, in device pixels, and where the
+    // last ends.
+    std::vector<int> edges(int count, int (Grid::*size)(int) const, double scale) const;
+
     const Grid& m_grid;
     int m_visibleRows;
     std::uint64_t m_paintedChange = ~std::uint64_t{0};

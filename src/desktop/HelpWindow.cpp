@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
@@ -34,6 +35,7 @@ namespace {
 
 // The folder the help project puts the pages in, inside its namespace.
 const QString kVirtualFolder = QStringLiteral("help");
+const QString kWindowTitle = QStringLiteral("Tombolix Help");
 
 QToolButton* helpButton(QWidget* parent, const char* icon, const QString& text,
                         const QString& tip) {
@@ -84,7 +86,7 @@ private:
 };
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setWindowTitle(QStringLiteral("Tombolix Help"));
+    setWindowTitle(kWindowTitle);
     setWindowIcon(QIcon(QStringLiteral(":/emblem.svg")));
 
     m_contents = helpButton(this, ":/icons/help-contents.svg", QStringLiteral("&Contents"),
@@ -123,11 +125,15 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QToolButton::setEnabled);
     connect(m_browser, &QTextBrowser::anchorClicked, this, &HelpWindow::followLink);
     connect(m_browser, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) {
-        const QString title = m_browser->documentTitle();
-        setWindowTitle(title.isEmpty() ? QStringLiteral("Tombolix Help")
-                                       : QStringLiteral("Tombolix Help - ") + title);
+        // The contents page is titled as the window already is.
+        const QString title = m_browser->documentTitle().simplified();
+        setWindowTitle(title.isEmpty() || title.startsWith(kWindowTitle, Qt::CaseInsensitive)
+                           ? kWindowTitle
+                           : kWindowTitle + QStringLiteral(" - ") + title);
         markInContents(url);
     });
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(4, 2, 4, 2);
@@ -242,7 +248,9 @@ void HelpWindow::showTopic(const QString& folder, const QString& topic) {
         m_opened = true;
         m_finder->setVisible(openCollection(folder));
     }
-    const QString page = topic + QStringLiteral(".html");
+    // A topic may name a place in its page: "marking#nearest".
+    const qsizetype hash = topic.indexOf(QLatin1Char('#'));
+    const QString page = (hash < 0 ? topic : topic.left(hash)) + QStringLiteral(".html");
     QUrl url;
     if (m_engine) {
         url.setScheme(QStringLiteral("qthelp"));
@@ -254,13 +262,18 @@ void HelpWindow::showTopic(const QString& folder, const QString& topic) {
         url = QUrl::fromLocalFile(folder + QLatin1Char('/') + page);
     }
     if (url.isEmpty()) {
-        showMissing(folder, topic);
+        showMissing(folder, page);
         return;
     }
-    if (m_browser->source() != url)
+    if (hash >= 0)
+        url.setFragment(topic.mid(hash + 1));
+    if (m_browser->source() != url) {
         m_browser->setSource(url);
-    else
+    } else {
         m_browser->reload();
+        if (url.hasFragment())
+            m_browser->scrollToAnchor(url.fragment());
+    }
 }
 
 void HelpWindow::showMissing(const QString& folder, const QString& topic) {
@@ -269,7 +282,7 @@ void HelpWindow::showMissing(const QString& folder, const QString& topic) {
                        "<code>%2</code>.</p><p>Install Tombolix again to put its help "
                        "pages back.</p>")
             .arg(topic.toHtmlEscaped(), folder.toHtmlEscaped()));
-    setWindowTitle(QStringLiteral("Tombolix Help"));
+    setWindowTitle(kWindowTitle);
 }
 
 bool HelpWindow::openCollection(const QString& folder) {

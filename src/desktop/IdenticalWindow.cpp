@@ -11,6 +11,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tbx::desktop {
 
 namespace {
@@ -48,6 +50,21 @@ IdenticalWindow::IdenticalWindow(QWidget* parent) : QDialog(parent) {
     layout->addWidget(m_groups, 1);
     layout->addWidget(buttons);
     resize(460, 420);
+}
+
+// The Line column as wide as its header and as every line's label at the depth of a
+// group's lines (one indent for the groups' branches, one for the lines).
+void IdenticalWindow::fitLineColumn() {
+    const QAbstractItemModel* model = m_groups->model();
+    const int indent = m_groups->indentation() * (m_groups->rootIsDecorated() ? 2 : 1);
+    int width = m_groups->header()->sectionSizeHint(0);
+    for (int g = 0; g < model->rowCount(); ++g) {
+        const QModelIndex group = model->index(g, 0);
+        for (int l = 0; l < model->rowCount(group); ++l)
+            width = std::max(
+                width, indent + m_groups->sizeHintForIndex(model->index(l, 0, group)).width());
+    }
+    m_groups->setColumnWidth(0, width);
 }
 
 int IdenticalWindow::chosenLine() const {
@@ -96,8 +113,7 @@ void IdenticalWindow::refresh(const Game& game) {
         }
         group->setExpanded(true);
     }
-    m_groups->setColumnWidth(0, m_groups->indentation() + m_groups->fontMetrics().horizontalAdvance(
-                                                              QStringLiteral("Line 2648")));
+    fitLineColumn();
     if (current)
         m_groups->setCurrentItem(current);
     m_go->setEnabled(chosenLine() >= 0);

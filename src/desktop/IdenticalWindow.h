@@ -35,6 +35,7 @@ private:
     // The chosen line, or -1 when a group or nothing is chosen.
     int chosenLine() const;
     void goToChosen();
+    void fitLineColumn();
 
     QTreeWidget* m_groups;
     QLabel* m_summary;

@@ -255,6 +255,10 @@ void MainWindow::buildWidgets() {
         EditorLine* edit = (kind == EditorKind::Pick ? m_pickEditor : m_nameEditor)->edit;
         edit->setContextMenuPolicy(Qt::NoContextMenu);
         edit->input = [this, kind](QEvent* event) { return editorEvent(kind, event); };
+        edit->cellTip = [this, kind] {
+            const Board& b = m_form.board;
+            return b.cellTip(b.editRow, kind == EditorKind::Name ? 1 : b.editCol);
+        };
         connect(edit, &QLineEdit::textEdited, this, [this, kind](const QString& t) {
             forward([&] { m_form.onEditorChange(kind, t); });
         });

@@ -11,6 +11,7 @@ class QLineEdit;
 class QScrollBar;
 class QTimer;
 class QToolButton;
+class QDialog;
 class QFrame;
 
 namespace tbx::desktop {
@@ -85,6 +86,12 @@ private:
     // Keys of the windows beside the main one (the model's keys are previewed instead),
     // and the notice over the player grid.
     void addShortcuts();
+    // Ctrl+Shift+N, I and L on `window`: they open the windows beside the main one.
+    void addDrawKeys(QWidget* window);
+    // A window beside the main one, made: its keys, its help page and its first place.
+    void prepareDrawWindow(QDialog* window, const QString& helpTopic);
+    // Moves `window` off the line the editor is on.
+    void keepEditorClearOf(QWidget* window);
     // The windows beside the main one and the notice follow the game.
     void syncDrawWindows();
     void syncLabel(QLabel* widget, const Label& model, const QString& caption);

@@ -46,7 +46,7 @@ void NearestWindow::refresh(const Game& game) {
     if (!m_empty && nearest == m_shown)
         return;
     m_empty = false;
-    m_text = nearestText(game, nearest);
+    m_text = nearestText(nearest);
 
     m_lines->clear();
     for (const LineNeeds& l : nearest.lines) {
@@ -56,9 +56,7 @@ void NearestWindow::refresh(const Game& game) {
     }
     m_numbers->clear();
     for (const NumberEffect& e : nearest.numbers) {
-        QStringList names;
-        for (int line : e.completes)
-            names << game.lines[static_cast<size_t>(line)].name;
+        const QStringList names = namesOf(nearest, e.completes);
         auto* item = new QTreeWidgetItem(
             m_numbers, {QString::number(e.number), QString::number(e.completes.size()),
                         QString::number(e.advances), names.join(QStringLiteral(", "))});
@@ -70,15 +68,7 @@ void NearestWindow::refresh(const Game& game) {
         for (int c = 0; c < list->columnCount() - 1; ++c)
             list->resizeColumnToContents(c);
     }
-    const auto complete = std::count_if(nearest.lines.begin(), nearest.lines.end(),
-                                        [](const LineNeeds& l) { return l.needs.empty(); });
-    m_summary->setText(
-        nearest.lines.empty()
-            ? QStringLiteral("No line holds all its picks yet.")
-            : QStringLiteral("%1 of %2 full lines complete; %3 numbers still to draw.")
-                  .arg(complete)
-                  .arg(nearest.lines.size())
-                  .arg(nearest.numbers.size()));
+    m_summary->setText(nearestSummary(nearest));
     m_copy->setEnabled(!nearest.lines.empty());
     m_shown = std::move(nearest);
 }

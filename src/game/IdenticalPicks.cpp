@@ -25,6 +25,25 @@ QString labels(const Game& game, const std::vector<int>& lines) {
         out << QStringLiteral("%1 more lines").arg(count - named);
     return spokenList(out);
 }
+
+std::vector<int> numbersOf(std::uint64_t set) {
+    std::vector<int> numbers;
+    for (int n = 1; n < 64; ++n) {
+        if (set & (std::uint64_t{1} << n))
+            numbers.push_back(n);
+    }
+    return numbers;
+}
+
+void orderByFirstLine(std::vector<IdenticalGroup>& groups) {
+    std::sort(groups.begin(), groups.end(), [](const IdenticalGroup& a, const IdenticalGroup& b) {
+        return a.lines.front() < b.lines.front();
+    });
+}
+
+bool compared(const Game& game, const PlayerLine& line) {
+    return line.isPlayer() && holdsAllPicks(game, line);
+}
 } // namespace
 
 std::uint64_t pickSet(const PlayerLine& line) {
@@ -41,7 +60,7 @@ std::vector<IdenticalGroup> identicalGroups(const Game& game) {
     sets.reserve(game.lines.size());
     for (int i = 0; i < game.lineCount(); ++i) {
         const PlayerLine& line = game.lines[static_cast<size_t>(i)];
-        if (line.isPlayer() && holdsAllPicks(game, line))
+        if (compared(game, line))
             sets.emplace_back(pickSet(line), i);
     }
     std::sort(sets.begin(), sets.end());
@@ -52,19 +71,37 @@ std::vector<IdenticalGroup> identicalGroups(const Game& game) {
             ++end;
         if (end - i > 1) {
             IdenticalGroup group;
-            for (int n = 1; n < 64; ++n) {
-                if (sets[i].first & (std::uint64_t{1} << n))
-                    group.picks.push_back(n);
-            }
+            group.picks = numbersOf(sets[i].first);
             for (size_t k = i; k < end; ++k)
                 group.lines.push_back(sets[k].second);
             groups.push_back(std::move(group));
         }
         i = end;
     }
-    std::sort(groups.begin(), groups.end(), [](const IdenticalGroup& a, const IdenticalGroup& b) {
-        return a.lines.front() < b.lines.front();
-    });
+    orderByFirstLine(groups);
+    return groups;
+}
+
+std::vector<IdenticalGroup> identicalGroupsOf(const Game& game,
+                                              const std::vector<std::uint64_t>& sets) {
+    std::vector<IdenticalGroup> found(sets.size());
+    for (int i = 0; i < game.lineCount(); ++i) {
+        const PlayerLine& line = game.lines[static_cast<size_t>(i)];
+        if (!compared(game, line))
+            continue;
+        const std::uint64_t set = pickSet(line);
+        const auto at = std::lower_bound(sets.begin(), sets.end(), set);
+        if (at != sets.end() && *at == set)
+            found[static_cast<size_t>(at - sets.begin())].lines.push_back(i);
+    }
+    std::vector<IdenticalGroup> groups;
+    for (size_t k = 0; k < sets.size(); ++k) {
+        if (found[k].lines.size() < 2)
+            continue;
+        found[k].picks = numbersOf(sets[k]);
+        groups.push_back(std::move(found[k]));
+    }
+    orderByFirstLine(groups);
     return groups;
 }
 

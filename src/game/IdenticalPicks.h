@@ -24,6 +24,12 @@ std::vector<IdenticalGroup> identicalGroups(const Game& game);
 // The set of a line's picks as one bit per number (numbers are at most 54).
 std::uint64_t pickSet(const PlayerLine& line);
 
+// The groups of lines holding each of `sets` (ascending) where they stand now, those
+// of two lines or more, ordered by their first line: one pass over the lines, for
+// following a few groups already found.
+std::vector<IdenticalGroup> identicalGroupsOf(const Game& game,
+                                              const std::vector<std::uint64_t>& sets);
+
 // "Ann (line 3)".
 QString lineLabel(const Game& game, int line);
 

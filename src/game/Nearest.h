@@ -13,7 +13,7 @@ namespace tbx {
 // A player line holding all its picks, with the numbers it still needs (ascending).
 struct LineNeeds {
     int line = 0; // position in game order
-    QString name;
+    QString name; // "Bob", or "Bob (line 2)" where another line of the game is named so too
     std::vector<int> needs;
     bool operator==(const LineNeeds&) const = default;
 };
@@ -49,7 +49,13 @@ QString spokenList(QStringList items);
 // "12", "12 and 41", "3, 12 and 41".
 QString numberList(const std::vector<int>& numbers);
 
-// The whole list as plain text, for the clipboard.
-QString nearestText(const Game& game, const Nearest& nearest);
+// The names of `lines` (positions of lines in `nearest.lines`) as the window shows them.
+QStringList namesOf(const Nearest& nearest, const std::vector<int>& lines);
+
+// "3 of 12 full lines complete; 40 numbers still to draw."
+QString nearestSummary(const Nearest& nearest);
+
+// The whole list as plain text with its summary, for the clipboard.
+QString nearestText(const Nearest& nearest);
 
 } // namespace tbx

@@ -1,3 +1,4 @@
+#include "BuiltHelp.h"
 #include "support/Doubles.h"
 
 #include "app/FrmTombolix.h"
@@ -38,11 +39,6 @@
 namespace tbx::test {
 namespace {
 
-// The help folder the build makes: the pages, the compressed help and the collection.
-QString builtHelp() {
-    return QStringLiteral(TOMBOLIX_HELP_DIR);
-}
-
 QDir sourceHelp() {
     return QDir(QStringLiteral(TOMBOLIX_HELP_SOURCE_DIR));
 }
@@ -69,16 +65,6 @@ bool waitFor(const std::function<bool()>& done) {
     return QTest::qWaitFor(done, 30000);
 }
 
-// The built help copied into a program folder of a test's own.
-void installHelp(const QString& programFolder) {
-    const QString to = programFolder + QStringLiteral("/help");
-    ASSERT_TRUE(QDir().mkpath(to));
-    const QDir from(builtHelp());
-    for (const QString& name : from.entryList(QDir::Files))
-        ASSERT_TRUE(QFile::copy(from.filePath(name), to + QLatin1Char('/') + name))
-            << name.toStdString();
-}
-
 // Every file under `folder`, hidden ones included, with a digest of its bytes.
 std::map<QString, QByteArray> snapshot(const QString& folder) {
     std::map<QString, QByteArray> files;
@@ -93,10 +79,6 @@ std::map<QString, QByteArray> snapshot(const QString& folder) {
         files[path] = digest;
     }
     return files;
-}
-
-QString shownPage(const desktop::HelpWindow* help) {
-    return help->browser()->source().fileName();
 }
 
 void clickTab(desktop::HelpWindow* help, int tab) {
@@ -351,9 +333,11 @@ TEST(HelpWindowTest, TheContentsOpenAPageAndFollowThePageShown) {
     QTest::mouseClick(help->backButton(), Qt::LeftButton);
     EXPECT_EQ(tree->currentIndex(), find(QStringLiteral("Spreadsheets")));
 
-    // A link in a page opens its page in the window.
+    // A link in a page opens its page in the window. The contents page, titled as the
+    // window is, does not name the help twice.
     QTest::mouseClick(help->contentsButton(), Qt::LeftButton);
     EXPECT_EQ(shownPage(help), QStringLiteral("index.html"));
+    EXPECT_EQ(help->windowTitle(), QStringLiteral("Tombolix Help"));
     QTextBrowser* browser = help->browser();
     QTextCursor link;
     for (QTextBlock block = browser->document()->begin(); block.isValid() && link.isNull();
@@ -373,6 +357,15 @@ TEST(HelpWindowTest, TheContentsOpenAPageAndFollowThePageShown) {
                       browser->cursorRect(link).center() + QPoint(2, 0));
     EXPECT_EQ(shownPage(help), QStringLiteral("commandline.html"));
     EXPECT_EQ(help->windowTitle(), QStringLiteral("Tombolix Help - The command line"));
+
+    // Escape closes the window, from the page or from the finder.
+    for (QWidget* from : {static_cast<QWidget*>(browser), static_cast<QWidget*>(tree)}) {
+        viewer.showHelp(builtHelp(), QStringLiteral("keys"));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+        from->setFocus();
+        QTest::keyClick(from, Qt::Key_Escape);
+        EXPECT_FALSE(help->isVisible());
+    }
 }
 
 // The program folder may be read-only or shared: the help neither writes there nor
@@ -429,16 +422,7 @@ TEST(HelpWindowTest, F1OpensTheHelpWindowAtItsTopic) {
     TestPlatform tp;
     installHelp(tp.programFolder());
     desktop::QtHelpViewer viewer;
-    const Platform base = tp.platform();
-    const Platform platform{base.dialogs,     base.eventLoop,
-                            base.clock,       base.random,
-                            base.settings,    base.files,
-                            base.shell,       base.sound,
-                            base.screen,      viewer,
-                            base.printer,     base.programFolder,
-                            base.commandLine, base.executablePath,
-                            base.dataFolder,  base.userDataFolder};
-    FrmTombolix form(platform);
+    FrmTombolix form(withHelp(tp.platform(), viewer));
     desktop::MainWindow window(form);
     form.onLoad();
     window.render();

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -104,6 +105,62 @@ TEST(IdenticalWindowTest, ATypedTwinIsToldAndTheListTakesTheEditorToALine) {
     list->close();
     QTest::keyClick(pick, Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(list->isVisible());
+}
+
+// Position By, a line moved with Ctrl+Down and a pick changed in the editor: the notice
+// names the lines where they are and drops the one that left.
+TEST(IdenticalWindowTest, TheNoticeFollowsTheLinesThroughASortAMoveAndAChangedPick) {
+    TestPlatform tp;
+    ShownWindow w(tp);
+    w.form.gameShape.setPlayerColumns(0); // five picks a line
+    const std::pair<const char*, std::vector<int>> lines[] = {{"Dan", {1, 2, 3, 4}},
+                                                              {"Cleo", {6, 7, 8, 9, 10}},
+                                                              {"Bob", {5, 4, 3, 2, 1}},
+                                                              {"Ann", {1, 2, 3, 4, 5}}};
+    for (int row = 0; row < 4; ++row) {
+        const auto& [name, picks] = lines[row];
+        putCell(w.form.board, row, 1, QLatin1Char(' ') + QString::fromUtf8(name));
+        for (size_t c = 0; c < picks.size(); ++c)
+            putCell(w.form.board, row, int(c) + 2, QString::number(picks[c]));
+    }
+    // The count a loaded game shows; the editor on the first line shows Dan, so moving
+    // it keeps him.
+    w.form.board.playerCountText = Game::playerCountText(4);
+    w.form.editors.refreshCellEditor();
+    w.window.render();
+    w.form.onGridDataMouseDown(MouseButton::Left, 0, 0, 6);
+    w.window.render();
+    QLineEdit* pick = w.window.pickEdit();
+    ASSERT_TRUE(pick->isVisible());
+    QTest::keyClicks(pick, QStringLiteral("5"));
+    QTest::keyClick(pick, Qt::Key_Return);
+    const QLabel* notice = w.window.identicalNotice()->label();
+    ASSERT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(), QStringLiteral("Dan (line 1), Bob (line 3) and Ann (line 4) hold "
+                                             "the same picks."));
+
+    tp.dialogs.menuChoices = {PopupChoice{QStringLiteral("MnuPosPop"), PosAtoZ}};
+    QTest::mouseClick(w.window.toolButton(ToolPositionPlayers), Qt::LeftButton);
+    EXPECT_EQ(notice->text(), QStringLiteral("Ann (line 1), Bob (line 2) and Dan (line 4) hold "
+                                             "the same picks."));
+
+    // Ctrl+Down carries Ann's line below Bob's.
+    w.form.onGridDataMouseDown(MouseButton::Left, 0, 0, 3);
+    w.window.render();
+    ASSERT_TRUE(pick->isVisible());
+    QTest::keyClick(pick, Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(w.form.board.lineAt(1).name, QStringLiteral("Ann"));
+    EXPECT_EQ(notice->text(), QStringLiteral("Bob (line 1), Ann (line 2) and Dan (line 4) hold "
+                                             "the same picks."));
+
+    // Bob's new pick takes him out of the group, and out of the notice.
+    w.form.onGridDataMouseDown(MouseButton::Left, 0, 0, 2);
+    w.window.render();
+    pick->selectAll();
+    QTest::keyClicks(pick, QStringLiteral("20"));
+    QTest::keyClick(pick, Qt::Key_Return);
+    EXPECT_EQ(notice->text(), QStringLiteral("Ann (line 2) and Dan (line 4) hold the same picks."));
+    EXPECT_TRUE(notice->isVisible());
 }
 
 } // namespace

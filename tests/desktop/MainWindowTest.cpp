@@ -266,6 +266,26 @@ TEST(MainWindowTest, ALinesNameAndCountTellWhatItStillNeeds) {
     const QString odd = tipAt(QPoint(60, 25));
     EXPECT_TRUE(odd.contains(QStringLiteral("&lt;img src=x&gt;"))) << odd.toStdString();
     EXPECT_FALSE(odd.contains(QStringLiteral("<img"))) << odd.toStdString();
+
+    // The editors lie over the cell they edit and tell its tip in its place.
+    auto editorTip = [&](QLineEdit* edit) {
+        const QPoint p = edit->rect().center();
+        QHelpEvent help(QEvent::ToolTip, p, edit->mapToGlobal(p));
+        QApplication::sendEvent(edit, &help);
+        return edit->toolTip();
+    };
+    const struct {
+        int row;
+        int col;
+        QString tip;
+    } editors[] = {{0, 1, expected}, {1, 1, odd}, {0, 3, QString()}, {2, 1, QString()}};
+    for (const auto& e : editors) {
+        w.form.onGridDataMouseDown(MouseButton::Left, 0, e.row, e.col);
+        w.window.render();
+        QLineEdit* edit = e.col == 1 ? w.window.nameEdit() : w.window.pickEdit();
+        ASSERT_TRUE(edit->isVisible()) << e.row << ',' << e.col;
+        EXPECT_EQ(editorTip(edit), e.tip) << e.row << ',' << e.col;
+    }
 }
 
 } // namespace

@@ -74,5 +74,44 @@ TEST(NearestWindowTest, OpensFromTheInformationMenuFollowsTheDrawAndCopies) {
         << nearest->text().toStdString();
 }
 
+// Two lines of one member: the window and Copy tell them apart by their numbers, and
+// Copy carries the window's summary.
+TEST(NearestWindowTest, AMemberWithTwoLinesIsNamedWithEachLinesNumber) {
+    TestPlatform tp;
+    ShownWindow w(tp);
+    w.form.gameShape.setPlayerColumns(0);
+    const std::pair<const char*, std::vector<int>> lines[] = {
+        {"Bob", {1, 2, 3, 4, 9}}, {"Eve", {1, 2, 3, 4, 9}}, {"bob", {1, 2, 3, 5, 9}}};
+    for (int row = 0; row < 3; ++row) {
+        putCell(w.form.board, row, 1, QLatin1Char(' ') + QString::fromUtf8(lines[row].first));
+        for (int c = 0; c < 5; ++c)
+            putCell(w.form.board, row, c + 2, QString::number(lines[row].second[size_t(c)]));
+    }
+    w.form.editors.refreshCellEditor();
+    for (int n : {1, 2, 3, 4, 5}) {
+        const NumberCell cell = Board::numberCell(n);
+        w.form.onGridNumMouseDown(MouseButton::Left, 0, cell.row, cell.col, QPoint());
+    }
+    w.window.render();
+    QTest::keyClick(w.window.pickEdit()->isVisible() ? static_cast<QWidget*>(w.window.pickEdit())
+                                                     : static_cast<QWidget*>(w.window.nameEdit()),
+                    Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    desktop::NearestWindow* nearest = w.window.nearestWindow();
+    ASSERT_NE(nearest, nullptr);
+    EXPECT_EQ(rows(nearest->linesView()),
+              QStringList({"Bob (line 1)|9", "Eve|9", "bob (line 3)|9"}));
+    EXPECT_EQ(rows(nearest->numbersView()).first(),
+              QStringLiteral("9|3|0|Bob (line 1), Eve, bob (line 3)"));
+
+    QTest::mouseClick(nearest->copyButton(), Qt::LeftButton);
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_TRUE(copied.startsWith(QStringLiteral(
+        "Nearest to complete\n0 of 3 full lines complete; 49 numbers still to draw.\n")))
+        << copied.toStdString();
+    EXPECT_TRUE(copied.contains(
+        QStringLiteral("9 \u2014 completes Bob (line 1), Eve and bob (line 3) \u2014")))
+        << copied.toStdString();
+}
+
 } // namespace
 } // namespace tbx::test

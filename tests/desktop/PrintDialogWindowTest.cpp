@@ -23,6 +23,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <map>
 #include <string>
 
 namespace tbx::test {
@@ -330,6 +331,62 @@ TEST(PrintDialogWindowTest, PrintToFileWritesTheTextReportAndCloses) {
     EXPECT_TRUE(text.contains(QStringLiteral("POOL NIGHT")));
     EXPECT_TRUE(text.contains(QStringLiteral("3  Players")));
     EXPECT_TRUE(text.contains(QStringLiteral("  3.-(0)P3 ")));
+}
+
+// The letter after "&" in a caption, lower case; none for a caption without one.
+QChar accessKey(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&'))
+            continue;
+        if (caption[i + 1] != QLatin1Char('&'))
+            return caption[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
+// Each form of the dialog gives every control it shows an access key of its own; Alt+E
+// creates the workbook.
+TEST(PrintDialogWindowTest, EveryAccessKeyOfEachFormIsItsOwnAndAltECreatesTheWorkbook) {
+    TestPlatform tp;
+    PrintWindow w(tp.platform());
+    w.players(3);
+    const QString workbook = w.save(tp) + QStringLiteral("/Pool.xlsx");
+    desktop::PrintDialog* d = w.dialog();
+    for (int tool : {ToolPrint, ToolSpreadsheet}) {
+        SCOPED_TRACE(tool);
+        w.click(w.window.toolButton(tool));
+        ASSERT_TRUE(d->isVisible());
+        std::map<QChar, QString> keys;
+        for (const QWidget* child : d->findChildren<QWidget*>()) {
+            if (!child->isVisibleTo(d))
+                continue;
+            QString caption;
+            if (const auto* button = qobject_cast<const QAbstractButton*>(child))
+                caption = button->text();
+            else if (const auto* label = qobject_cast<const QLabel*>(child);
+                     label && label->buddy())
+                caption = label->text();
+            const QChar key = accessKey(caption);
+            if (key.isNull())
+                continue;
+            const auto [at, fresh] = keys.emplace(key, caption);
+            EXPECT_TRUE(fresh) << caption.toStdString() << " and " << at->second.toStdString()
+                               << " share Alt+" << QString(key).toStdString();
+        }
+        EXPECT_GE(keys.size(), 8u);
+        if (tool == ToolSpreadsheet) {
+            EXPECT_EQ(d->spreadButton(SpreadButtonCreate)->text(), QStringLiteral("Cr&eate"));
+            d->activateWindow();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == d; }));
+            // An access key clicks its button as the mouse would, after a moment.
+            QTest::keyClick(d, Qt::Key_E, Qt::AltModifier);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(workbook); }));
+        }
+        QTest::keyClick(d, Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_FALSE(d->isVisible());
+    }
 }
 
 } // namespace

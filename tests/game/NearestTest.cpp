@@ -67,11 +67,42 @@ TEST(NearestTest, LinesByWhatTheyNeedAndNumbersByWhatTheyDecide) {
     EXPECT_EQ(n.numbers[1].advances, 1);
     EXPECT_EQ(n.numbers.back(), (NumberEffect{30, {}, 0}));
 
-    const QString text = nearestText(g, n);
+    const QString text = nearestText(n);
     EXPECT_TRUE(
         text.contains(QStringLiteral("9 \u2014 completes Ann and Cleo \u2014 advances 1 line\n")))
         << text.toStdString();
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Nearest to complete\nDan \u2014 complete\n")));
+    EXPECT_TRUE(text.startsWith(
+        QStringLiteral("Nearest to complete\n1 of 5 full lines complete; 25 numbers still to "
+                       "draw.\n\nDan \u2014 complete\n")))
+        << text.toStdString();
+}
+
+// "completes Bob, Eve, Finn and Bob" tells nobody which Bob: a name that more than one
+// line of the game holds (in any case, blanks aside, complete or not) carries the
+// line's number, in the list, in what a number completes and in the copied text.
+TEST(NearestTest, ANameHeldByMoreThanOneLineCarriesItsLineNumber) {
+    const Game g = gameOf({{"Bob", {1, 2, 3, 4, 9}},
+                           {"Eve", {1, 2, 3, 4, 9}},
+                           {"Finn", {1, 2, 3, 4, 9}},
+                           {"Bob", {1, 2, 3, 5, 9}},
+                           {"Cy", {1, 2, 3, 4, 8}},
+                           {" cy", {7}},
+                           {"", {1, 2, 3, 4, 7}},
+                           {"", {1, 2, 3, 4, 7}}},
+                          {1, 2, 3, 4, 5});
+    const Nearest n = nearestToComplete(g);
+    QStringList names;
+    for (const LineNeeds& l : n.lines)
+        names << l.name;
+    EXPECT_EQ(names, QStringList({"Bob (line 1)", "Eve", "Finn", "Bob (line 4)", "Cy (line 5)"}));
+    ASSERT_EQ(n.numbers[0].number, 9);
+    EXPECT_EQ(spokenList(namesOf(n, n.numbers[0].completes)),
+              QStringLiteral("Bob (line 1), Eve, Finn and Bob (line 4)"));
+    const QString text = nearestText(n);
+    EXPECT_TRUE(text.contains(QStringLiteral(
+        "\n9 \u2014 completes Bob (line 1), Eve, Finn and Bob (line 4) \u2014 advances 0 lines\n")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\nCy (line 5) \u2014 needs 8\n")));
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace tbx::test {
 
 namespace {
@@ -45,12 +47,49 @@ TEST_F(IdenticalWatchTest, TypingTheLastPickOfTheSameSetIsToldOnceAndNothingIsRe
     commitPick(2, 6, "5");
     EXPECT_EQ(notice(),
               QStringLiteral("Ann (line 1), Bob (line 2) and Cleo (line 3) hold the same picks."));
-    // Once the lines differ the notice goes by itself; the same set again is new.
+    // A line that leaves the group leaves the notice; once the lines differ the notice
+    // goes by itself; the same set again is new.
     commitPick(0, 2, "20");
+    EXPECT_EQ(notice(), QStringLiteral("Bob (line 2) and Cleo (line 3) hold the same picks."));
     commitPick(1, 2, "21");
     EXPECT_EQ(notice(), QString());
     commitPick(1, 2, "5");
     EXPECT_EQ(notice(), QStringLiteral("Bob (line 2) and Cleo (line 3) hold the same picks."));
+    EXPECT_EQ(boardFaults(form()), QStringList());
+}
+
+// Moving lines renumbers them: the notice names each line where it stands now.
+TEST_F(IdenticalWatchTest, TheNoticeNamesTheLinesWhereASortAMoveOrAutoPositionPutThem) {
+    form().options.setAutoPosition(true);
+    arrange({"Dan | 1 2 3 4 5", "Cleo | 6 7 8 9 10", "Ann | 5 4 3 2 1", "Bob | 6 7 8 9 11",
+             "Eve | 10 9 8 7 6"});
+    form().identicalWatch.check();
+    EXPECT_EQ(notice(), QStringLiteral("Dan (line 1) and Ann (line 3) hold the same picks. "
+                                       "Cleo (line 2) and Eve (line 5) hold the same picks."));
+    const std::pair<std::function<void()>, const char*> steps[] = {
+        {[&] { runMenu("MnuPos", PosAtoZ); },
+         "Ann (line 1) and Dan (line 4) hold the same picks. "
+         "Cleo (line 3) and Eve (line 5) hold the same picks."},
+        {[&] {
+             editPick(0, 2);
+             keyDown(Pick, key::Down, shiftstate::Ctrl);
+         },
+         "Ann (line 2) and Dan (line 4) hold the same picks. "
+         "Cleo (line 3) and Eve (line 5) hold the same picks."},
+        // Drawing 10 completes Cleo and Eve: Auto Position takes them to the top.
+        {[&] {
+             for (int n : {6, 7, 8, 9, 10}) {
+                 const NumberCell cell = Board::numberCell(n);
+                 form().onGridNumMouseDown(MouseButton::Left, 0, cell.row, cell.col, QPoint());
+             }
+         },
+         "Eve (line 1) and Cleo (line 2) hold the same picks. "
+         "Ann (line 4) and Dan (line 5) hold the same picks."},
+    };
+    for (const auto& [step, told] : steps) {
+        step();
+        EXPECT_EQ(notice(), QString::fromUtf8(told));
+    }
     EXPECT_EQ(boardFaults(form()), QStringList());
 }
 

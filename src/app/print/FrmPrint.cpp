@@ -51,7 +51,7 @@ FrmPrintControls initialControls() {
     c.CmdPrint[PrintButtonFile].caption = kPrintFileCaption;
     c.CmdPrint[PrintButtonComments].caption = QStringLiteral("Co&mments");
     c.CmdPrint[PrintButtonClose].caption = QStringLiteral("&Close");
-    c.CmdSpread[0].caption = QStringLiteral("C&reate");
+    c.CmdSpread[0].caption = QStringLiteral("Cr&eate");
     c.CmdSpread[1].caption = QStringLiteral("&View");
     return c;
 }

@@ -38,24 +38,34 @@ void IdenticalWatch::check() {
     }
     m_known = std::move(now);
 
-    if (!grown.empty()) {
-        std::vector<IdenticalGroup> told;
-        for (IdenticalGroup& group : identicalGroups(game)) {
-            if (std::binary_search(grown.begin(), grown.end(),
-                                   pickSet(game.lines[static_cast<size_t>(group.lines[0])])))
-                told.push_back(std::move(group));
-        }
-        m_notice = identicalNotice(game, told);
+    if (!grown.empty())
         m_told = std::move(grown);
+    retell();
+}
+
+// The notice names the told groups' lines where they stand now: a line that left
+// its group is dropped, and a group down to one line goes.
+void IdenticalWatch::retell() {
+    m_toldOrder = f.board.lineOrder();
+    if (m_told.empty()) {
+        m_notice.clear();
         return;
     }
-    // A notice stays while one of the groups it names is still there.
-    const bool stillThere = std::any_of(m_told.begin(), m_told.end(), [this](std::uint64_t s) {
-        return std::any_of(m_known.begin(), m_known.end(),
-                           [s](const Known& k) { return k.set == s; });
-    });
-    if (!stillThere)
-        dismissNotice();
+    const Game& game = f.board.game();
+    std::vector<IdenticalGroup> groups = identicalGroupsOf(game, m_told);
+    std::vector<std::uint64_t> still;
+    for (const IdenticalGroup& group : groups)
+        still.push_back(pickSet(game.lines[static_cast<size_t>(group.lines.front())]));
+    std::sort(still.begin(), still.end());
+    m_told = std::move(still);
+    m_notice = identicalNotice(game, groups);
+}
+
+const QString& IdenticalWatch::notice() {
+    // Moves and sorts leave the groups as they are but renumber their lines.
+    if (!m_told.empty() && m_toldOrder != f.board.lineOrder())
+        retell();
+    return m_notice;
 }
 
 void IdenticalWatch::gameLoaded() {

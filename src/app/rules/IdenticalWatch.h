@@ -18,14 +18,15 @@ public:
     explicit IdenticalWatch(FrmTombolix& form) : f(form) {}
 
     // After any change of the game: a group of lines holding the same picks that is
-    // new, or that gained a line, is told in the notice. A notice whose lines no
-    // longer hold the same picks goes.
+    // new, or that gained a line, is told in the notice. A line that no longer holds
+    // its group's picks leaves the notice; a group down to one line goes from it.
     void check();
     // After a game was loaded: every group it holds is told.
     void gameLoaded();
 
-    // What the window tells, empty for nothing.
-    const QString& notice() const { return m_notice; }
+    // What the window tells, naming the lines by their numbers as they are now (after
+    // any move or sort), empty for nothing.
+    const QString& notice();
     void dismissNotice();
 
     // Opens the Find Identical Picks window (the desktop shows it); the notice goes.
@@ -38,10 +39,13 @@ private:
         std::uint64_t set;
         int lines;
     };
+    void retell();
+
     FrmTombolix& f;
     std::vector<Known> m_known;        // sets held by two or more lines, ascending
     std::vector<std::uint64_t> m_told; // the sets the notice names
     QString m_notice;
+    std::uint64_t m_toldOrder = 0; // the board's line order the notice was written for
 };
 
 } // namespace tbx
