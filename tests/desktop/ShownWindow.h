@@ -11,7 +11,8 @@ namespace tbx::test {
 
 // The window as the user first gets it: loaded, shown and past its opening.
 struct ShownWindow {
-    explicit ShownWindow(TestPlatform& tp) : form(tp.platform()), window(form) {
+    explicit ShownWindow(TestPlatform& tp) : ShownWindow(tp.platform()) {}
+    explicit ShownWindow(const Platform& platform) : form(platform), window(form) {
         form.onLoad();
         window.render();
         window.show();
