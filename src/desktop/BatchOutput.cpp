@@ -65,7 +65,8 @@ QString batchHelpText() {
         "  --spreadsheet GAME.tbx OUT.xlsx Write the game's workbook, as Spreadsheet... does.\n"
         "  --draw-log GAME.tbx OUT.csv    Write the game's draw log as CSV.\n"
         "  --csv GAME.tbx OUT.csv         Write the game's players as CSV, as Export Players...\n"
-        "                                 does.\n"
+        "                                 does; as a workbook when OUT ends in .xlsx (names\n"
+        "                                 stay text there, CSV carries no types).\n"
         "Options of the reports (not of --draw-log or --csv):\n"
         "  --rows FROM-TO                 Only the lines FROM to TO (game positions).\n"
         "  --no-grid                      Leave out the selection grid.\n"
@@ -95,7 +96,7 @@ QString batchUsageText() {
         "       tombolix --spreadsheet GAME.tbx OUT.xlsx [--rows FROM-TO] [--no-grid] "
         "[--no-comments]\n"
         "       tombolix --draw-log GAME.tbx OUT.csv\n"
-        "       tombolix --csv GAME.tbx OUT.csv\n"
+        "       tombolix --csv GAME.tbx OUT.csv|OUT.xlsx\n"
         "       tombolix --import-csv IN.csv GAME.tbx");
 }
 

@@ -4,6 +4,7 @@
 #include "app/Settings.h"
 #include "files/GameStore.h"
 #include "game/PlayersCsv.h"
+#include "output/PlayersWorkbook.h"
 #include "platform/AppError.h"
 #include "platform/FileSystem.h"
 #include "platform/ReplacingFile.h"
@@ -61,7 +62,15 @@ int runPlayersCsv(const BatchRequest& request) {
         readGameUnchanged(request.game, StoredSettings(settings).gamePassword());
     if (!game)
         return ExitFailed;
-    if (!ReplacingFile::write(request.output, writePlayersCsv(*game))) {
+    // The name's extension chooses the format, as the type chosen in Export Players...
+    // does.
+    if (isWorkbookPath(request.output)) {
+        if (const std::optional<AppError> e = writePlayersWorkbook(*game, request.output)) {
+            complain(request.output + QStringLiteral(": cannot be written (") + failureText(*e) +
+                     QLatin1Char(')'));
+            return ExitFailed;
+        }
+    } else if (!ReplacingFile::write(request.output, writePlayersCsv(*game))) {
         complain(request.output + QStringLiteral(": cannot be written"));
         return ExitFailed;
     }

@@ -3,9 +3,11 @@
 #include "Twips.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace tbx::desktop {
 
@@ -131,6 +133,28 @@ std::optional<PopupChoice> QtDialogs::popupMenu(const PopupMenu& menu, int xTwip
 
 namespace {
 
+// The one extension a filter names: "csv" of "CSV Files (*.csv)", none of "All Files (*)".
+QString filterSuffix(const QString& filter) {
+    static const QRegularExpression one(QStringLiteral("\\(\\*\\.([^*.() ]+)\\)$"));
+    const QRegularExpressionMatch match = one.match(filter);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+// `path` with the extension of `filter` when it ends in the extension of another of
+// the dialog's filters: the type chosen renames the file.
+QString followFilter(const QString& path, const QString& filter, const QStringList& filters) {
+    const QString suffix = filterSuffix(filter);
+    const QString current = QFileInfo(path).suffix();
+    if (suffix.isEmpty() || current.compare(suffix, Qt::CaseInsensitive) == 0)
+        return path;
+    for (const QString& other : filters) {
+        if (!filterSuffix(other).isEmpty() &&
+            current.compare(filterSuffix(other), Qt::CaseInsensitive) == 0)
+            return path.chopped(current.size()) + suffix;
+    }
+    return path;
+}
+
 std::optional<QString> runFileDialog(QWidget* owner, const FileDialogRequest& request,
                                      QFileDialog::AcceptMode mode) {
     QFileDialog dialog(owner, request.title, request.folder,
@@ -142,6 +166,23 @@ std::optional<QString> runFileDialog(QWidget* owner, const FileDialogRequest& re
     dialog.setDefaultSuffix(request.defaultSuffix);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
+    if (mode == QFileDialog::AcceptSave) {
+        // Where the filters name types to save as, choosing one renames the name typed
+        // so far and is what a name typed without an extension gets.
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog, &request](const QString& filter) {
+                             if (filterSuffix(filter).isEmpty())
+                                 return;
+                             dialog.setDefaultSuffix(filterSuffix(filter));
+                             const QStringList typed = dialog.selectedFiles();
+                             if (typed.size() != 1 || QFileInfo(typed.first()).isDir())
+                                 return;
+                             const QString renamed =
+                                 followFilter(typed.first(), filter, request.filters);
+                             if (renamed != typed.first())
+                                 dialog.selectFile(QFileInfo(renamed).fileName());
+                         });
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().first();

@@ -1,5 +1,7 @@
 #include "Game.h"
 
+#include "TextValue.h"
+
 #include <QStringList>
 #include <algorithm>
 #include <limits>
@@ -175,7 +177,10 @@ QString Game::weeksText(const std::optional<QDate>& start, const QDate& today) {
 }
 
 QString Game::storedName(const QString& typed) {
-    QString name = typed.trimmed();
+    // What a name begins with is what a reader sees first; a byte-order mark or a
+    // zero-width space pasted in front would hide it (and a spreadsheet's formula
+    // check looks behind no such character).
+    QString name = typed.mid(firstVisible(typed)).trimmed();
     if (name.size() > NameLengthMax) {
         const int cut =
             name.at(NameLengthMax - 1).isHighSurrogate() ? NameLengthMax - 1 : NameLengthMax;

@@ -134,8 +134,9 @@ public:
     static QString weeksText(const std::optional<QDate>& start, const QDate& today);
     // The same count as a number: 0 before the start, none without a start date.
     static std::optional<int> weekNumber(const std::optional<QDate>& start, const QDate& today);
-    // A name as the game keeps it: trimmed, cut to 15 characters (never inside a
-    // character written as two).
+    // A name as the game keeps it: without the invisible characters it starts with
+    // (blanks, byte-order marks, zero-width spaces...), trimmed, cut to 15 characters
+    // (never inside a character written as two).
     static QString storedName(const QString& typed);
     // A date as stored (m/d/yy or m/d/yyyy); invalid when it is none.
     static QDate parseDate(const QString& text);

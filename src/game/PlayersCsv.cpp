@@ -1,8 +1,11 @@
 #include "PlayersCsv.h"
 
+#include "CsvRows.h"
 #include "TextValue.h"
 
 #include <QByteArrayView>
+#include <QRegularExpression>
+#include <QStringDecoder>
 #include <QStringList>
 
 #include <algorithm>
@@ -14,114 +17,6 @@
 namespace tbx {
 
 namespace {
-
-// One row as the CSV parser gives it, with the line of the file it starts on.
-struct RawRow {
-    int line = 0;
-    std::vector<QByteArray> fields;
-};
-
-// What the parser's callbacks collect. The bytes are fed one line of the file at a
-// time, so `rowStart` knows the line a row begins on even when a quoted field inside
-// it runs over several lines.
-struct Collected {
-    std::vector<RawRow> rows;
-    RawRow row;
-    int rowStart = 0; // 0 while no row has begun
-};
-
-void onField(void* bytes, size_t size, void* data) {
-    auto* c = static_cast<Collected*>(data);
-    c->row.fields.emplace_back(static_cast<const char*>(bytes), static_cast<qsizetype>(size));
-}
-
-void onRow(int, void* data) {
-    auto* c = static_cast<Collected*>(data);
-    c->row.line = c->rowStart;
-    c->rows.push_back(std::move(c->row));
-    c->row = RawRow{};
-    c->rowStart = 0;
-}
-
-// The length of the line starting at `from`, with its line end (CR LF, LF or CR).
-qsizetype lineLength(QByteArrayView bytes, qsizetype from) {
-    qsizetype i = from;
-    while (i < bytes.size() && bytes[i] != '\n' && bytes[i] != '\r')
-        ++i;
-    if (i < bytes.size())
-        i += bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n' ? 2 : 1;
-    return i - from;
-}
-
-// Blanks and line ends only: the parser begins no row on such a line.
-bool isBlankLine(QByteArrayView line) {
-    return std::all_of(line.begin(), line.end(),
-                       [](char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n'; });
-}
-
-// The separator of the file: whichever of ',' and ';' its first row holds more of
-// outside quotes; ',' when neither.
-char findSeparator(QByteArrayView bytes) {
-    int commas = 0;
-    int semicolons = 0;
-    bool quoted = false;
-    bool begun = false;
-    for (const char ch : bytes) {
-        if (ch == '"')
-            quoted = !quoted;
-        else if (!quoted && (ch == '\n' || ch == '\r') && begun)
-            break;
-        else if (!quoted && ch == ',')
-            ++commas;
-        else if (!quoted && ch == ';')
-            ++semicolons;
-        begun = begun || (ch != '\n' && ch != '\r' && ch != ' ' && ch != '\t');
-    }
-    return semicolons > commas ? ';' : ',';
-}
-
-struct Parsed {
-    std::vector<RawRow> rows;
-    std::optional<CsvRefusal> failure;
-};
-
-const QString kBrokenQuotes = QStringLiteral(
-    "the quotes do not match (a quote inside a field is written twice, and a field that "
-    "starts with a quote ends with one)");
-
-Parsed parseRows(QByteArrayView bytes, char separator) {
-    Parsed out;
-    csv_parser parser{};
-    if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
-        out.failure = CsvRefusal{0, QStringLiteral("there is no memory to read it")};
-        return out;
-    }
-    csv_set_delim(&parser, static_cast<unsigned char>(separator));
-    Collected c;
-    int line = 0;
-    for (qsizetype at = 0; at < bytes.size();) {
-        const qsizetype length = lineLength(bytes, at);
-        const QByteArrayView text = bytes.sliced(at, length);
-        ++line;
-        if (c.rowStart == 0 && !isBlankLine(text))
-            c.rowStart = line;
-        if (csv_parse(&parser, text.data(), static_cast<size_t>(length), onField, onRow, &c) !=
-            static_cast<size_t>(length)) {
-            out.failure = CsvRefusal{line, csv_error(&parser) == CSV_EPARSE
-                                               ? kBrokenQuotes
-                                               : QStringLiteral("there is no memory to read it")};
-            csv_free(&parser);
-            return out;
-        }
-        at += length;
-    }
-    if (csv_fini(&parser, onField, onRow, &c) != 0)
-        out.failure = CsvRefusal{c.rowStart, QStringLiteral("a quoted field that starts on this "
-                                                            "line is never closed")};
-    csv_free(&parser);
-    out.rows = std::move(c.rows);
-    return out;
-}
 
 // A text of the file as a reason quotes it: on one line, without control characters
 // (a terminal would run them), and cut when long.
@@ -137,34 +32,67 @@ QString quoted(const QString& text) {
 }
 
 // A leading apostrophe the writer puts before a name a spreadsheet would run as a
-// formula; any further apostrophes belong to the name.
+// formula; any further apostrophes belong to the name. Spreadsheets look past
+// characters that show nothing, so the check looks at the first one that shows.
 bool startsLikeFormula(const QString& text) {
     qsizetype i = 0;
-    while (i < text.size() && text[i] == QLatin1Char('\''))
-        ++i;
+    while (i < text.size()) {
+        if (text[i] == QLatin1Char('\''))
+            ++i;
+        else if (const qsizetype hidden = firstVisible(text.mid(i)); hidden > 0)
+            i += hidden;
+        else
+            break;
+    }
     if (i >= text.size())
         return false;
     const QChar ch = text[i];
     return ch == QLatin1Char('=') || ch == QLatin1Char('+') || ch == QLatin1Char('-') ||
-           ch == QLatin1Char('@') || ch == QLatin1Char('\t') || ch == QLatin1Char('\r');
+           ch == QLatin1Char('@');
 }
 
 std::optional<QString> utf8(const QByteArray& bytes) {
     if (!QByteArrayView(bytes).isValidUtf8())
         return std::nullopt;
-    return QString::fromUtf8(bytes);
+    // A byte-order mark at the start of a field is part of the name, not a note on
+    // the encoding: it is shown in the reason the name is refused, never dropped.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
+
+bool isTitle(const QString& field, const char* title) {
+    return field.compare(QLatin1String(title), Qt::CaseInsensitive) == 0;
+}
+
+// The titles a name's column goes by, or none at all.
+bool isNameTitle(const QString& field) {
+    static const char* const kTitles[] = {"Name",        "Names",        "Player", "Players",
+                                          "Player Name", "Player Names", "Member", "Members"};
+    return field.isEmpty() || std::any_of(std::begin(kTitles), std::end(kTitles),
+                                          [&field](const char* t) { return isTitle(field, t); });
 }
 
 // A header row: no whole number in it, and picks' titles after the name or the name's
-// title alone. A first row of data always holds a pick or is just a name.
-bool isHeader(const std::vector<QString>& fields) {
+// title alone; or the picks' columns numbered 1, 2, 3... after the name's title. A
+// first row of data always holds a pick or is just a name; a player may well pick
+// 1, 2, 3..., but is rarely called "Player".
+bool isHeader(std::vector<QString> fields) {
+    while (fields.size() > 1 && fields.back().isEmpty())
+        fields.pop_back();
+    if (fields.size() > 2 && isTitle(fields.back(), "Matches"))
+        fields.pop_back();
+    bool numbered = fields.size() > 1 && isNameTitle(fields.front());
+    for (size_t i = 1; i < fields.size() && numbered; ++i)
+        numbered = fields[i] == numberText(static_cast<int>(i));
+    if (numbered)
+        return true;
     bool titled = false;
     for (size_t i = 0; i < fields.size(); ++i) {
         if (isNumberText(fields[i]))
             return false;
         titled = titled || (i > 0 && !fields[i].isEmpty());
     }
-    return titled || fields.front().compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0;
+    return titled || isTitle(fields.front(), "Name");
 }
 
 // Checks one row with the rules typing follows; the player, or the reasons it is refused.
@@ -173,7 +101,34 @@ struct RowCheck {
     QStringList reasons;
 };
 
-QString checkedName(const QString& field, QStringList& reasons) {
+// A whole or decimal number, as a pick written in a spreadsheet's other format is.
+bool looksLikeNumber(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("^[+-]?[0-9]+([.,][0-9]+)?$"));
+    return number.match(text.trimmed()).hasMatch();
+}
+
+// A name without quotes that goes on with the other separator and numbers ("Bob;3;4"
+// in a comma-separated file) is a row written with another separator than the file's
+// first row, not a name: a program writing such a name puts it in quotes.
+bool holdsFieldsOfTheOtherSeparator(const QString& name, char separator) {
+    const QChar other = QLatin1Char(separator == ',' ? ';' : ',');
+    const QStringList parts = name.split(other);
+    return parts.size() > 1 &&
+           std::all_of(parts.begin() + 1, parts.end(),
+                       [](const QString& part) {
+                           return part.trimmed().isEmpty() || looksLikeNumber(part);
+                       }) &&
+           std::any_of(parts.begin() + 1, parts.end(), looksLikeNumber);
+}
+
+QString codePoint(const QString& text) {
+    const char32_t ch = text.size() > 1 && text[0].isHighSurrogate()
+                            ? QChar::surrogateToUcs4(text[0], text[1])
+                            : text[0].unicode();
+    return QStringLiteral("U+%1").arg(static_cast<uint>(ch), 4, 16, QLatin1Char('0')).toUpper();
+}
+
+QString checkedName(const QString& field, bool quotedField, char separator, QStringList& reasons) {
     QString name = field.trimmed();
     if (name.startsWith(QLatin1Char('\'')) && startsLikeFormula(name))
         name = name.mid(1);
@@ -181,21 +136,38 @@ QString checkedName(const QString& field, QStringList& reasons) {
         reasons << QStringLiteral("no name");
         return name;
     }
+    // Typing drops such characters; a file that brings them in is told, since the
+    // name would not be the one the file holds.
+    if (firstVisible(name) > 0)
+        reasons << QStringLiteral("the name begins with an invisible character (%1)")
+                       .arg(codePoint(name));
     if (name.contains(QLatin1Char('\n')) || name.contains(QLatin1Char('\r')))
         reasons << QStringLiteral("the name holds a line break");
     else if (std::any_of(name.begin(), name.end(),
                          [](QChar ch) { return ch.category() == QChar::Other_Control; }))
         reasons << QStringLiteral("the name holds a control character");
-    if (Game::storedName(name) != name)
+    if (reasons.isEmpty() && Game::storedName(name) != name)
         reasons << QStringLiteral("the name is longer than %1 characters").arg(NameLengthMax);
+    if (!quotedField && holdsFieldsOfTheOtherSeparator(name, separator))
+        reasons << QStringLiteral("the name %1 holds numbers after \"%2\", but the fields of this "
+                                  "file are separated by \"%3\"")
+                       .arg(quoted(name))
+                       .arg(QLatin1Char(separator == ',' ? ';' : ','))
+                       .arg(QLatin1Char(separator));
     return name;
 }
 
-RowCheck checkRow(const Game& game, int line, const std::vector<QString>& fields,
-                  int ignoredColumn) {
+RowCheck checkRow(const Game& game, const CsvRow& row, const std::vector<QString>& fields,
+                  char separator, int ignoredColumn) {
     RowCheck out;
-    out.player.line = line;
-    out.player.name = checkedName(fields.front(), out.reasons);
+    out.player.line = row.line;
+    out.player.name = checkedName(fields.front(), row.nameQuoted, separator, out.reasons);
+    // One wording for every text that is no pick, whatever is wrong with it.
+    const auto notAPick = [&game](const QString& text) {
+        return QStringLiteral("%1 is not a pick from 1 to %2")
+            .arg(quoted(text))
+            .arg(game.highest());
+    };
 
     // The reasons about picks, told in the order of their fields.
     std::vector<std::pair<size_t, QString>> reasons;
@@ -207,15 +179,10 @@ RowCheck checkRow(const Game& game, int line, const std::vector<QString>& fields
         const QString text = fields[i].trimmed();
         if (text.isEmpty() || static_cast<int>(i) == ignoredColumn)
             continue;
-        if (!isNumberText(text)) {
-            reasons.emplace_back(i, quoted(text) + QStringLiteral(" is not a whole number"));
-            continue;
-        }
         bool fits = false;
-        const int number = text.toInt(&fits);
-        if (fits && number == 0) {
-            reasons.emplace_back(
-                i, QStringLiteral("0 is not a pick: picks are 1 to %1").arg(game.highest()));
+        const int number = isNumberText(text) ? text.toInt(&fits) : 0;
+        if (!isNumberText(text) || (fits && number == 0)) {
+            reasons.emplace_back(i, notAPick(text));
             continue;
         }
         picked.picks.push_back(Pick{fits ? number : std::numeric_limits<int>::max(), false});
@@ -226,13 +193,7 @@ RowCheck checkRow(const Game& game, int line, const std::vector<QString>& fields
         const int number = picked.picks[col].number;
         switch (game.checkPick(picked, static_cast<int>(col), number)) {
         case PickRefusal::AboveHighest:
-            reasons.emplace_back(
-                fieldOf[col],
-                number == std::numeric_limits<int>::max()
-                    ? QStringLiteral("a number far above the highest number %1").arg(game.highest())
-                    : QStringLiteral("%1 is above the highest number %2")
-                          .arg(number)
-                          .arg(game.highest()));
+            reasons.emplace_back(fieldOf[col], notAPick(fields[fieldOf[col]].trimmed()));
             break;
         case PickRefusal::UsedInLine:
             if (twice.insert(number).second)
@@ -309,7 +270,7 @@ PlayersImport readPlayersCsv(const QByteArray& file, const Game& game) {
         return out;
     }
     out.separator = findSeparator(bytes);
-    Parsed parsed = parseRows(bytes, out.separator);
+    CsvRows parsed = parseCsvRows(bytes, out.separator);
     if (parsed.failure) {
         out.failure = parsed.failure;
         return out;
@@ -317,7 +278,7 @@ PlayersImport readPlayersCsv(const QByteArray& file, const Game& game) {
 
     int ignoredColumn = -1; // the "Matches" column of a file this program wrote
     bool first = true;
-    for (const RawRow& row : parsed.rows) {
+    for (const CsvRow& row : parsed.rows) {
         std::vector<QString> fields;
         fields.reserve(row.fields.size());
         bool text = true;
@@ -341,7 +302,7 @@ PlayersImport readPlayersCsv(const QByteArray& file, const Game& game) {
                 row.line, QStringLiteral("the row is not UTF-8 text; save the file in UTF-8")});
             continue;
         }
-        RowCheck checked = checkRow(game, row.line, fields, ignoredColumn);
+        RowCheck checked = checkRow(game, row, fields, out.separator, ignoredColumn);
         if (checked.reasons.isEmpty())
             out.players.push_back(std::move(checked.player));
         else

@@ -11,7 +11,8 @@ namespace tbx {
 
 // Players files: comma- or semicolon-separated values (RFC 4180) in UTF-8, one player
 // a row: a name and up to one pick per pick column, with an optional header row. They
-// are read against a game with the rules typing follows, and come in whole or not at all.
+// are read against a game with the rules typing follows (Game::storedName for names),
+// and come in whole or not at all.
 
 // The largest players file read. The largest game (264 lines of a name and 20 picks)
 // takes about 20 kB.
@@ -61,8 +62,10 @@ std::vector<int> addPlayers(Game& game, const PlayersImport& import);
 
 // The game's players as a players file: a header row ("Name", "Pick 1".., "Matches"),
 // then one row per player in game order, in UTF-8 with a byte-order mark and CR LF
-// line ends. A name a spreadsheet would take for a formula gets a leading apostrophe,
-// which reading the file takes off again.
+// line ends. A name a spreadsheet would take for a formula (its first visible
+// character "=", "+", "-" or "@") gets a leading apostrophe, which reading the file
+// takes off again: whatever names the game holds, the file reads back as they are.
+// CSV carries no types; output/PlayersWorkbook writes the same rows as a workbook.
 QByteArray writePlayersCsv(const Game& game);
 
 } // namespace tbx

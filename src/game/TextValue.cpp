@@ -1,6 +1,9 @@
 #include "TextValue.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
+#include <utility>
 
 namespace tbx {
 
@@ -12,6 +15,34 @@ bool isNumberText(const QString& text) {
             return false;
     }
     return true;
+}
+
+bool isInvisible(char32_t ch) {
+    // Unicode's default-ignorable code points, which no font is expected to draw.
+    static constexpr std::pair<char32_t, char32_t> kIgnorable[] = {
+        {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x061C, 0x061C}, {0x115F, 0x1160},
+        {0x17B4, 0x17B5},   {0x180B, 0x180F},   {0x200B, 0x200F}, {0x202A, 0x202E},
+        {0x2060, 0x206F},   {0x2800, 0x2800},   {0x3164, 0x3164}, {0xFE00, 0xFE0F},
+        {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},   {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3},
+        {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+    };
+    if (QChar::isSpace(ch) || QChar::category(ch) == QChar::Other_Control)
+        return true;
+    return std::any_of(std::begin(kIgnorable), std::end(kIgnorable),
+                       [ch](const auto& range) { return ch >= range.first && ch <= range.second; });
+}
+
+qsizetype firstVisible(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const bool pair =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const char32_t ch = pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
+        if (!isInvisible(ch))
+            break;
+        i += pair ? 2 : 1;
+    }
+    return i;
 }
 
 int wholeNumber(const QString& text) {

@@ -19,6 +19,14 @@ bool isNumberText(const QString& text);
 // texts of counts and picks; 0 when the text is no whole number.
 int wholeNumber(const QString& text);
 
+// Whether a character shows nothing of its own: blanks, control characters, and the
+// characters Unicode tells renderers to pass over (the byte-order mark, zero-width
+// spaces and joiners, direction marks, variation selectors, Hangul fillers), with the
+// braille blank that looks like a space.
+bool isInvisible(char32_t ch);
+// Where the first visible character of `text` is; its size when it has none.
+qsizetype firstVisible(const QString& text);
+
 // The text of a whole number as the program writes it; the texts of 0 to 99 are
 // made once and shared.
 QString numberText(int n);

@@ -29,11 +29,13 @@ Game load(const QString& path) {
     return GameStore::loadGameFile(*Database::open(path, DefaultPassword));
 }
 
-// A saved game of ten columns with `players` players "P1".. and 3 drawn.
-void makeGame(const QString& path, int players) {
+// A saved game of ten columns with `players` players "P1".. (or named `names`) and 3
+// drawn.
+void makeGame(const QString& path, int players, const QStringList& names = {}) {
     Game game(10, MinRows, 54);
     for (int i = 0; i < players; ++i) {
-        game.lines[static_cast<size_t>(i)].name = QStringLiteral("P%1").arg(i + 1);
+        game.lines[static_cast<size_t>(i)].name =
+            i < names.size() ? names[i] : QStringLiteral("P%1").arg(i + 1);
         for (int c = 0; c < 3; ++c)
             game.lines[static_cast<size_t>(i)].picks[static_cast<size_t>(c)].number = i + c + 1;
     }
@@ -133,6 +135,9 @@ TEST_F(PlayersCsvCommandTest, PlayersGoOutAndComeBackIn) {
 TEST_F(PlayersCsvCommandTest, ARefusedImportLeavesTheGameAsItWas) {
     const QString good = writeCsv("good.csv", "Ann,1\n");
     const QString bad = writeCsv("bad.csv", "Name;Pick 1\nAnn;1\nBob;99;x\n\nCy;1;1\n");
+    // Numbered columns make a header; the rows after it are none of them players.
+    const QString noPlayers =
+        writeCsv("no players.csv", "Player,1,2,3\n\xef\xbb\xbf+Ann,5\nBob;3;4\nCy,-1,0,1.5\n");
     QByteArray many;
     for (int i = 0; i < 263; ++i)
         many += "N" + QByteArray::number(i) + "\n";
@@ -154,8 +159,16 @@ TEST_F(PlayersCsvCommandTest, ARefusedImportLeavesTheGameAsItWas) {
         {"refused rows",
          {import, bad, pool},
          1,
-         {bad + ":3: 99 is above the highest number 54; \"x\" is not a whole number",
+         {bad + ":3: \"99\" is not a pick from 1 to 54; \"x\" is not a pick from 1 to 54",
           bad + ":5: 1 is there twice", "tombolix: " + game() + ": unchanged"}},
+        {"rows that are no players",
+         {import, noPlayers, pool},
+         1,
+         {noPlayers + ":2: the name begins with an invisible character (U+FEFF)",
+          noPlayers + ":3: the name \"Bob;3;4\" holds numbers after \";\", but the fields of "
+                      "this file are separated by \",\"",
+          noPlayers + ":4: \"-1\" is not a pick from 1 to 54; \"0\" is not a pick from 1 to 54; "
+                      "\"1.5\" is not a pick from 1 to 54"}},
         {"too many players",
          {import, tooMany, pool},
          1,
@@ -204,6 +217,64 @@ TEST_F(PlayersCsvCommandTest, ARefusedImportLeavesTheGameAsItWas) {
         QDir(path("games"))
             .entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
     EXPECT_TRUE(hidden.isEmpty()) << "left behind: " << hidden.join(u' ').toStdString();
+}
+
+// The cells of a workbook as openpyxl reads them, one row a line: "s:" before a text,
+// "n:" before a number, nothing for an empty cell; the sheet's name first.
+QStringList workbookCells(const QString& path) {
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral("-c"),
+             QStringLiteral("import sys, openpyxl\n"
+                            "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+                            "print(ws.title)\n"
+                            "for row in ws.iter_rows():\n"
+                            "    print('|'.join('' if c.value is None else\n"
+                            "        c.data_type + ':' + str(c.value)\n"
+                            "        for c in row))\n"),
+             path});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        ADD_FAILURE() << "openpyxl could not read " << path.toStdString() << ": "
+                      << p.readAllStandardError().toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput())
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// An output name ending in .xlsx writes the players as a workbook: the rows of the CSV,
+// with the names a spreadsheet would take for numbers, truth values, dates, times or
+// formulas kept as text, picks and matches as numbers. A link at the name is replaced.
+TEST_F(PlayersCsvCommandTest, AnXlsxOutputKeepsNamesAsText) {
+    const QStringList names = {"0042", "1e5", "TRUE", "3/4", "12:30", "=1+1"};
+    makeGame(game(), static_cast<int>(names.size()), names);
+    const QString kept = writeCsv("kept.txt", "keep me");
+    const QString out = path("games/Pool Players.XLSX");
+    ASSERT_TRUE(QFile::link(kept, out));
+    const QByteArray before = digestOf(game());
+
+    const Run r = run({QStringLiteral("--csv"), QStringLiteral("Pool.tbx"), out});
+    ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    EXPECT_EQ(r.errors, QString());
+    EXPECT_EQ(digestOf(game()), before) << "the export changed the game";
+    EXPECT_FALSE(QFileInfo(out).isSymLink());
+    QFile keptFile(kept);
+    ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(keptFile.readAll(), "keep me");
+
+    // Player i picks i+1 to i+3 of ten columns; 3 is drawn.
+    auto row = [](const char* name, int first, int matches) {
+        QStringList cells = {QStringLiteral("s:") + QString::fromUtf8(name)};
+        for (int c = 0; c < 10; ++c)
+            cells << (c < 3 ? QStringLiteral("n:%1").arg(first + c) : QString());
+        return (cells << QStringLiteral("n:%1").arg(matches)).join(QLatin1Char('|'));
+    };
+    QStringList header = {QStringLiteral("s:Name")};
+    for (int c = 1; c <= 10; ++c)
+        header << QStringLiteral("s:Pick %1").arg(c);
+    header << QStringLiteral("s:Matches");
+    EXPECT_EQ(
+        workbookCells(out),
+        QStringList({"Players", header.join(QLatin1Char('|')), row("0042", 1, 1), row("1e5", 2, 1),
+                     row("TRUE", 3, 1), row("3/4", 4, 0), row("12:30", 5, 0), row("=1+1", 6, 0)}));
 }
 
 // The export is a batch output like the others: never onto the game, whatever names

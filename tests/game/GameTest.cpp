@@ -167,6 +167,19 @@ TEST(GameTest, NamesAndDatesInTheirStoredForm) {
     // A character written as two is never cut in half.
     const QString emoji = QStringLiteral("Abcdefghijklmn\U0001F600");
     EXPECT_EQ(Game::storedName(emoji), QStringLiteral("Abcdefghijklmn"));
+    // Nothing invisible in front (a pasted byte-order mark or zero-width space would
+    // hide what a name begins with), whatever it is followed by.
+    const std::pair<QString, QString> hidden[] = {
+        {QStringLiteral("\ufeff+Ann"), QStringLiteral("+Ann")},
+        {QStringLiteral("\u200b \u2060\u00a0Ann"), QStringLiteral("Ann")},
+        {QStringLiteral("\U000E0041Ann"), QStringLiteral("Ann")},
+        {QStringLiteral("\u200b\ufeff"), QString()},
+        {QStringLiteral("\ufeffFifteen letters"), QStringLiteral("Fifteen letters")},
+        {QStringLiteral("'\u200b=x"), QStringLiteral("'\u200b=x")},
+        {QStringLiteral("Ann \u2764\ufe0f"), QStringLiteral("Ann \u2764\ufe0f")},
+    };
+    for (const auto& [typed, stored] : hidden)
+        EXPECT_EQ(Game::storedName(typed), stored) << typed.toStdString();
 
     EXPECT_EQ(Game::parseDate(QStringLiteral("11/2/26")), QDate(2026, 11, 2));
     EXPECT_EQ(Game::parseDate(QStringLiteral(" 1/1/1999 ")), QDate(1999, 1, 1));

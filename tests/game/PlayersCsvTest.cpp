@@ -64,19 +64,54 @@ TEST(PlayersCsvTest, EachRowIsCheckedWithTheRulesOfTyping) {
         {"Sixteen letters!,1", {}, {}, "the name is longer than 15 characters"},
         {"\"Ann\nSmith\",1", {}, {}, "the name holds a line break"},
         {"Ann\x07,1", {}, {}, "the name holds a control character"},
-        {"Ann,x7", {}, {}, "\"x7\" is not a whole number"},
-        {"Ann,-3", {}, {}, "\"-3\" is not a whole number"},
-        {"Ann,7.0", {}, {}, "\"7.0\" is not a whole number"},
-        {"Ann,\x1b[2J", {}, {}, QStringLiteral("\"\ufffd[2J\" is not a whole number")},
-        {"Ann,0", {}, {}, "0 is not a pick: picks are 1 to 50"},
-        {"Ann,51", {}, {}, "51 is above the highest number 50"},
-        {"Ann,99999999999", {}, {}, "a number far above the highest number 50"},
+        // Names keep no invisible characters in front, and the formula guard is
+        // looked for past them.
+        {"\xef\xbb\xbf+Ann,5", {}, {}, "the name begins with an invisible character (U+FEFF)"},
+        {"\xe2\x80\x8b"
+         "Ann,5",
+         {},
+         {},
+         "the name begins with an invisible character (U+200B)"},
+        {"'\xe2\x80\x8b=x,5", {}, {}, "the name begins with an invisible character (U+200B)"},
+        {"\xf3\xa0\x80\x81"
+         "Ann,5",
+         {},
+         {},
+         "the name begins with an invisible character (U+E0001)"},
+        {"'\xc2\xa0@x,5", {}, {}, "the name begins with an invisible character (U+00A0)"},
+        {"Ann\xe2\x80\x8b,5", QStringLiteral("Ann\u200b"), {5}},
+        {"'\xe2\x80\x8b"
+         "Ann,5",
+         QStringLiteral("'\u200bAnn"),
+         {5}},
+        // A row written with the other separator is no name; in quotes it is one.
+        {"Bob;3;4",
+         {},
+         {},
+         "the name \"Bob;3;4\" holds numbers after \";\", but the fields of this file are "
+         "separated by \",\""},
+        {"Bob; 3.5 ;;",
+         {},
+         {},
+         "the name \"Bob; 3.5 ;;\" holds numbers after \";\", but the fields of this file are "
+         "separated by \",\""},
+        {"\"Bob;3;4\",5", "Bob;3;4", {5}},
+        {"Bob;Jr,5", "Bob;Jr", {5}},
+        {"Bob;;,5", "Bob;;", {5}},
+        // Every text that is no pick is told in one wording.
+        {"Ann,x7", {}, {}, "\"x7\" is not a pick from 1 to 50"},
+        {"Ann,-1", {}, {}, "\"-1\" is not a pick from 1 to 50"},
+        {"Ann,1.5", {}, {}, "\"1.5\" is not a pick from 1 to 50"},
+        {"Ann,\x1b[2J", {}, {}, QStringLiteral("\"\ufffd[2J\" is not a pick from 1 to 50")},
+        {"Ann,0", {}, {}, "\"0\" is not a pick from 1 to 50"},
+        {"Ann,51", {}, {}, "\"51\" is not a pick from 1 to 50"},
+        {"Ann,99999999999", {}, {}, "\"99999999999\" is not a pick from 1 to 50"},
         {"Ann,12,5,12,12", {}, {}, "12 is there twice"},
         {"Ann,1,2,3,4,5,6,7,8,9,10,11", {}, {}, "11 picks, the game takes 10"},
-        {"Ann,x,53,4,4",
+        {"Ann,x,053,4,4",
          {},
          {},
-         "\"x\" is not a whole number; 53 is above the highest number 50; 4 is there twice"},
+         "\"x\" is not a pick from 1 to 50; \"053\" is not a pick from 1 to 50; 4 is there twice"},
         {"Ann\xff,1", {}, {}, "the row is not UTF-8 text; save the file in UTF-8"},
     };
     for (const Case& c : cases) {
@@ -110,7 +145,7 @@ TEST(PlayersCsvTest, RowsAreToldByTheLineTheyStartOn) {
         EXPECT_EQ(import.headerLine, 1);
         EXPECT_EQ(import.refused,
                   std::vector<CsvRefusal>({{3, "the name holds a line break"},
-                                           {5, "55 is above the highest number 50"}}));
+                                           {5, "\"55\" is not a pick from 1 to 50"}}));
         EXPECT_EQ(import.players, std::vector<CsvPlayer>({{7, "Cy; Jr", {1, 2}}}));
     }
 }
@@ -130,6 +165,12 @@ TEST(PlayersCsvTest, TheSeparatorAndTheHeaderAreFoundFromTheFirstRow) {
         {"\n\nName\nAnn\nBob", ',', 3, 2},        // a name's title alone
         {"Ann\nBob", ',', 0, 2},                  // names alone
         {"Player,First,Second\nAnn,1,2", ',', 1, 1},
+        {"Player,1,2,3\nAnn,1,2", ',', 1, 1},    // the picks' columns numbered
+        {"players;1;2;3;;\nAnn;1;2", ';', 1, 1}, //
+        {"Name,1,Matches\nAnn,1,0", ',', 1, 1},  //
+        {",1,2\nAnn,1,2", ',', 1, 1},            //
+        {"Ann,1,2,3,4,5\nBob,1,2", ',', 0, 2},   // a player picking 1, 2, 3...
+        {"Player,1,3\nBob,1,2", ',', 0, 2},      // not in order from 1
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
@@ -266,9 +307,10 @@ TEST(PlayersCsvTest, TheExportIsUtf8WithAHeaderAndFormulaSafeNames) {
 // spreadsheet would take it, and every pick, the "Matches" column left out.
 TEST(PlayersCsvTest, AnExportImportsBackAsItWas) {
     Game game(20, 30, 54);
-    const char* names[] = {"=1+1",        "+31 6 1234", "-minus",     "@home",
-                           "'=quoted",    "''+two",     "Smith, Ann", "semi;colon",
-                           "Ann \"Ace\"", "Zo\xc3\xab", "'plain",     "x"};
+    const char* names[] = {"=1+1",        "+31 6 1234", "-minus",          "@home",
+                           "'=quoted",    "''+two",     "Smith, Ann",      "semi;colon",
+                           "Ann \"Ace\"", "Zo\xc3\xab", "'plain",          "x",
+                           "Bob;3;4",     "Bob,3,4",    "'\xe2\x80\x8b+x", "'\xef\xbb\xbf@x"};
     std::vector<CsvPlayer> expected;
     int line = 2;
     for (size_t i = 0; i < std::size(names); ++i) {

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -144,8 +145,8 @@ TEST_F(PlayersFileTest, NothingChangesUnlessAnImportWithoutRefusalsIsConfirmed) 
     EXPECT_EQ(p.summary, "2 of the 3 rows of in.csv cannot be imported, so nothing is. "
                          "Line 1 is the header row and is left out.");
     EXPECT_EQ(p.refused,
-              std::vector<CsvRefusal>({{3, "99 is above the highest number 54"},
-                                       {5, "\"x\" is not a whole number; 4 is there twice"}}));
+              std::vector<CsvRefusal>({{3, "\"99\" is not a pick from 1 to 54"},
+                                       {5, "\"x\" is not a pick from 1 to 54; 4 is there twice"}}));
     EXPECT_EQ(p.incoming, std::vector<IncomingLine>({{4, 2, "Cy", "4"}}));
     EXPECT_EQ(p.advice, "Correct these rows in the file and import again.");
     EXPECT_EQ(boardPicture(form()), before) << "even when the user says yes";
@@ -222,6 +223,30 @@ TEST_F(PlayersFileTest, ExportWritesThePlayersWhereTheUserSays) {
     QFile kept(game);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "a game");
+}
+
+// A name ending in .xlsx, in any case, gets the players as a workbook; the dialog
+// offers both types.
+TEST_F(PlayersFileTest, ExportWritesAWorkbookForAnXlsxName) {
+    arrange({"0042 | 3 8", "TRUE | 4"});
+    const QString out = folder.filePath(QStringLiteral("out.XLSX"));
+    tp.dialogs.fileChoices = {out};
+    runMenu("MnuPlayersCsv", PlayersCsvExport);
+    EXPECT_EQ(tp.dialogs.fileRequests.back().filters,
+              QStringList({"CSV Files (*.csv)", "Workbooks (*.xlsx)", "All Files (*)"}));
+    EXPECT_TRUE(messages().empty());
+    QFile written(out);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.read(4) == QByteArray("PK\x03\x04", 4)) << "not a workbook";
+
+    // A workbook that cannot be written is told, and what stood there is left.
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("taken.xlsx")));
+    tp.dialogs.fileChoices = {folder.filePath(QStringLiteral("taken.xlsx"))};
+    runMenu("MnuPlayersCsv", PlayersCsvExport);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_TRUE(messages()[0].text.startsWith("Unable to export the players.  75\n\n"))
+        << messages()[0].text.toStdString();
+    EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("taken.xlsx"))).isDir());
 }
 
 TEST_F(PlayersFileTest, TheFileMenuOffersImportAndExportAfterSpreadsheet) {

@@ -1,6 +1,7 @@
 #include "PlayersFile.h"
 
 #include "app/FrmTombolix.h"
+#include "output/PlayersWorkbook.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 #include "platform/FileSystem.h"
@@ -189,6 +190,10 @@ void PlayersFile::exportPlayers() {
     if (!f.editors.commitOrStay())
         return;
     FileDialogRequest request = csvRequest(f, QStringLiteral(" Tombolix  -  Export Players"));
+    // A CSV file carries no types, so a spreadsheet program takes names such as
+    // "0042" or "3/4" for numbers or dates; a workbook keeps them as text. The type
+    // chosen in the dialog gives the name its extension, and the extension decides.
+    request.filters.insert(1, QStringLiteral("Workbooks (*.xlsx)"));
     request.fileName = b.gameName.trimmed() + QStringLiteral(" Players.csv");
     request.confirmOverwrite = true;
     const std::optional<QString> chosen = p.dialogs.saveFileDialog(request);
@@ -201,7 +206,8 @@ void PlayersFile::exportPlayers() {
         f.message(failed + QString::number(err::PathFileAccess) + LF + LF + *chosen + LF +
                       QStringLiteral("This is the game's own file; choose another name."),
                   MsgIcon::Warning);
-    } else if (!p.files.writeFile(*chosen, writePlayersCsv(b.game()))) {
+    } else if (isWorkbookPath(*chosen) ? writePlayersWorkbook(b.game(), *chosen).has_value()
+                                       : !p.files.writeFile(*chosen, writePlayersCsv(b.game()))) {
         f.message(failed + QString::number(err::PathFileAccess) + LF + LF + *chosen + LF +
                       QStringLiteral("The file could not be written; it is left as it was."),
                   MsgIcon::Warning);

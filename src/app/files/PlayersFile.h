@@ -31,7 +31,7 @@ struct ImportPreview {
 };
 
 // Import Players... and Export Players... of the File menu: players in and out of the
-// open game as CSV files.
+// open game as CSV files, and out as a workbook too.
 class PlayersFile {
 public:
     explicit PlayersFile(FrmTombolix& form) : f(form) {}
@@ -39,7 +39,8 @@ public:
     // Asks for a players file, reads it against the game and shows the preview; the
     // players come in only when the user confirms an import without refused rows.
     void importPlayers();
-    // Asks for a file name and writes the game's players into it.
+    // Asks for a file name and writes the game's players into it: as a workbook when
+    // it ends in ".xlsx", else as CSV.
     void exportPlayers();
 
     // What the preview shows for an import read from `path`.
