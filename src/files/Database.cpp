@@ -146,12 +146,12 @@ bool journalHoldsOurPages(const QString& journal) {
     return pageSize == 0 || pageSize == kPageSize; // 0: the file's own
 }
 
-// The engine's locks are record locks that belong to the process: closing any
-// descriptor of the file in this process ends them all, so they alone do not keep a
-// game held while, say, a file dialog lists its folder. The hold is a lock of its own
-// on one byte of the page the engine sets aside for locking (it starts at 1 GiB and
-// never holds data); the engine locks the first 512 bytes of that page, the hold a
-// byte past them, so the two never meet.
+// The engine takes its exclusive lock only once a file is proved, through a read-only
+// connection that holds nothing in between; the hold keeps the file this process's
+// from before the first read to the close. It is a lock of its own on one byte of the
+// page the engine sets aside for locking (it starts at 1 GiB and never holds data);
+// the engine locks the first 512 bytes of that page, the hold a byte past them, so
+// the two never meet.
 constexpr qint64 kHoldByte = 0x40000300;
 
 std::unique_ptr<FileHold> holdFile(const QString& path) {
@@ -173,6 +173,7 @@ std::unique_ptr<FileHold> holdFile(const QString& path) {
 Database::Database(sqlite3* db, QString path) : m_db(db), m_path(std::move(path)) {}
 
 sqlite3* Database::openHandle(const QString& path, const QString& password, Access access) {
+    keepLocksOnOwnHandle();
     sqlite3* db = nullptr;
     const int flags = access == Access::Look     ? SQLITE_OPEN_READONLY
                       : access == Access::Create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
