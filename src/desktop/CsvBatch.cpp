@@ -55,8 +55,10 @@ int runPlayersCsv(const BatchRequest& request) {
         readGameUnchanged(request.game, StoredSettings(settings).gamePassword());
     if (!game)
         return ExitFailed;
-    if (!ReplacingFile::write(request.output, writePlayersCsv(*game))) {
-        complain(request.output + QStringLiteral(": cannot be written"));
+    if (const Written written = ReplacingFile::write(request.output, writePlayersCsv(*game));
+        !written) {
+        complain(request.output + QStringLiteral(": cannot be written (") +
+                 failureText(*written.failure) + QLatin1Char(')'));
         return ExitFailed;
     }
     return 0;

@@ -104,6 +104,14 @@ void checkPath(const QString& path, bool creating) {
         fail(err::PathFileAccess, QStringLiteral("Path/File access error"));
 }
 
+// After a write the disk refused (full, failing), the engine holding a file
+// exclusively keeps its journal, empty, even past the close. A read brings it back to
+// its settled state, in which the close removes the journal as after any other
+// transaction; on a settled connection it costs a look at a page already read.
+void settle(sqlite3* db) {
+    sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+}
+
 // The read-only look met a file whose last transaction was never finished: the
 // engine would have to undo it, which means writing.
 struct UnfinishedTransaction {};
@@ -205,6 +213,7 @@ sqlite3* Database::openHandle(const QString& path, const QString& password, Acce
             break;
         }
     } catch (...) {
+        settle(db);
         sqlite3_close(db);
         throw;
     }
@@ -266,6 +275,7 @@ std::unique_ptr<Database> Database::open(const QString& path, const QString& pas
 Database::~Database() {
     if (m_inTransaction)
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    settle(m_db);
     sqlite3_close_v2(m_db);
     // Let go only once the engine has finished with the file.
     m_hold.reset();
@@ -396,7 +406,11 @@ void Database::rollback() {
     if (!m_inTransaction)
         return;
     m_inTransaction = false;
-    exec("ROLLBACK");
+    // A write the disk refused (full, failing) has had the engine undo the transaction
+    // itself already; there is nothing left to roll back.
+    if (!sqlite3_get_autocommit(m_db))
+        exec("ROLLBACK");
+    settle(m_db);
 }
 
 } // namespace tbx

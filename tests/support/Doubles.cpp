@@ -127,16 +127,24 @@ bool FakeFileSystem::sameVolume(const QString& a, const QString& b) const {
     return !volumeOf(a).isEmpty() || LocalFileSystem::sameVolume(a, b);
 }
 
-bool FakeFileSystem::copyFile(const QString& from, const QString& to) {
-    return !refusedTargets.contains(to) && LocalFileSystem::copyFile(from, to);
+namespace {
+
+Written refused() {
+    return Written{AppError(err::PathFileAccess, QStringLiteral("Path/File access error"))};
 }
 
-bool FakeFileSystem::replaceFile(const QString& from, const QString& to) {
-    return !refusedTargets.contains(to) && LocalFileSystem::replaceFile(from, to);
+} // namespace
+
+Written FakeFileSystem::copyFile(const QString& from, const QString& to) {
+    return refusedTargets.contains(to) ? refused() : LocalFileSystem::copyFile(from, to);
 }
 
-bool FakeFileSystem::writeFile(const QString& path, const QByteArray& bytes) {
-    return !refusedTargets.contains(path) && LocalFileSystem::writeFile(path, bytes);
+Written FakeFileSystem::replaceFile(const QString& from, const QString& to) {
+    return refusedTargets.contains(to) ? refused() : LocalFileSystem::replaceFile(from, to);
+}
+
+Written FakeFileSystem::writeFile(const QString& path, const QByteArray& bytes) {
+    return refusedTargets.contains(path) ? refused() : LocalFileSystem::writeFile(path, bytes);
 }
 
 void RecordingPrinter::record(PrintOp op) {
