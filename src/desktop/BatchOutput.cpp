@@ -322,9 +322,13 @@ int runWithoutWindow(const BatchRequest& request) {
             printer.endDoc();
         } catch (const AppError& e) {
             printer.killDoc();
-            complain(ReportPrinter::failureText(e, report.failedInComments())
-                         .replace(QLatin1Char('\n'), QLatin1Char(' '))
-                         .simplified());
+            if (const std::optional<AppError> why = printer.fileFailure())
+                complainUnwritten(request, QString::number(why->number) + QLatin1Char(' ') +
+                                               why->description);
+            else
+                complain(ReportPrinter::failureText(e, report.failedInComments())
+                             .replace(QLatin1Char('\n'), QLatin1Char(' '))
+                             .simplified());
             return ExitFailed;
         }
         return 0;

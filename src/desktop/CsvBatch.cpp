@@ -70,8 +70,10 @@ int runPlayersCsv(const BatchRequest& request) {
                      QLatin1Char(')'));
             return ExitFailed;
         }
-    } else if (!ReplacingFile::write(request.output, writePlayersCsv(*game))) {
-        complain(request.output + QStringLiteral(": cannot be written"));
+    } else if (const Written written = ReplacingFile::write(request.output, writePlayersCsv(*game));
+               !written) {
+        complain(request.output + QStringLiteral(": cannot be written (") +
+                 failureText(*written.failure) + QLatin1Char(')'));
         return ExitFailed;
     }
     return 0;

@@ -4,9 +4,11 @@
 #include "platform/AppError.h"
 #include "platform/ReplacingFile.h"
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSvgRenderer>
@@ -19,6 +21,9 @@ constexpr double TwipsPerInch = 1440;
 // Outlines are as wide as on a printer of 600 dots per inch.
 constexpr double TwipsPerDrawUnit = TwipsPerInch / 600;
 constexpr int PrinterError = 482;
+// The resolution the system's printers are driven at (QPrinter::HighResolution gives
+// the PDF printer 1200), so a PDF job is laid out as a printed one.
+constexpr int PdfResolution = 1200;
 
 // The fonts the report names, as the metric-compatible faces installed here.
 QString installedFamily(const QString& name) {
@@ -58,42 +63,48 @@ std::optional<QString> QtPrinterSurface::deviceName() const {
 QPainter& QtPrinterSurface::painter() const {
     if (m_painter && m_painter->isActive())
         return *m_painter;
+    const QString unwritten =
+        QStringLiteral("The file ") + m_pdfPath + QStringLiteral(" could not be written.");
     if (m_pdfPath.isEmpty()) {
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (info.isNull())
             fail(QStringLiteral("No default printer was found on this computer."));
         m_printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        m_device = m_printer.get();
+        m_resolution = m_printer->resolution();
     } else {
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        m_printer->setOutputFormat(QPrinter::PdfFormat);
         // The job is written beside the PDF and moved onto it when it ends, so a
         // failed or cancelled job leaves no half-written file and a link named
         // like the PDF is replaced rather than written through.
         m_pdfFile = std::make_unique<ReplacingFile>(m_pdfPath);
+        m_fileFailure.reset();
         if (!m_pdfFile->open()) {
+            m_fileFailure = m_pdfFile->failure();
             m_pdfFile.reset();
-            m_printer.reset();
-            fail(QStringLiteral("The file ") + m_pdfPath +
-                 QStringLiteral(" could not be written."));
+            fail(unwritten);
         }
-        m_printer->setOutputFileName(m_pdfFile->temporaryPath());
+        m_pdf = std::make_unique<QPdfWriter>(&m_pdfFile->device());
+        m_pdf->setResolution(PdfResolution);
         // A drawing area of 8 x 10.4 inches, the page the report is laid out for.
-        m_printer->setPageLayout(
+        m_pdf->setPageLayout(
             QPageLayout(QPageSize(QPageSize::Letter),
                         m_portrait ? QPageLayout::Portrait : QPageLayout::Landscape,
                         QMarginsF(0.25, 0.3, 0.25, 0.3), QPageLayout::Inch));
-        m_printer->setCreator(QStringLiteral("Tombolix"));
+        m_pdf->setCreator(QStringLiteral("Tombolix"));
+        m_device = m_pdf.get();
+        m_resolution = m_pdf->resolution();
     }
-    m_printer->setPageOrientation(m_portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
+    m_device->setPageOrientation(m_portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
     m_painter = std::make_unique<QPainter>();
-    if (!m_painter->begin(m_printer.get())) {
+    if (!m_painter->begin(m_device)) {
         m_painter.reset();
+        if (m_pdfFile)
+            m_fileFailure = m_pdfFile->failure();
+        m_pdf.reset();
         m_pdfFile.reset();
-        fail(m_pdfPath.isEmpty() ? QStringLiteral("The printer could not be started.")
-                                 : QStringLiteral("The file ") + m_pdfPath +
-                                       QStringLiteral(" could not be written."));
+        fail(m_pdfPath.isEmpty() ? QStringLiteral("The printer could not be started.") : unwritten);
     }
-    const double scale = m_printer->resolution() / TwipsPerInch;
+    const double scale = m_resolution / TwipsPerInch;
     m_painter->scale(scale, scale);
     m_painter->setRenderHint(QPainter::Antialiasing, false);
     return *m_painter;
@@ -105,7 +116,7 @@ void QtPrinterSurface::setOrientation(int orientation) {
 
 double QtPrinterSurface::scaleWidth() const {
     painter();
-    return m_printer->width() * TwipsPerInch / m_printer->resolution();
+    return m_device->width() * TwipsPerInch / m_resolution;
 }
 
 void QtPrinterSurface::setFontName(const QString& name) {
@@ -124,17 +135,17 @@ void QtPrinterSurface::setFontBold(bool bold) {
 
 double QtPrinterSurface::textWidth(const QString& text) const {
     painter();
-    return QFontMetricsF(m_font, m_printer.get()).horizontalAdvance(text);
+    return QFontMetricsF(m_font, m_device).horizontalAdvance(text);
 }
 
 double QtPrinterSurface::textHeight(const QString&) const {
     painter();
-    return QFontMetricsF(m_font, m_printer.get()).lineSpacing();
+    return QFontMetricsF(m_font, m_device).lineSpacing();
 }
 
 void QtPrinterSurface::print(const QString& text) {
     QPainter& p = painter();
-    const QFontMetricsF metrics(m_font, m_printer.get());
+    const QFontMetricsF metrics(m_font, m_device);
     if (!m_transparent)
         p.fillRect(QRectF(m_x, m_y, metrics.horizontalAdvance(text), metrics.lineSpacing()),
                    Qt::white);
@@ -178,7 +189,7 @@ void QtPrinterSurface::paintPicture(PrintPicture picture, double x, double y, do
 
 void QtPrinterSurface::newPage() {
     painter();
-    if (!m_printer->newPage())
+    if (!m_device->newPage())
         fail(QStringLiteral("The printer could not start a new page."));
     m_x = 0;
     m_y = 0;
@@ -189,6 +200,8 @@ void QtPrinterSurface::end() {
         m_painter->end();
     m_painter.reset();
     m_printer.reset();
+    m_pdf.reset();
+    m_device = nullptr;
     m_pdfFile.reset();
     m_x = 0;
     m_y = 0;
@@ -197,8 +210,10 @@ void QtPrinterSurface::end() {
 void QtPrinterSurface::endDoc() {
     bool ended = !m_painter || !m_painter->isActive() || m_painter->end();
     if (ended && m_pdfFile) {
-        m_printer.reset(); // closes the PDF before it is moved into place
+        m_pdf.reset(); // the PDF is complete before it is moved into place
         ended = m_pdfFile->commit();
+        if (!ended)
+            m_fileFailure = m_pdfFile->failure();
     }
     end();
     if (!ended)
@@ -208,6 +223,7 @@ void QtPrinterSurface::endDoc() {
 }
 
 void QtPrinterSurface::killDoc() {
+    // A PDF is abandoned with its temporary file; a printer is told to drop the job.
     if (m_printer && m_painter && m_painter->isActive())
         m_printer->abort();
     end();

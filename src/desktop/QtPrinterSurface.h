@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/AppError.h"
 #include "platform/PrinterSurface.h"
 
 #include <QFont>
 #include <memory>
 
+class QPagedPaintDevice;
 class QPainter;
+class QPdfWriter;
 class QPrinter;
 
 namespace tbx {
@@ -14,8 +17,8 @@ class ReplacingFile;
 
 namespace tbx::desktop {
 
-// The printer surface on a QPrinter: the default printer of the system, or a PDF
-// file. A job starts with the first drawing; sizes are twips on the page.
+// The printer surface on the default printer of the system (a QPrinter), or on a PDF
+// file (a QPdfWriter). A job starts with the first drawing; sizes are twips on the page.
 class QtPrinterSurface final : public PrinterSurface {
 public:
     // Empty: the default printer. Otherwise the job is written to this PDF file.
@@ -43,6 +46,8 @@ public:
     void endDoc() override;
     void killDoc() override;
     std::optional<QString> deviceName() const override;
+    // Why the PDF file could not be written, once a job has failed for that reason.
+    std::optional<AppError> fileFailure() const { return m_fileFailure; }
 
 private:
     // The painter of the running job, starting one when none runs.
@@ -51,6 +56,12 @@ private:
 
     QString m_pdfPath;
     mutable std::unique_ptr<QPrinter> m_printer;
+    // The PDF is written through the temporary file's own device, so that a write
+    // that fails (a full disk) fails the job with its cause.
+    mutable std::unique_ptr<QPdfWriter> m_pdf;
+    mutable QPagedPaintDevice* m_device = nullptr; // the printer or the PDF writer
+    mutable int m_resolution = 0;                  // its dots per inch
+    mutable std::optional<AppError> m_fileFailure;
     mutable std::unique_ptr<QPainter> m_painter;
     mutable std::unique_ptr<ReplacingFile> m_pdfFile; // the PDF being written
     bool m_portrait = true;

@@ -104,6 +104,14 @@ void checkPath(const QString& path, bool creating, bool writing = true) {
         fail(err::PathFileAccess, QStringLiteral("Path/File access error"));
 }
 
+// After a write the disk refused (full, failing), the engine holding a file
+// exclusively keeps its journal, empty, even past the close. A read brings it back to
+// its settled state, in which the close removes the journal as after any other
+// transaction; on a settled connection it costs a look at a page already read.
+void settle(sqlite3* db) {
+    sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+}
+
 // The read-only look met a file whose last transaction was never finished: the
 // engine would have to undo it, which means writing.
 struct UnfinishedTransaction {};
@@ -146,12 +154,12 @@ bool journalHoldsOurPages(const QString& journal) {
     return pageSize == 0 || pageSize == kPageSize; // 0: the file's own
 }
 
-// The engine's locks are record locks that belong to the process: closing any
-// descriptor of the file in this process ends them all, so they alone do not keep a
-// game held while, say, a file dialog lists its folder. The hold is a lock of its own
-// on one byte of the page the engine sets aside for locking (it starts at 1 GiB and
-// never holds data); the engine locks the first 512 bytes of that page, the hold a
-// byte past them, so the two never meet.
+// The engine takes its exclusive lock only once a file is proved, through a read-only
+// connection that holds nothing in between; the hold keeps the file this process's
+// from before the first read to the close. It is a lock of its own on one byte of the
+// page the engine sets aside for locking (it starts at 1 GiB and never holds data);
+// the engine locks the first 512 bytes of that page, the hold a byte past them, so
+// the two never meet.
 constexpr qint64 kHoldByte = 0x40000300;
 
 std::unique_ptr<FileHold> holdFile(const QString& path,
@@ -174,6 +182,7 @@ std::unique_ptr<FileHold> holdFile(const QString& path,
 Database::Database(sqlite3* db, QString path) : m_db(db), m_path(std::move(path)) {}
 
 sqlite3* Database::openHandle(const QString& path, const QString& password, Access access) {
+    keepLocksOnOwnHandle();
     sqlite3* db = nullptr;
     const int flags = access == Access::Look     ? SQLITE_OPEN_READONLY
                       : access == Access::Create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
@@ -205,6 +214,7 @@ sqlite3* Database::openHandle(const QString& path, const QString& password, Acce
             break;
         }
     } catch (...) {
+        settle(db);
         sqlite3_close(db);
         throw;
     }
@@ -278,6 +288,7 @@ void Database::read(const QString& path, const QString& password, const Proof& r
 Database::~Database() {
     if (m_inTransaction)
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    settle(m_db);
     sqlite3_close_v2(m_db);
     // Let go only once the engine has finished with the file.
     m_hold.reset();
@@ -408,7 +419,11 @@ void Database::rollback() {
     if (!m_inTransaction)
         return;
     m_inTransaction = false;
-    exec("ROLLBACK");
+    // A write the disk refused (full, failing) has had the engine undo the transaction
+    // itself already; there is nothing left to roll back.
+    if (!sqlite3_get_autocommit(m_db))
+        exec("ROLLBACK");
+    settle(m_db);
 }
 
 } // namespace tbx

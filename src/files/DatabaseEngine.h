@@ -26,6 +26,9 @@ QByteArray quoted(const QString& identifier);
 // Keys a fresh handle: a new file with the password, an existing one with the key
 // derived from it and the file's salt.
 void applyKey(sqlite3* db, const QString& password, bool creating);
+// Makes the engine's locks on a file last until the engine closes its own handle on
+// it, whatever else in this process opens and closes the file (DatabaseLocks.cpp).
+void keepLocksOnOwnHandle();
 
 class Statement {
 public:

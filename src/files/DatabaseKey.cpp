@@ -39,8 +39,8 @@ int keyRounds() {
 // needs the key for two connections, a Save As for the copy as well: the keys derived
 // last are kept for the life of the process, as the password itself is.
 QByteArray rawKeyFor(sqlite3* db, const QByteArray& password) {
-    // The salt is read through the engine's own handle on the file: closing another
-    // handle on it would end the locks this process holds on the file.
+    // The salt is read through the engine's own handle on the file, the one whose
+    // locks guard it, rather than through a handle opened for the purpose.
     sqlite3_file* file = nullptr;
     if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
         !file->pMethods)

@@ -67,9 +67,7 @@ std::optional<AppError> writeDrawLogCsv(FileSystem& files, const Game& game, con
     const QByteArray csv = drawLogCsv(game.drawLog);
     if (!files.isDir(QFileInfo(path).absolutePath()))
         return AppError(err::PathNotFound, QStringLiteral("Path not found"));
-    if (!files.writeFile(path, csv))
-        return AppError(err::PathFileAccess, QStringLiteral("Path/File access error"));
-    return std::nullopt;
+    return files.writeFile(path, csv).failure;
 }
 
 } // namespace tbx

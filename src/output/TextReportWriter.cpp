@@ -200,9 +200,7 @@ std::optional<AppError> writeTextReport(FileSystem& fs, const Game& game,
         const QByteArray text = textReport(game, options, context);
         if (!fs.isDir(QFileInfo(path).absolutePath()))
             return AppError(err::PathNotFound, QStringLiteral("Path not found"));
-        if (!fs.writeFile(path, text))
-            return AppError(err::PathFileAccess, QStringLiteral("Path/File access error"));
-        return std::nullopt;
+        return fs.writeFile(path, text).failure;
     } catch (const AppError& e) {
         return e;
     }

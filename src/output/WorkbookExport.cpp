@@ -1,5 +1,5 @@
 // Saving a game's workbook: the checks for a workbook a spreadsheet program holds,
-// and the messages of a save that fails.
+// and the messages of a save that fails, which name its cause.
 #include "GameSheet.h"
 
 #include "platform/AppError.h"
@@ -37,15 +37,12 @@ ExportResult exportWorkbook(const Game& game, const OutputOptions& options,
         std::optional<sheet::Sheet> s = gameSheet(game, options, context, progress);
         if (!s)
             return {ExportOutcome::Cancelled, {}};
-        if (fs.exists(path)) {
-            if (fs.exists(lock))
-                return inUse(accessError);
-            fs.clearAttributes(path);
-            if (!fs.removeFile(path))
-                return inUse(accessError);
-        }
+        // A spreadsheet program may have opened the workbook while the sheet was built.
+        if (fs.exists(path) && fs.exists(lock))
+            return inUse(accessError);
+        // The old workbook stays until the new one is complete and takes its name.
         if (const std::optional<AppError> e = sheet::saveWorkbook(*s, path))
-            return e->number == err::PathFileAccess ? inUse(*e) : other(*e);
+            return other(*e);
         return {};
     } catch (const AppError& e) {
         return other(e);

@@ -138,16 +138,66 @@ bool LocalFileSystem::clearAttributes(const QString& path) {
                                            QFileDevice::ReadOwner);
 }
 
-bool LocalFileSystem::copyFile(const QString& from, const QString& to) {
-    return QFile::copy(from, to);
+Written LocalFileSystem::copyFile(const QString& from, const QString& to) {
+    // By hand rather than with QFile::copy, which keeps no cause of a failure.
+    const auto failed = [](int cause) { return Written{AppError::fromSystem(cause)}; };
+    const int in = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return failed(errno);
+    struct stat status {};
+    if (::fstat(in, &status) != 0 || !S_ISREG(status.st_mode)) {
+        const int cause = errno;
+        ::close(in);
+        return failed(S_ISDIR(status.st_mode) ? EISDIR : cause);
+    }
+    const QByteArray target = QFile::encodeName(to);
+    const int out =
+        ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, status.st_mode & 0777);
+    if (out < 0) {
+        const int cause = errno;
+        ::close(in);
+        return failed(cause);
+    }
+    int cause = 0;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(in, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            cause = got < 0 ? errno : 0;
+            break;
+        }
+        for (ssize_t done = 0; done < got && cause == 0;) {
+            const ssize_t put = ::write(out, buffer + done, static_cast<size_t>(got - done));
+            if (put < 0 && errno != EINTR)
+                cause = errno;
+            else if (put > 0)
+                done += put;
+        }
+        if (cause != 0)
+            break;
+    }
+    ::close(in);
+    if (cause == 0 && ::fsync(out) != 0)
+        cause = errno;
+    if (::close(out) != 0 && cause == 0)
+        cause = errno;
+    if (cause != 0) {
+        ::unlink(target.constData());
+        return failed(cause);
+    }
+    return {};
 }
 
 bool LocalFileSystem::removeFile(const QString& path) {
     return QFile::remove(path);
 }
 
-bool LocalFileSystem::replaceFile(const QString& from, const QString& to) {
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+Written LocalFileSystem::replaceFile(const QString& from, const QString& to) {
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        return Written{AppError::fromSystem(errno)};
+    return {};
 }
 
 std::optional<QByteArray> LocalFileSystem::readFile(const QString& path) const {
@@ -176,7 +226,7 @@ std::optional<QByteArray> LocalFileSystem::readFileStart(const QString& path, qi
     return bytes;
 }
 
-bool LocalFileSystem::writeFile(const QString& path, const QByteArray& bytes) {
+Written LocalFileSystem::writeFile(const QString& path, const QByteArray& bytes) {
     return ReplacingFile::write(path, bytes);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AppError.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -33,10 +35,12 @@ public:
     virtual bool canWriteIn(const QString& folder) const = 0;
     // Clears read-only (and the like): the file becomes writable for its owner.
     virtual bool clearAttributes(const QString& path) = 0;
-    virtual bool copyFile(const QString& from, const QString& to) = 0;
+    // Copies a file to a new name (none may be there), with its mode; a copy that
+    // fails is removed and says why.
+    virtual Written copyFile(const QString& from, const QString& to) = 0;
     virtual bool removeFile(const QString& path) = 0;
-    // Moves a file onto `to` in one step, replacing a file there.
-    virtual bool replaceFile(const QString& from, const QString& to) = 0;
+    // Moves a file onto `to` in one step, replacing a file there; a failure says why.
+    virtual Written replaceFile(const QString& from, const QString& to) = 0;
     // A whole file's bytes; nothing when it cannot be read.
     virtual std::optional<QByteArray> readFile(const QString& path) const = 0;
     // The first bytes of a regular file, at most `limit` + 1 of them, so that a caller
@@ -44,8 +48,8 @@ public:
     // no regular file (a folder, a pipe, a device never ends or never answers).
     virtual std::optional<QByteArray> readFileStart(const QString& path, qint64 limit) const = 0;
     // Writes a whole file, replacing it only once the new bytes are all written; a
-    // link at the path is replaced, never written through.
-    virtual bool writeFile(const QString& path, const QByteArray& bytes) = 0;
+    // link at the path is replaced, never written through. A failure says why.
+    virtual Written writeFile(const QString& path, const QByteArray& bytes) = 0;
     virtual bool makeDir(const QString& path) = 0;
     // Makes the folder and any folder above it that is missing. Nothing when the folder
     // is then there and new files can be made in it; else the system's reason, in its
@@ -73,12 +77,12 @@ public:
     bool isReadOnly(const QString& path) const override;
     bool canWriteIn(const QString& folder) const override;
     bool clearAttributes(const QString& path) override;
-    bool copyFile(const QString& from, const QString& to) override;
+    Written copyFile(const QString& from, const QString& to) override;
     bool removeFile(const QString& path) override;
-    bool replaceFile(const QString& from, const QString& to) override;
+    Written replaceFile(const QString& from, const QString& to) override;
     std::optional<QByteArray> readFile(const QString& path) const override;
     std::optional<QByteArray> readFileStart(const QString& path, qint64 limit) const override;
-    bool writeFile(const QString& path, const QByteArray& bytes) override;
+    Written writeFile(const QString& path, const QByteArray& bytes) override;
     bool makeDir(const QString& path) override;
     std::optional<QString> makeWritableFolder(const QString& path) override;
     QStringList list(const QString& dir, const QString& pattern) const override;

@@ -1,10 +1,13 @@
 #include "ReplacingFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,24 +41,36 @@ ReplacingFile::~ReplacingFile() {
     discard();
 }
 
+bool ReplacingFile::fail(int errorCode) {
+    if (!m_failure)
+        m_failure = AppError::fromSystem(errorCode);
+    return false;
+}
+
 bool ReplacingFile::open() {
     const QFileInfo target(m_target);
-    m_file = std::make_unique<QTemporaryFile>(target.absolutePath() + QStringLiteral("/.") +
-                                              target.fileName() + QStringLiteral(".XXXXXX"));
-    m_file->setAutoRemove(false);
-    if (!m_file->open()) {
-        m_file.reset();
-        return false;
-    }
-    m_temporaryPath = m_file->fileName();
+    QByteArray name = QFile::encodeName(target.absolutePath() + QStringLiteral("/.") +
+                                        target.fileName() + QStringLiteral(".XXXXXX"));
+    m_fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (m_fd < 0)
+        return fail(errno);
+    m_temporaryPath = QFile::decodeName(name);
     // The replacement keeps the mode of the file it replaces; a new one (or one that
     // replaces a link) gets the mode any new file would.
     struct stat old {};
-    const QByteArray name = QFile::encodeName(m_target);
-    const mode_t mode = ::lstat(name.constData(), &old) == 0 && S_ISREG(old.st_mode)
+    const QByteArray targetName = QFile::encodeName(m_target);
+    const mode_t mode = ::lstat(targetName.constData(), &old) == 0 && S_ISREG(old.st_mode)
                             ? (old.st_mode & 0777)
                             : newFileMode();
-    ::fchmod(m_file->handle(), mode);
+    ::fchmod(m_fd, mode);
+    // Unbuffered, so that a write that fails says so at once, with its cause.
+    m_file = std::make_unique<QFile>();
+    if (!m_file->open(m_fd, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                      QFileDevice::DontCloseHandle)) {
+        const int cause = errno;
+        discard();
+        return fail(cause);
+    }
     return true;
 }
 
@@ -65,17 +80,28 @@ QFile& ReplacingFile::device() {
 
 bool ReplacingFile::commit() {
     if (!m_file)
-        return false;
-    const bool written = m_file->flush() && ::fsync(m_file->handle()) == 0 &&
-                         m_file->error() == QFileDevice::NoError;
+        return fail(0);
+    if (m_file->error() != QFileDevice::NoError) {
+        // A write through the device failed earlier; the device keeps only its kind.
+        return fail(m_file->error() == QFileDevice::ResourceError ? ENOSPC : EIO);
+    }
     m_file->close();
-    if (!written)
-        return false;
+    m_file.reset();
+    // The data is on the disk before the name points at it, and a disk that fills
+    // up only now says so here rather than after the rename.
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::fsync(fd) != 0) {
+        const int cause = errno;
+        ::close(fd);
+        return fail(cause);
+    }
+    if (::close(fd) != 0)
+        return fail(errno);
     if (std::rename(QFile::encodeName(m_temporaryPath).constData(),
                     QFile::encodeName(m_target).constData()) != 0)
-        return false;
+        return fail(errno);
     m_committed = true;
-    m_file.reset();
     return true;
 }
 
@@ -84,14 +110,24 @@ void ReplacingFile::discard() {
         m_file->close();
         m_file.reset();
     }
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
     if (!m_committed && !m_temporaryPath.isEmpty())
         QFile::remove(m_temporaryPath);
     m_temporaryPath.clear();
 }
 
-bool ReplacingFile::write(const QString& target, const QByteArray& bytes) {
+Written ReplacingFile::write(const QString& target, const QByteArray& bytes) {
     ReplacingFile file(target);
-    return file.open() && file.device().write(bytes) == bytes.size() && file.commit();
+    if (file.open()) {
+        if (file.device().write(bytes) != bytes.size())
+            file.fail(file.device().error() == QFileDevice::ResourceError ? ENOSPC : errno);
+        else
+            file.commit();
+    }
+    return Written{file.failure()};
 }
 
 } // namespace tbx

@@ -6,6 +6,7 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 namespace tbx::sheet {
@@ -270,7 +271,7 @@ QString acceptableSheetName(const QString& name) {
 std::optional<AppError> saveWorkbook(const Sheet& s, const QString& path) {
     ReplacingFile target(path);
     if (!target.open())
-        return AppError(err::PathFileAccess, QStringLiteral("Path/File access error"));
+        return target.failure();
     const QByteArray file = QFile::encodeName(target.temporaryPath());
     lxw_workbook_options options{};
     lxw_workbook* wb = workbook_new_opt(file.constData(), &options);
@@ -355,15 +356,18 @@ std::optional<AppError> saveWorkbook(const Sheet& s, const QString& path) {
     if (s.protectionPassword)
         worksheet_protect(ws, s.protectionPassword->toUtf8().constData(), nullptr);
 
+    // The writer's file errors leave the system's cause in errno, as its own report
+    // of them shows.
+    errno = 0;
     const lxw_error closed = workbook_close(wb);
     if (closed == LXW_ERROR_CREATING_XLSX_FILE || closed == LXW_ERROR_ZIP_FILE_OPERATION ||
         closed == LXW_ERROR_ZIP_CLOSE)
-        return AppError(err::PathFileAccess, QStringLiteral("Path/File access error"));
+        return AppError::fromSystem(errno);
     check(closed);
     if (first != LXW_NO_ERROR)
         return AppError(1004, QString::fromUtf8(lxw_strerror(first)));
     if (!target.commit())
-        return AppError(err::PathFileAccess, QStringLiteral("Path/File access error"));
+        return target.failure();
     return std::nullopt;
 }
 

@@ -1,18 +1,27 @@
 #include "ShownWindow.h"
 #include "support/BoardSetup.h"
 #include "support/Doubles.h"
+#include "support/SqlcipherTool.h"
 
 #include "app/FrmTombolix.h"
 #include "desktop/MainWindow.h"
+#include "desktop/QtDialogs.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QLineEdit>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace tbx::test {
 namespace {
@@ -48,6 +57,17 @@ ProgramRun runProgram(const QString& folder, const QStringList& arguments) {
     return r;
 }
 
+// A game file with Ann on its first line, written and let go by a window of its own.
+void writeGame(TestPlatform& tp, const QString& path) {
+    FrmTombolix writer(tp.platform());
+    writer.onLoad();
+    test::putCell(writer.board, 0, 1, QStringLiteral(" Ann"));
+    writer.board.gameFilePath = path;
+    writer.gameFile.createGameFile();
+    ASSERT_TRUE(writer.gameFile.saveGame());
+    writer.gameFile.closeDatabase();
+}
+
 // The game a window has open stays its own while the window's process opens and closes
 // the file in other ways (a file dialog listing its folder does): the command-line
 // outputs are refused it and the import leaves every byte as it was. Once the window
@@ -60,15 +80,7 @@ TEST(HeldGameCommandTest, TheCommandLineIsRefusedTheGameAWindowHasOpen) {
     QFile::setPermissions(folder + QStringLiteral("/runtime"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QString game = folder + QStringLiteral("/Pool.tbx");
-    {
-        FrmTombolix writer(tp.platform());
-        writer.onLoad();
-        test::putCell(writer.board, 0, 1, QStringLiteral(" Ann"));
-        writer.board.gameFilePath = game;
-        writer.gameFile.createGameFile();
-        ASSERT_TRUE(writer.gameFile.saveGame());
-        writer.gameFile.closeDatabase();
-    }
+    ASSERT_NO_FATAL_FAILURE(writeGame(tp, game));
     const QString csv = folder + QStringLiteral("/players.csv");
     {
         QFile file(csv);
@@ -123,6 +135,74 @@ TEST(HeldGameCommandTest, TheCommandLineIsRefusedTheGameAWindowHasOpen) {
         }
     }
     EXPECT_FALSE(bytesOf(game) == before) << "the import found no way into the game";
+}
+
+// The real file dialog, on the game's folder, learns the kind of each file it lists by
+// reading its start, in the window's own process. The stock sqlcipher tool is still
+// refused the game the window holds afterwards, so nothing it would write can be lost
+// to the window's next save; the window's save lands, and once the window lets go of
+// the game the tool reads it.
+TEST(HeldGameCommandTest, TheStockToolIsRefusedTheGameAfterAFileDialogListedItsFolder) {
+    TestPlatform tp;
+    const QString folder = tp.programFolder();
+    const QString game = folder + QStringLiteral("/Pool.tbx");
+    ASSERT_NO_FATAL_FAILURE(writeGame(tp, game));
+    const QString password = FrmTombolix(tp.platform()).gameFile.gamePassword();
+    tp.commandLine = game;
+    ShownWindow w(tp);
+    ASSERT_EQ(w.form.board.gameFilePath, game);
+
+    // Open, cancelled once the dialog shows the game with its kind.
+    desktop::QtDialogs dialogs;
+    dialogs.owner = &w.window;
+    FileDialogRequest request;
+    request.title = QStringLiteral(" Tombolix  -  Open");
+    request.folder = folder;
+    request.filters = {QStringLiteral("Tombolix Game Files (*.tbx)")};
+    QString kind;
+    // The dialog learns kinds in a thread of its own, which a busy machine may keep waiting.
+    const QDeadlineTimer patience(60000);
+    QObject timers;
+    std::function<void()> look = [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* model = dialog ? dialog->findChild<QFileSystemModel*>() : nullptr;
+        const QModelIndex index = model ? model->index(game) : QModelIndex();
+        if (index.isValid())
+            kind = model->type(index);
+        if (dialog && (!kind.isEmpty() || patience.hasExpired())) {
+            dialog->reject();
+            return;
+        }
+        QTimer::singleShot(20, &timers, look);
+    };
+    QTimer::singleShot(0, &timers, look);
+    EXPECT_EQ(dialogs.openFileDialog(request), std::nullopt);
+    ASSERT_FALSE(kind.isEmpty()) << "the dialog never showed the game's kind";
+
+    const QByteArray before = bytesOf(game);
+    const SqlcipherToolRun tool =
+        runSqlcipherTool(game, password,
+                         QStringLiteral("SELECT count(*) FROM Playerx;\n"
+                                        "UPDATE Playerx SET \"1\" = ' Mallory';"));
+    EXPECT_TRUE(tool.refusedAsLocked()) << tool.output.toStdString();
+    EXPECT_TRUE(bytesOf(game) == before) << "the tool wrote to the game the window holds";
+
+    QTest::keyClick(w.window.nameEdit(), Qt::Key_Down);
+    QTest::keyClicks(w.window.nameEdit(), QStringLiteral("Bob"));
+    QTest::keyClick(w.window.nameEdit(), Qt::Key_Return);
+    QTest::mouseClick(w.window.toolButton(ToolSave), Qt::LeftButton);
+    ASSERT_TRUE(tp.dialogs.messages.empty()) << tp.dialogs.messages[0].text.toStdString();
+    EXPECT_TRUE(
+        runSqlcipherTool(game, password, QStringLiteral("SELECT 1 FROM Miscx;")).refusedAsLocked())
+        << "the save let go of the game";
+
+    QTest::mouseClick(w.window.toolButton(ToolNewGame), Qt::LeftButton);
+    ASSERT_TRUE(w.form.board.gameFilePath.isEmpty());
+    const SqlcipherToolRun after =
+        runSqlcipherTool(game, password,
+                         QStringLiteral("SELECT group_concat(trim(\"1\"), ',') FROM Playerx "
+                                        "WHERE trim(\"1\") <> '';"));
+    EXPECT_EQ(after.output.trimmed(), QStringLiteral("Ann,Bob")) << after.output.toStdString();
 }
 
 } // namespace

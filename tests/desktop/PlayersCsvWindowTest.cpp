@@ -197,7 +197,7 @@ TEST(PlayersCsvWindowTest, ExportWritesTheTypeChosenInTheDialog) {
     ShownWindow w(Platform{dialogs, base.eventLoop, base.clock, base.random, base.settings,
                            base.files, base.shell, base.sound, base.screen, base.help, base.printer,
                            base.programFolder, base.commandLine, base.executablePath,
-                           base.dataFolder});
+                           base.dataFolder, base.userDataFolder});
     dialogs.qt.owner = &w.window;
     w.form.board.lineAt(0).name = QStringLiteral("0042");
     w.form.board.paintRow(0);

@@ -205,7 +205,7 @@ TEST_F(PrintPdfCommandTest, WritesTheReportOrRefusesWithAMessageAndNeverChangesT
         {.what = "an output that is a folder",
          .game = pool,
          .pdf = path(QStringLiteral("games")),
-         .error = "could not be written"},
+         .error = "games: cannot be written (75 Path/File access error: Is a directory)"},
         {.what = "the game named as the output",
          .game = pool,
          .pdf = game(),

@@ -1,5 +1,6 @@
 #include "FileCommandsFixture.h"
 #include "support/FileHolder.h"
+#include "support/SqlcipherTool.h"
 
 #include <QDir>
 #include <QFile>
@@ -144,9 +145,10 @@ TEST_F(FileCommandsTest, SaveAsOntoAHardLinkOfTheOpenGameIsNoFileInUse) {
 
 // The window's hold on its game is its own: whatever else this process does with the
 // file meanwhile — reading it, copying it, sniffing its kind as a file dialog listing
-// the folder does — another program is still refused it, and the window's saves go on
-// landing in it. The hold goes with the game into the file a Save As makes, and once
-// the window lets go another program gets the file.
+// the folder does — another program is still refused it, be it another Tombolix or
+// the stock sqlcipher tool, and the window's saves go on landing in it. The hold goes
+// with the game into the file a Save As makes, and once the window lets go another
+// program gets the file.
 TEST_F(FileCommandsTest, TheOpenGameStaysHeldWhateverElseThisProcessDoesWithIt) {
     enum class How { Opened, SavedAsCopy, SavedAsNewOverAFile };
     struct Case {
@@ -194,17 +196,28 @@ TEST_F(FileCommandsTest, TheOpenGameStaysHeldWhateverElseThisProcessDoesWithIt) 
                       std::string::npos)
                 << another.output();
         }
+        const SqlcipherToolRun tool =
+            runSqlcipherTool(game, kGamePassword,
+                             QStringLiteral("SELECT count(*) FROM Playerx;\n"
+                                            "UPDATE Playerx SET \"1\" = ' Mallory';"));
+        EXPECT_TRUE(tool.refusedAsLocked()) << tool.output.toStdString();
         EXPECT_TRUE(bytesOf(game) == before) << "the refused program wrote to the game";
 
         changeFirstName(QStringLiteral("Zoe"));
         menu(FilesSave);
         EXPECT_EQ(messageTexts(), QStringList());
         EXPECT_FALSE(board().gameDirty);
+        EXPECT_TRUE(runSqlcipherTool(game, kGamePassword, QStringLiteral("SELECT 1 FROM Miscx;"))
+                        .refusedAsLocked())
+            << "the save let go of the game";
         form().gameFile.closeDatabase();
         FileHolder another(game);
         EXPECT_TRUE(another.holding()) << another.output();
         EXPECT_TRUE(another.release());
         EXPECT_EQ(firstLineIn(game), QStringLiteral("Zoe | 1 2"));
+        const SqlcipherToolRun after = runSqlcipherTool(
+            game, kGamePassword, QStringLiteral("SELECT trim(\"1\") FROM Playerx LIMIT 1;"));
+        EXPECT_EQ(after.output.trimmed(), QStringLiteral("Zoe")) << "the game, let go";
         board().gameFilePath.clear();
         board().gameDirty = false;
     }

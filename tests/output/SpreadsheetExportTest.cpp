@@ -269,13 +269,15 @@ TEST_F(SpreadsheetExportTest, FailuresAreReportedAndNothingIsSaved) {
     EXPECT_EQ(tp.dialogs.messages[0].icon, MsgIcon::Warning);
     ASSERT_TRUE(QFile::remove(lock));
 
-    // A workbook in the way that cannot be deleted: here, a folder holding a file.
+    // A folder in the workbook's place is no workbook another program holds; it is
+    // left as it was.
     QDir().mkpath(sheetPath() + QStringLiteral("/inside"));
     EXPECT_FALSE(exporter.createInGameFolder({}, quiet));
     ASSERT_EQ(tp.dialogs.messages.size(), 2u);
     EXPECT_EQ(tp.dialogs.messages[1].text,
-              QStringLiteral("75 Path/File access error\n\nThe file '") + sheetPath() +
-                  QStringLiteral("' is in use by another program."));
+              QStringLiteral("75 Path/File access error: Is a directory\n\n"
+                             "Error creating Spreadsheet."));
+    EXPECT_TRUE(QFileInfo(sheetPath() + QStringLiteral("/inside")).isDir());
     QDir(sheetPath()).removeRecursively();
 
     // An existing workbook is replaced.

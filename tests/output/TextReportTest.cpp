@@ -282,7 +282,8 @@ TEST_F(TextReportTest, AReportThatCannotBeWrittenIsReported) {
     EXPECT_FALSE(TextReport(form()).printToFile({}));
     ASSERT_EQ(tp.dialogs.messages.size(), 1u);
     const MessageCall& m = tp.dialogs.messages[0];
-    EXPECT_EQ(m.text, QStringLiteral("Error Creating File! (75)\n\nPath/File access error"));
+    EXPECT_EQ(m.text, QStringLiteral("Error Creating File! (75)\n\n"
+                                     "Path/File access error: Is a directory"));
     EXPECT_EQ(m.title, QStringLiteral("Tombolix"));
     EXPECT_EQ(m.icon, MsgIcon::Warning);
     EXPECT_TRUE(tp.shell.opened.isEmpty());

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+
 QT_BEGIN_NAMESPACE
 void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
@@ -128,17 +130,26 @@ bool FakeFileSystem::sameVolume(const QString& a, const QString& b) const {
     return !volumeOf(a).isEmpty() || LocalFileSystem::sameVolume(a, b);
 }
 
-bool FakeFileSystem::copyFile(const QString& from, const QString& to) {
-    return !refusedTargets.contains(to) && LocalFileSystem::copyFile(from, to);
+namespace {
+
+Written refused() {
+    return Written{AppError(err::PathFileAccess, QStringLiteral("Path/File access error"))};
 }
 
-bool FakeFileSystem::replaceFile(const QString& from, const QString& to) {
-    return !refusedTargets.contains(to) && LocalFileSystem::replaceFile(from, to);
+} // namespace
+
+Written FakeFileSystem::copyFile(const QString& from, const QString& to) {
+    return refusedTargets.contains(to) ? refused() : LocalFileSystem::copyFile(from, to);
 }
 
-bool FakeFileSystem::writeFile(const QString& path, const QByteArray& bytes) {
-    return !refusedTargets.contains(path) && !isInReadOnlyFolder(path) &&
-           LocalFileSystem::writeFile(path, bytes);
+Written FakeFileSystem::replaceFile(const QString& from, const QString& to) {
+    return refusedTargets.contains(to) ? refused() : LocalFileSystem::replaceFile(from, to);
+}
+
+Written FakeFileSystem::writeFile(const QString& path, const QByteArray& bytes) {
+    if (isInReadOnlyFolder(path))
+        return Written{AppError::fromSystem(EACCES)};
+    return refusedTargets.contains(path) ? refused() : LocalFileSystem::writeFile(path, bytes);
 }
 
 bool FakeFileSystem::makeDir(const QString& path) {

@@ -103,9 +103,9 @@ public:
     bool volumeReady(const QString& path) const override;
     bool canWriteIn(const QString& folder) const override;
     bool sameVolume(const QString& a, const QString& b) const override;
-    bool copyFile(const QString& from, const QString& to) override;
-    bool replaceFile(const QString& from, const QString& to) override;
-    bool writeFile(const QString& path, const QByteArray& bytes) override;
+    Written copyFile(const QString& from, const QString& to) override;
+    Written replaceFile(const QString& from, const QString& to) override;
+    Written writeFile(const QString& path, const QByteArray& bytes) override;
     bool makeDir(const QString& path) override;
     std::optional<QString> makeWritableFolder(const QString& path) override;
     std::map<QString, DriveType> driveTypes; // longest matching prefix wins

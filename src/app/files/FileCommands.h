@@ -80,8 +80,9 @@ public:
     QString saveFailureText(const AppError& e) const;
     // The message for a game file that another program holds open.
     static QString inUseText(const QString& path);
-    // The message when a file chosen with Save As could not be replaced.
-    QString replaceFailureText(const QString& path) const;
+    // The message when a file chosen with Save As could not be replaced, with the
+    // number of its cause.
+    QString replaceFailureText(const QString& path, const AppError& e) const;
     // Raises AppError when the open game file can no longer be written where it was
     // opened: gone (53), its folder gone (76), or read-only (75).
     void checkGameFileStillThere() const;

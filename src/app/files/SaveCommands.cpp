@@ -102,13 +102,15 @@ bool FileCommands::saveAsCopy(const QString& path) {
         b.gameFilePath.clear();
         return saveAsNew(path);
     }
-    const bool copied = fs.copyFile(old, building);
-    if (copied)
+    Written moved = fs.copyFile(old, building);
+    if (moved) {
         fs.clearAttributes(building);
-    if (!copied || !fs.replaceFile(building, path)) {
+        moved = fs.replaceFile(building, path);
+    }
+    if (!moved) {
         fs.removeFile(building);
         f.gameFile.openGameDatabase(old);
-        f.message(replaceFailureText(path), MsgIcon::Warning);
+        f.message(replaceFailureText(path, *moved.failure), MsgIcon::Warning);
         return false;
     }
 
@@ -156,10 +158,11 @@ bool FileCommands::saveAsNew(const QString& path) {
     bool saved = saveOpenGame();
     if (replacing) {
         f.gameFile.closeDatabase();
-        if (!saved || !fs.replaceFile(target, path)) {
+        const Written moved = saved ? fs.replaceFile(target, path) : Written{};
+        if (!saved || !moved) {
             fs.removeFile(target);
             if (saved)
-                f.message(replaceFailureText(path), MsgIcon::Warning);
+                f.message(replaceFailureText(path, *moved.failure), MsgIcon::Warning);
             showNoFile();
             return false;
         }
@@ -291,10 +294,9 @@ bool FileCommands::refuseHeldFile(const QString& path) {
     return true;
 }
 
-QString FileCommands::replaceFailureText(const QString& path) const {
-    return QStringLiteral("Unable to save this game.  ") + QString::number(err::PathFileAccess) +
-           twoLines() + path + LF +
-           QStringLiteral("The file could not be written; it is left as it was.");
+QString FileCommands::replaceFailureText(const QString& path, const AppError& e) const {
+    return QStringLiteral("Unable to save this game.  ") + QString::number(e.number) + twoLines() +
+           path + LF + QStringLiteral("The file could not be written; it is left as it was.");
 }
 
 } // namespace tbx
