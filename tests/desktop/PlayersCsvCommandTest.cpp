@@ -1,3 +1,4 @@
+#include "ProgramRun.h"
 #include "files/Database.h"
 #include "files/GameStore.h"
 #include "game/PlayersCsv.h"
@@ -67,28 +68,13 @@ protected:
         return file.fileName();
     }
 
-    struct Run {
-        int exitCode = -1;
-        QString errors;
-    };
+    using Run = ProgramRun;
     Run run(const QStringList& arguments) const {
-        QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), path("config"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), path("runtime"));
         env.remove(QStringLiteral("DISPLAY"));
-        p.setProcessEnvironment(env);
-        p.setWorkingDirectory(path("games"));
-        p.start(QStringLiteral(TOMBOLIX_EXECUTABLE), arguments);
-        if (!p.waitForFinished(60000)) {
-            p.kill();
-            p.waitForFinished();
-            ADD_FAILURE() << "the program did not finish";
-        }
-        Run r;
-        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        r.errors = QString::fromLocal8Bit(p.readAllStandardError());
-        return r;
+        return runProgram(QStringLiteral(TOMBOLIX_EXECUTABLE), arguments, env, path("games"));
     }
 
     QTemporaryDir folder;

@@ -1,3 +1,4 @@
+#include "ProgramRun.h"
 #include "support/BoardSetup.h"
 #include "support/Doubles.h"
 
@@ -108,29 +109,15 @@ protected:
     static QString program() { return path(QStringLiteral("tombolix")); }
     static QString game() { return path(QStringLiteral("games/Pool.tbx")); }
 
-    struct Run {
-        int exitCode = -1;
-        QString errors;
-    };
+    using Run = ProgramRun;
     static Run run(const QStringList& arguments,
                    const QString& output = QStringLiteral("--print-pdf")) {
-        QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), path(QStringLiteral("runtime")));
-        p.setProcessEnvironment(env);
-        p.setWorkingDirectory(path(QStringLiteral("games")));
-        p.start(program(), QStringList{output} + arguments);
-        if (!p.waitForFinished(60000)) {
-            p.kill();
-            p.waitForFinished();
-            ADD_FAILURE() << "the program did not finish";
-        }
-        Run r;
-        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        r.errors = QString::fromLocal8Bit(p.readAllStandardError());
-        return r;
+        return runProgram(program(), QStringList{output} + arguments, env,
+                          path(QStringLiteral("games")));
     }
 
     static QString textOf(const QString& pdf) {

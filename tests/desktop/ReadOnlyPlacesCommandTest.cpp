@@ -1,3 +1,4 @@
+#include "ProgramRun.h"
 #include "files/Database.h"
 #include "files/GameStore.h"
 
@@ -130,14 +131,10 @@ protected:
     static QString program() { return path("program/tombolix"); }
     static QString game() { return path("games/Pool.tbx"); }
 
-    struct Run {
-        int exitCode = -1;
-        QString errors;
-    };
+    using Run = ProgramRun;
     // The installed program, run as a user who may not write where it is installed, or
     // as this process's user.
     static Run run(const QStringList& arguments, bool asOrdinaryUser = true) {
-        QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("HOME"), path("home"));
@@ -145,20 +142,9 @@ protected:
         env.insert(QStringLiteral("XDG_DATA_HOME"), path("home/data"));
         env.insert(QStringLiteral("XDG_CACHE_HOME"), path("home/cache"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), path("home/runtime"));
-        p.setProcessEnvironment(env);
-        p.setWorkingDirectory(path("out"));
         const QStringList command =
             (asOrdinaryUser ? asUser : QStringList()) + QStringList{program()} + arguments;
-        p.start(command.first(), command.mid(1));
-        if (!p.waitForFinished(60000)) {
-            p.kill();
-            p.waitForFinished();
-            ADD_FAILURE() << "the program did not finish";
-        }
-        Run r;
-        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        r.errors = QString::fromLocal8Bit(p.readAllStandardError());
-        return r;
+        return runProgram(command.first(), command.mid(1), env, path("out"));
     }
 
     static QString textOf(const QString& pdf) {

@@ -1,3 +1,4 @@
+#include "ProgramRun.h"
 #include "support/BoardSetup.h"
 #include "support/Doubles.h"
 #include "support/SmallDisk.h"
@@ -50,28 +51,13 @@ protected:
     QString path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
     QString game() const { return path("Pool.tbx"); }
 
-    struct Run {
-        int exitCode = -1;
-        QString errors;
-    };
+    using Run = ProgramRun;
     Run run(const QStringList& arguments) const {
-        QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), path("config"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), path("runtime"));
-        p.setProcessEnvironment(env);
-        p.setWorkingDirectory(folder.path());
-        p.start(path("tombolix"), arguments);
-        if (!p.waitForFinished(60000)) {
-            p.kill();
-            p.waitForFinished();
-            ADD_FAILURE() << "the program did not finish";
-        }
-        Run r;
-        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        r.errors = QString::fromLocal8Bit(p.readAllStandardError());
-        return r;
+        return runProgram(path("tombolix"), arguments, env, folder.path());
     }
 
     QTemporaryDir folder;
