@@ -1,4 +1,4 @@
-#include "files/GameFileFixture.h"
+#include "app/files/GameFileFixture.h"
 #include "game/PlayersCsv.h"
 
 #include <gtest/gtest.h>
