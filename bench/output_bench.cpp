@@ -1,7 +1,7 @@
 #include "BenchGame.h"
 
+#include "app/print/PrintToFile.h"
 #include "app/print/SpreadsheetExport.h"
-#include "app/print/TextReport.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,7 +35,7 @@ struct OutputGame : BenchGame {
 
 void BM_TextReport(benchmark::State& state) {
     OutputGame g;
-    tbx::TextReport report(g.form);
+    tbx::PrintToFile report(g.form);
     const QString path = g.tp.programFolder() + QStringLiteral("/Largest/Largest Report.txt");
     for (auto _ : state) {
         const std::optional<tbx::AppError> failure = report.writeTextReport(g.options, path);

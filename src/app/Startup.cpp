@@ -1,7 +1,7 @@
 #include "Startup.h"
 
 #include "FrmTombolix.h"
-#include "app/files/FileCommands.h"
+#include "app/document/FileCommands.h"
 #include "game/GameFiles.h"
 #include "platform/AppError.h"
 #include "platform/EventLoop.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/files/PlayersFile.h"
+#include "app/document/PlayersFile.h"
 
 #include <QDialog>
 

@@ -2,7 +2,7 @@
 
 #include "BoardInvariants.h"
 #include "app/FrmTombolix.h"
-#include "app/files/GameFile.h"
+#include "app/document/GameFile.h"
 #include "files/Database.h"
 #include "platform/AppError.h"
 

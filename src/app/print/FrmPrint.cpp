@@ -2,9 +2,9 @@
 #include "FrmPrintTexts.h"
 
 #include "app/FrmTombolix.h"
-#include "app/files/FileCommands.h"
+#include "app/document/FileCommands.h"
+#include "app/print/PrintToFile.h"
 #include "app/print/SpreadsheetExport.h"
-#include "app/print/TextReport.h"
 #include "game/GameFiles.h"
 #include "game/TextValue.h"
 #include "platform/EventLoop.h"

@@ -4,9 +4,9 @@
 #include "FrmPrintTexts.h"
 
 #include "app/FrmTombolix.h"
-#include "app/files/FileCommands.h"
+#include "app/document/FileCommands.h"
+#include "app/print/PrintToFile.h"
 #include "app/print/SpreadsheetExport.h"
-#include "app/print/TextReport.h"
 #include "game/TextValue.h"
 #include "platform/EventLoop.h"
 #include "platform/FileSystem.h"
@@ -136,7 +136,7 @@ void FrmPrint::printToFile() {
         return;
     // The dialog stays disabled while the report is written, and goes away after it.
     enabled = false;
-    TextReport(f).printToFile(outputOptions());
+    PrintToFile(f).printToFile(outputOptions());
     close();
 }
 

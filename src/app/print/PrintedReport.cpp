@@ -1,6 +1,6 @@
 #include "PrintedReport.h"
 
-#include "TextReport.h"
+#include "PrintToFile.h"
 #include "app/FrmTombolix.h"
 #include "platform/AppError.h"
 #include "platform/EventLoop.h"
@@ -55,7 +55,7 @@ void PrintedReport::printGame() {
     Board& b = f.board;
     const Game game = b.shownGame();
     const PrintJob printJob = job();
-    const ReportContext context = TextReport(f).context(printJob.options);
+    const ReportContext context = PrintToFile(f).context(printJob.options);
     DialogPageProgress progress(f);
     ReportPrinter printer(game, printJob, context, p, f.platform.files, progress);
     try {

@@ -1,6 +1,6 @@
 #include "SpreadsheetExport.h"
 
-#include "TextReport.h"
+#include "PrintToFile.h"
 #include "app/FrmTombolix.h"
 #include "game/GameFiles.h"
 #include "platform/AppError.h"
@@ -15,7 +15,7 @@ bool SpreadsheetExport::checkAvailability() {
 }
 
 SheetContext SpreadsheetExport::context(const OutputOptions& options) {
-    return SheetContext{TextReport(f).context(options), f.platform.files,
+    return SheetContext{PrintToFile(f).context(options), f.platform.files,
                         f.fileCommands.outputsFolder(), f.settings.sheetPassword()};
 }
 

@@ -1,6 +1,6 @@
 #include "PrintFixture.h"
 
-#include "app/files/FileCommands.h"
+#include "app/document/FileCommands.h"
 #include "game/GameFiles.h"
 #include "output/CommentLines.h"
 

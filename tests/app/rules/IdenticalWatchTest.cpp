@@ -1,4 +1,4 @@
-#include "app/files/GameFileFixture.h"
+#include "app/document/GameFileFixture.h"
 #include "game/PlayersCsv.h"
 
 #include <gtest/gtest.h>

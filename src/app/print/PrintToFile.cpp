@@ -1,4 +1,4 @@
-#include "TextReport.h"
+#include "PrintToFile.h"
 
 #include "app/FrmTombolix.h"
 #include "game/GameFiles.h"
@@ -10,19 +10,19 @@
 
 namespace tbx {
 
-QString TextReport::failureText(const AppError& e) {
+QString PrintToFile::failureText(const AppError& e) {
     return QStringLiteral("Error Creating File! (") + QString::number(e.number) +
            QStringLiteral(")\n\n") + e.description;
 }
 
-QString TextReport::reportPath() {
+QString PrintToFile::reportPath() {
     if (f.board.gameFilePath.isEmpty())
         throw AppError(err::PathNotFound, QStringLiteral("Path not found"));
     return f.fileCommands.requireGameFolder() + QLatin1Char('/') +
            gamefiles::textReportFileName(f.board.gameName.trimmed());
 }
 
-ReportContext TextReport::context(const OutputOptions& options) {
+ReportContext PrintToFile::context(const OutputOptions& options) {
     ReportContext context{f.platform.clock.today(), f.calendar.locale, std::nullopt};
     if (options.comments) {
         if (const std::optional<QString> folder = f.fileCommands.prepareGameFolder()) {
@@ -35,19 +35,19 @@ ReportContext TextReport::context(const OutputOptions& options) {
     return context;
 }
 
-QByteArray TextReport::reportText(const OutputOptions& options) {
+QByteArray PrintToFile::reportText(const OutputOptions& options) {
     f.board.weeksText = f.calendar.countWeeks();
     return textReport(f.board.shownGame(), options, context(options));
 }
 
-std::optional<AppError> TextReport::writeTextReport(const OutputOptions& options,
-                                                    const QString& path) {
+std::optional<AppError> PrintToFile::writeTextReport(const OutputOptions& options,
+                                                     const QString& path) {
     f.board.weeksText = f.calendar.countWeeks();
     return tbx::writeTextReport(f.platform.files, f.board.shownGame(), options, context(options),
                                 path);
 }
 
-bool TextReport::printToFile(const OutputOptions& options) {
+bool PrintToFile::printToFile(const OutputOptions& options) {
     Board& b = f.board;
     if (b.gameFilePath.isEmpty())
         return false;
@@ -76,7 +76,7 @@ bool TextReport::printToFile(const OutputOptions& options) {
     return true;
 }
 
-void TextReport::openOutputFile(OutputKind kind) {
+void PrintToFile::openOutputFile(OutputKind kind) {
     const Board& b = f.board;
     if (!b.gameFilePath.isEmpty()) {
         if (const std::optional<QString> folder = f.fileCommands.prepareGameFolder()) {

@@ -13,9 +13,9 @@ enum class OutputKind { TextReport = 0, Spreadsheet = 1 };
 
 // The text report of the open game (see textReport): Print to File, and the Files
 // submenu that opens the reports kept in the game's folder.
-class TextReport {
+class PrintToFile {
 public:
-    explicit TextReport(FrmTombolix& form) : f(form) {}
+    explicit PrintToFile(FrmTombolix& form) : f(form) {}
 
     // The whole report. Refreshes the weeks text of the information bar. Throws
     // AppError when the comments file cannot be read.

@@ -1,8 +1,8 @@
 #include "FileCommands.h"
 
 #include "app/FrmTombolix.h"
+#include "app/print/PrintToFile.h"
 #include "app/print/SpreadsheetExport.h"
-#include "app/print/TextReport.h"
 #include "game/GameFiles.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
@@ -295,7 +295,7 @@ void FileCommands::comments() {
                                                         QStringLiteral(" could not be written."));
             f.platform.shell.openDocument(path);
         } catch (const AppError& e) {
-            f.message(TextReport::failureText(e), MsgIcon::Warning);
+            f.message(PrintToFile::failureText(e), MsgIcon::Warning);
         }
     }
     endCommand();
@@ -310,11 +310,11 @@ void FileCommands::spreadsheet() {
 }
 
 void FileCommands::openTextReportFile() {
-    TextReport(f).openOutputFile(OutputKind::TextReport);
+    PrintToFile(f).openOutputFile(OutputKind::TextReport);
 }
 
 void FileCommands::openSpreadsheetFile() {
-    TextReport(f).openOutputFile(OutputKind::Spreadsheet);
+    PrintToFile(f).openOutputFile(OutputKind::Spreadsheet);
 }
 
 void FileCommands::clearDrawnNumbers() {
