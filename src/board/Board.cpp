@@ -1,6 +1,7 @@
 #include "Board.h"
 
 #include "game/TextValue.h"
+#include "platform/AppError.h"
 
 #include <algorithm>
 
@@ -9,6 +10,7 @@
 namespace tbx {
 
 namespace {
+constexpr int kInvalidValue = 380;
 constexpr int kNumColWidth = 500;
 constexpr int kNumRowHeight = 370;
 constexpr int kPlayerRowHeight = 250;
@@ -31,51 +33,50 @@ Board::Board(Colour windowBackground)
     GridData.rect = {300, 1815, 9000 + 1890, 6210};
 }
 
-const Game& Board::game() const {
-    toGameOrder();
-    return m_game;
+namespace {
+int wrapped(int value, int rows) {
+    return rows == 0 ? 0 : ((value % rows) + rows) % rows;
 }
-
-Game& Board::game() {
-    toGameOrder();
-    return m_game;
-}
-
-void Board::toGameOrder() const {
-    const int rows = m_game.lineCount();
-    if (rows == 0)
-        return;
-    const int offset = scrollOffset() % rows;
-    if (offset == m_offset)
-        return;
-    // Each grid row keeps its line: it moves from (r + m_offset) to (r + offset).
-    const int shift = ((m_offset - offset) % rows + rows) % rows;
-    std::rotate(m_game.lines.begin(), m_game.lines.begin() + shift, m_game.lines.end());
-    m_offset = offset;
-}
-
-void Board::toGridOrder() {
-    const int rows = m_game.lineCount();
-    if (rows > 0 && m_offset % rows != 0)
-        std::rotate(m_game.lines.begin(), m_game.lines.begin() + m_offset % rows,
-                    m_game.lines.end());
-    m_offset = 0;
-}
+} // namespace
 
 const PlayerLine& Board::lineAt(int gridRow) const {
-    const int rows = m_game.lineCount();
-    return m_game.lines[static_cast<size_t>((gridRow + m_offset) % rows)];
+    return m_game.lines[static_cast<size_t>(wrapped(gridRow + m_top, m_game.lineCount()))];
 }
 
 PlayerLine& Board::lineAt(int gridRow) {
-    const int rows = m_game.lineCount();
-    return m_game.lines[static_cast<size_t>((gridRow + m_offset) % rows)];
+    return m_game.lines[static_cast<size_t>(wrapped(gridRow + m_top, m_game.lineCount()))];
 }
 
 int Board::rowOf(int position) const {
-    toGameOrder();
+    return wrapped(position - m_top, m_game.lineCount());
+}
+
+void Board::followScroll() {
     const int rows = m_game.lineCount();
-    return ((position - m_offset) % rows + rows) % rows;
+    const int top = wrapped(scrollOffset(), rows);
+    if (top == m_top)
+        return;
+    // Grid row r keeps its line: the line at m_top + r goes to top + r.
+    auto first = m_game.lines.begin();
+    std::rotate(first, first + wrapped(m_top - top, rows), m_game.lines.end());
+    m_top = top;
+}
+
+void Board::takeRowOrder(const std::vector<int>& order) {
+    const int before = m_game.lineCount();
+    const int after = static_cast<int>(order.size());
+    const int top = wrapped(scrollOffset(), after);
+    std::vector<PlayerLine> lines(static_cast<size_t>(after));
+    for (int i = 0; i < after; ++i) {
+        PlayerLine& line = lines[static_cast<size_t>(wrapped(i + top, after))];
+        const int from = order[static_cast<size_t>(i)];
+        if (from < 0)
+            line.picks.resize(static_cast<size_t>(playerColumns()));
+        else
+            line = std::move(m_game.lines[static_cast<size_t>(wrapped(from + m_top, before))]);
+    }
+    m_game.lines = std::move(lines);
+    m_top = top;
 }
 
 bool Board::isOutOfGame(const Grid& grid, int row, int col) const {
@@ -117,22 +118,16 @@ Game Board::shownGame() const {
 }
 
 std::vector<int> Board::gameOrderRows() const {
-    const int rows = GridData.rows();
+    const int rows = m_game.lineCount();
     std::vector<int> order;
     order.reserve(static_cast<size_t>(rows));
-    if (rows == 0)
-        return order;
-    const int k = scrollOffset() % rows;
-    for (int r = rows - k; r < rows; ++r)
-        order.push_back(r);
-    for (int r = 0; r < rows - k; ++r)
-        order.push_back(r);
+    for (int p = 0; p < rows; ++p)
+        order.push_back(rowOf(p));
     return order;
 }
 
 int Board::gamePosition(int gridRow) const {
-    const int rows = GridData.rows();
-    return rows == 0 ? 0 : (gridRow + scrollOffset()) % rows;
+    return wrapped(gridRow + m_top, m_game.lineCount());
 }
 
 int Board::scrollMax() const {
@@ -171,48 +166,69 @@ void Board::clearLinePicks(int row) {
     paintRow(row);
 }
 
+namespace {
+// The grid rows 0..rows-1, in order.
+std::vector<int> rowsInOrder(int rows) {
+    std::vector<int> order(static_cast<size_t>(rows));
+    for (int r = 0; r < rows; ++r)
+        order[static_cast<size_t>(r)] = r;
+    return order;
+}
+} // namespace
+
 void Board::moveRow(int row, int position) {
     ++m_lineOrder;
     GridData.setRowPosition(row, position);
-    toGridOrder();
-    auto first = m_game.lines.begin();
-    if (row < position)
-        std::rotate(first + row, first + row + 1, first + position + 1);
-    else if (position < row)
-        std::rotate(first + position, first + row, first + row + 1);
+    const int rows = m_game.lineCount();
+    const int lo = std::min(row, position);
+    const int hi = std::max(row, position);
+    const int first = gamePosition(lo);
+    if (row != position && first + (hi - lo) < rows) {
+        // The rows between hold neighbouring lines of the game: turn just those.
+        auto at = m_game.lines.begin() + first;
+        if (row < position)
+            std::rotate(at, at + 1, at + (hi - lo) + 1);
+        else
+            std::rotate(at, at + (hi - lo), at + (hi - lo) + 1);
+        followScroll();
+        return;
+    }
+    std::vector<int> order = rowsInOrder(rows);
+    order.erase(order.begin() + row);
+    order.insert(order.begin() + position, row);
+    takeRowOrder(order);
 }
 
 void Board::moveRowsToTop(const std::vector<int>& rows) {
     ++m_lineOrder;
     for (int row : rows)
         GridData.setRowPosition(row, 0);
-    toGridOrder();
-    std::vector<PlayerLine> moved;
-    moved.reserve(m_game.lines.size());
-    std::vector<bool> taken(m_game.lines.size(), false);
+    const int count = m_game.lineCount();
+    std::vector<int> order;
+    order.reserve(static_cast<size_t>(count));
+    std::vector<bool> taken(static_cast<size_t>(count), false);
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
-        moved.push_back(std::move(m_game.lines[static_cast<size_t>(*it)]));
+        order.push_back(*it);
         taken[static_cast<size_t>(*it)] = true;
     }
-    for (size_t i = 0; i < m_game.lines.size(); ++i) {
-        if (!taken[i])
-            moved.push_back(std::move(m_game.lines[i]));
+    for (int r = 0; r < count; ++r) {
+        if (!taken[static_cast<size_t>(r)])
+            order.push_back(r);
     }
-    m_game.lines = std::move(moved);
+    takeRowOrder(order);
 }
 
 void Board::rotateRows(int count) {
     GridData.rotateRows(count);
-    const int rows = m_game.lineCount();
-    if (rows > 0)
-        m_offset = ((m_offset + count) % rows + rows) % rows;
+    m_top = wrapped(m_top + count, m_game.lineCount());
 }
 
 void Board::removeRow(int row) {
     ++m_lineOrder;
     GridData.removeItem(row);
-    toGridOrder();
-    m_game.lines.erase(m_game.lines.begin() + row);
+    std::vector<int> order = rowsInOrder(m_game.lineCount());
+    order.erase(order.begin() + row);
+    takeRowOrder(order);
 }
 
 void Board::sortRows(int first, int last, int col, int mode) {
@@ -220,26 +236,61 @@ void Board::sortRows(int first, int last, int col, int mode) {
     GridData.setRow(first);
     GridData.setRowSel(last);
     GridData.setCol(col);
-    const std::vector<size_t> order = GridData.sort(mode);
-    toGridOrder();
-    std::vector<PlayerLine> sorted;
-    sorted.reserve(order.size());
-    for (size_t i : order)
-        sorted.push_back(std::move(m_game.lines[static_cast<size_t>(first) + i]));
-    std::move(sorted.begin(), sorted.end(), m_game.lines.begin() + first);
+    if (m_game.lineCount() == 0)
+        return;
+    if (col > 1 || mode < SortNumericAscending || mode > SortTextDescending)
+        throw AppError(kInvalidValue, QStringLiteral("Invalid property value"));
+    const int lo = std::min(first, last);
+    const int hi = std::max(first, last);
+    const auto count = static_cast<size_t>(hi - lo + 1);
+    // The keys are what the count and name cells show: the matches (none counts as
+    // 0), and the name after one space (nothing for a line without a player).
+    std::vector<size_t> order(count);
+    for (size_t i = 0; i < count; ++i)
+        order[i] = i;
+    auto line = [&](size_t i) -> const PlayerLine& { return lineAt(lo + static_cast<int>(i)); };
+    if (mode == SortNumericAscending || mode == SortNumericDescending) {
+        std::vector<int> values(count);
+        for (size_t i = 0; i < count; ++i)
+            values[i] = line(i).matches();
+        const bool descending = mode == SortNumericDescending;
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            return descending ? values[b] < values[a] : values[a] < values[b];
+        });
+    } else {
+        std::vector<QString> names(count);
+        for (size_t i = 0; i < count; ++i) {
+            if (line(i).isPlayer())
+                names[i] = QLatin1Char(' ') + line(i).name;
+        }
+        const bool descending = mode == SortTextDescending;
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            const int c = QString::compare(names[a], names[b], Qt::CaseInsensitive);
+            return descending ? c > 0 : c < 0;
+        });
+    }
+    GridData.reorderRows(lo, order);
+    std::vector<int> rows = rowsInOrder(m_game.lineCount());
+    for (size_t i = 0; i < count; ++i)
+        rows[static_cast<size_t>(lo) + i] = lo + static_cast<int>(order[i]);
+    takeRowOrder(rows);
 }
 
 void Board::setScrollValue(int value) {
-    scrollGuard = ScrollGuardBusy;
+    scrollGuard.busy = true;
     ScrollHgt.value = value;
     ScrollPage.value = value;
-    scrollGuard = value;
+    scrollGuard = {false, value};
+    followScroll();
 }
 
 void Board::showGame(Game game) {
     ++m_lineOrder;
     m_game = std::move(game);
-    m_offset = 0;
+    // The grid rows show the lines from the first; the game's order follows the
+    // scroll position.
+    m_top = 0;
+    followScroll();
     paintNumbers();
     paintRows();
 }
@@ -251,7 +302,7 @@ void Board::layoutAtStartup() {
     GridNum.setRows(SelectionRows);
     GridNum.setCols(SelectionColumns + 1);
     m_game = Game(playerColumns(), MinRows, highestNumber());
-    m_offset = 0;
+    m_top = 0;
     GridData.setRows(MinRows);
     GridData.setCols(playerColumns() + 2);
 
@@ -304,10 +355,9 @@ void Board::layoutAtStartup() {
 
 void Board::formatAddedLine() {
     ++m_lineOrder;
-    toGridOrder();
-    PlayerLine line;
-    line.picks.resize(static_cast<size_t>(playerColumns()));
-    m_game.lines.push_back(std::move(line));
+    std::vector<int> order = rowsInOrder(m_game.lineCount());
+    order.push_back(-1);
+    takeRowOrder(order);
     GridData.setRows(GridData.rows() + 1);
     const int row = GridData.rows() - 1;
     GridData.setRowHeight(row, kPlayerRowHeight);
@@ -321,7 +371,7 @@ void Board::applyPlayerColumns(int n) {
         for (Pick& pick : line.picks)
             pick.matched = false;
     }
-    // CInt rounds halves to even; 9000 / N never lands on a half for the allowed N.
+    // 9000 / N never lands on a half for the allowed N, so rounding to even is exact.
     const int width = static_cast<int>(std::nearbyint(double(kPickAreaWidth) / n));
     for (int c = FirstPickCol; c < GridData.cols(); ++c) {
         GridData.setColWidth(c, width);

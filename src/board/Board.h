@@ -25,13 +25,21 @@ struct ColourRoles {
 // Units of the scroll bars: 24 per player line.
 inline constexpr int ScrollUnitsPerLine = 24;
 inline constexpr int VisibleLines = 24;
-// scrollGuard holds this while the program sets the scroll bars itself.
-inline constexpr int ScrollGuardBusy = 5723;
+// What the scroll bars' change handlers go by: whether the program is setting the
+// bars itself (the handlers then do nothing), and the scroll value the grid rows are
+// turned to, from which a change of the bars turns them further.
+struct ScrollGuard {
+    bool busy = false;
+    int shown = 0;
+    bool operator==(const ScrollGuard&) const = default;
+};
 // A player line holds its count of matched picks, its name, then its picks.
 inline constexpr int FirstPickCol = 2;
 
-// The whole in-memory state of the open game: the selection grid, the player
-// grid, the game-wide values, the working lists and the window-level variables.
+// The two grids as a view of the open game, which the board holds: grid row r shows
+// the line at gamePosition(r), the game's lines turned by the scroll position, and
+// every cell is painted from the game and the marking mode. Beside it, the state of
+// the window that the rules share (the editing cell, the scroll guard, the file).
 class Board {
 public:
     explicit Board(Colour windowBackground = ColourRoles{}.window);
@@ -66,7 +74,7 @@ public:
     int editRow = 0;
     int editCol = 1;
     bool entryRejected = false;
-    int scrollGuard = 0;
+    ScrollGuard scrollGuard;
     bool saveCancelled = false;
     int typedNumber = 0;
     QDate calendarMonth;
@@ -78,8 +86,8 @@ public:
 
     // The game the grids show: its lines in game order, the state of every
     // number, its shape. Grid row r shows the line at gamePosition(r).
-    const Game& game() const;
-    Game& game();
+    const Game& game() const { return m_game; }
+    Game& game() { return m_game; }
     int highestNumber() const { return m_game.highest(); }
     int playerColumns() const { return m_game.columns(); }
     // The line a grid row shows.
@@ -130,8 +138,10 @@ public:
     int scrollOffset() const { return ScrollHgt.value / ScrollUnitsPerLine; }
     // Grid rows of the lines in game order.
     std::vector<int> gameOrderRows() const;
-    // The line's position in the game for a grid row.
+    // The line's position in the game for a grid row: the grid rows show the game
+    // turned by the scroll position, grid row 0 the line at topPosition().
     int gamePosition(int gridRow) const;
+    int topPosition() const { return m_top; }
     // Scroll range for the current row count: 0 .. Rows x 24 - 576.
     int scrollMax() const;
 
@@ -148,7 +158,12 @@ public:
     // Takes numbers above H out of the game; 1..25 are never touched.
     void applyHighestNumber(int h);
     // Sets both scroll bars to one value while the guard keeps their handlers quiet.
+    // The grid rows are not turned: each keeps its line, and the game's order starts
+    // anew from the line the scroll position now puts first.
     void setScrollValue(int value);
+    // The scroll bars were set without turning the grid rows: the game's order starts
+    // from the line the scroll position puts first, each row keeping its line.
+    void followScroll();
     // Formats one player-grid cell at rest.
     void formatPlayerCell(int row, int col);
     // Formats a whole player-grid row at rest, leaving its last cell current as
@@ -168,10 +183,12 @@ public:
     void moveRow(int row, int position);
     // Moves each of `rows` (ascending) to the top in turn, the last one ending on top.
     void moveRowsToTop(const std::vector<int>& rows);
-    // Moves row 0 to the end `count` times (negative: the last row to the top).
+    // Scrolls by `count` lines: row 0 goes to the end `count` times (negative: the
+    // last row to the top); every line keeps its place in the game.
     void rotateRows(int count);
     void removeRow(int row);
-    // Sorts rows first..last of the grid by a column's text, stably.
+    // Sorts rows first..last of the grid stably by what column 0 (the count) or 1
+    // (the name) shows, the keys read from the game.
     void sortRows(int first, int last, int col, int mode);
 
 private:
@@ -185,15 +202,16 @@ private:
     CellColours pickColours(const Pick& pick) const;
     // Paints the count and name of a line and its picks first..last (grid columns).
     void paintLine(int gridRow, int firstPick, int lastPick);
-    // Puts the lines in grid-row order, for a change that works on grid rows.
-    void toGridOrder();
+    // The grid rows changed: new row i shows what row order[i] showed before, a new
+    // empty line where order[i] is -1. The game's lines follow, and its order starts
+    // where the scroll position says.
+    void takeRowOrder(const std::vector<int>& order);
 
-    // The lines as grid row r shows m_game.lines[(r + m_offset) mod rows]; game()
-    // turns them to game order, the order of the scroll position, when asked.
-    mutable Game m_game;
-    mutable int m_offset = 0;
+    // The lines are in game order; grid row r shows m_game.lines[(r + m_top) mod rows],
+    // m_top following the scroll position.
+    Game m_game;
+    int m_top = 0;
     std::uint64_t m_lineOrder = 0;
-    void toGameOrder() const;
 };
 
 } // namespace tbx

@@ -251,13 +251,21 @@ std::vector<size_t> Grid::sort(int mode) {
             return descending ? c > 0 : c < 0;
         });
     }
-    std::vector<std::unique_ptr<RowData>> sorted;
-    sorted.reserve(count);
-    for (size_t i : order)
-        sorted.push_back(std::move(m_rows[static_cast<size_t>(lo) + i]));
-    std::move(sorted.begin(), sorted.end(), m_rows.begin() + lo);
-    touch();
+    reorderRows(lo, order);
     return order;
+}
+
+void Grid::reorderRows(int first, const std::vector<size_t>& order) {
+    if (order.empty())
+        return;
+    checkRow(first);
+    checkRow(first + static_cast<int>(order.size()) - 1);
+    std::vector<std::unique_ptr<RowData>> sorted;
+    sorted.reserve(order.size());
+    for (size_t i : order)
+        sorted.push_back(std::move(m_rows[static_cast<size_t>(first) + i]));
+    std::move(sorted.begin(), sorted.end(), m_rows.begin() + first);
+    touch();
 }
 
 void Grid::setRedraw(bool on) {

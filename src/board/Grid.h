@@ -95,11 +95,14 @@ public:
     // Moves a whole row (texts, colours, height) to `position`, shifting the rows between.
     void setRowPosition(int row, int position);
     // Moves row 0 to the end `count` times (negative: the last row to the top),
-    // as that many RowPosition moves would, in one step.
+    // as that many setRowPosition moves would, in one step.
     void rotateRows(int count);
     // Deletes a whole row; the rows below move up.
     void removeItem(int row);
-    // Stable reordering of the selected rows (Row..RowSel) by the current column.
+    // Puts rows first.. in a new order: row first + i takes what row first + order[i]
+    // held.
+    void reorderRows(int first, const std::vector<size_t>& order);
+    // Stable reordering of the selected rows (row()..rowSel()) by the current column.
     // Returns where each sorted row came from, counted from the first selected row.
     std::vector<size_t> sort(int mode);
 

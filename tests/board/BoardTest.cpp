@@ -110,7 +110,7 @@ TEST_F(LaidOutBoard, ScrollBarsCannotMoveAndTheCurrentCellsAreTheFirstName) {
     }
     EXPECT_EQ(board.ScrollHgt.smallChange, 24);
     EXPECT_EQ(board.ScrollPage.smallChange, 576);
-    EXPECT_EQ(board.scrollGuard, 0);
+    EXPECT_EQ(board.scrollGuard, (ScrollGuard{false, 0}));
     EXPECT_EQ(board.scrollOffset(), 0);
 
     EXPECT_TRUE(board.GridNum.redraw());
@@ -240,6 +240,58 @@ TEST_F(LaidOutBoard, ScrollOffsetTruncatesAndWalkAgreesWithPositions) {
         for (int i = 0; i < 30; ++i)
             EXPECT_EQ(board.gamePosition(order[static_cast<size_t>(i)]), i) << "k " << k;
     }
+}
+
+// Names the first `rows` lines L0, L1 ... in game order and paints them.
+void nameLines(Board& board, int rows) {
+    for (int p = 0; p < rows; ++p)
+        board.game().lines[static_cast<size_t>(p)].name = QStringLiteral("L%1").arg(p);
+    board.paintRows();
+}
+
+TEST_F(LaidOutBoard, ScrollingTurnsTheGridRowsAndLeavesTheGameInItsOrder) {
+    ring(30, 0);
+    nameLines(board, 30);
+    const std::vector<PlayerLine> before = board.game().lines;
+
+    for (int lines : {5, 3, -8, 29}) {
+        board.rotateRows(lines);
+        board.ScrollHgt.value = board.ScrollPage.value = (board.topPosition()) * ScrollUnitsPerLine;
+        EXPECT_EQ(board.game().lines, before) << "after " << lines;
+        for (int r = 0; r < 30; ++r) {
+            const int p = board.gamePosition(r);
+            EXPECT_EQ(board.GridData.textMatrix(r, 1), QStringLiteral(" L%1").arg(p));
+            EXPECT_EQ(&board.lineAt(r), &board.game().lines[static_cast<size_t>(p)]);
+            EXPECT_EQ(board.rowOf(p), r);
+        }
+    }
+}
+
+TEST_F(LaidOutBoard, SortingReadsTheGameNotThePaintedCells) {
+    ring(24, 0);
+    const QStringList names{QStringLiteral("bob"), QStringLiteral("Ann"), QString(),
+                            QStringLiteral("cy")};
+    for (int p = 0; p < names.size(); ++p)
+        board.game().lines[static_cast<size_t>(p)].name = names[p];
+    board.game().lines[3].picks[0] = Pick{7, true};
+    board.game().lines[3].picks[1] = Pick{8, true};
+    board.game().lines[0].picks[0] = Pick{9, true};
+    // Cells that no longer say what the game holds.
+    for (int r = 0; r < 24; ++r) {
+        board.GridData.setTextMatrix(r, 0, QStringLiteral("9"));
+        board.GridData.setTextMatrix(r, 1, QStringLiteral(" zz%1").arg(23 - r));
+    }
+
+    board.sortRows(0, 23, 1, SortTextAscending);
+    EXPECT_EQ(board.game().lines[0].name, QString());
+    EXPECT_EQ(board.game().lines[21].name, QStringLiteral("Ann"));
+    EXPECT_EQ(board.game().lines[22].name, QStringLiteral("bob"));
+    EXPECT_EQ(board.game().lines[23].name, QStringLiteral("cy"));
+    EXPECT_EQ(board.GridData.textMatrix(23, 1), QStringLiteral(" zz20")) << "cells move with lines";
+
+    board.sortRows(0, 23, 0, SortNumericDescending);
+    EXPECT_EQ(board.game().lines[0].name, QStringLiteral("cy"));
+    EXPECT_EQ(board.game().lines[1].name, QStringLiteral("bob"));
 }
 
 TEST_F(LaidOutBoard, CompleteLineHasAsManyMatchesAsPlayerColumns) {

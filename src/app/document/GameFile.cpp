@@ -200,11 +200,8 @@ void GameFile::loadGame() {
     b.showGame(game);
 
     // First page, tools.
-    b.scrollGuard = ScrollGuardBusy;
     f.gameShape.setScrollRange();
-    b.ScrollHgt.value = 0;
-    b.ScrollPage.value = 0;
-    b.scrollGuard = 0;
+    b.setScrollValue(0);
     f.paging.relabel(0);
     f.marking.updateToolbarState();
     f.CmdTool[ToolUndoChanges].enabled = false;

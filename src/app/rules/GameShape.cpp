@@ -92,6 +92,7 @@ void GameShape::removeLastLine() {
     setScrollRange();
     b.ScrollHgt.value = std::min(b.ScrollHgt.value, b.ScrollHgt.max);
     b.ScrollPage.value = std::min(b.ScrollPage.value, b.ScrollPage.max);
+    b.followScroll();
 }
 
 void GameShape::addRow(AddRowMode mode) {

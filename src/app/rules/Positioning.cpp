@@ -51,10 +51,7 @@ void Positioning::positionPlayers(PlayerOrder order, FocusAfter focus) {
         sinkEmptyLines(false);
 
     // The sorted order is the game order: back to the first page without rotating.
-    b.scrollGuard = ScrollGuardBusy;
-    b.ScrollHgt.value = 0;
-    b.ScrollPage.value = 0;
-    b.scrollGuard = 0;
+    b.setScrollValue(0);
 
     g.setCurrent(b.editRow, b.editCol);
     f.LblLine.caption = g.textMatrix(b.editRow, 0);

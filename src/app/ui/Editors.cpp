@@ -364,7 +364,7 @@ Editors::Move Editors::arrowUp(EditorKind kind, bool ctrl) {
         return Move::Done;
     }
     if (g.rows() > VisibleLines && b.ScrollHgt.value > 0) {
-        f.paging.setScrollHgt(b.scrollGuard - ScrollUnitsPerLine);
+        f.paging.setScrollHgt(b.scrollGuard.shown - ScrollUnitsPerLine);
         if (ctrl) {
             b.moveRow(1, 0);
             markGameChangedKeepingLines();
@@ -397,7 +397,7 @@ Editors::Move Editors::arrowDown(EditorKind kind, bool ctrl) {
         if (scrollable) {
             if (ctrl)
                 b.moveRow(row, row + 1);
-            f.paging.setScrollHgt(b.scrollGuard + ScrollUnitsPerLine);
+            f.paging.setScrollHgt(b.scrollGuard.shown + ScrollUnitsPerLine);
             showCellEditor(kind);
             return Move::Done;
         }
@@ -426,11 +426,8 @@ void Editors::appendLineAtBottom(EditorKind kind) {
     g.setRedraw(true);
     showCellEditor(kind);
 
-    b.scrollGuard = ScrollGuardBusy;
     f.gameShape.setScrollRange();
-    b.ScrollHgt.value = b.ScrollHgt.max;
-    b.ScrollPage.value = b.ScrollPage.max;
-    b.scrollGuard = b.ScrollHgt.max;
+    b.setScrollValue(b.ScrollHgt.max);
     for (Label& l : f.LblPc)
         l.caption = QString::number(l.caption.toInt() + 1);
 }

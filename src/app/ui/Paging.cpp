@@ -18,12 +18,12 @@ void Paging::setScrollHgt(int value) {
 
 void Paging::scrollHgtChanged() {
     Board& b = f.board;
-    if (b.scrollGuard == ScrollGuardBusy)
+    if (b.scrollGuard.busy)
         return;
     const int target = b.ScrollHgt.value / ScrollUnitsPerLine * ScrollUnitsPerLine;
     // Scrolling down moves grid row 0 to the end, once per line.
-    b.rotateRows((target - b.scrollGuard) / ScrollUnitsPerLine);
-    b.scrollGuard = target;
+    b.rotateRows((target - b.scrollGuard.shown) / ScrollUnitsPerLine);
+    b.scrollGuard.shown = target;
     b.ScrollPage.value = b.ScrollHgt.value;
     f.LblLine.caption = b.GridData.textMatrix(b.editRow, 0);
     f.editors.refreshCellEditor();
@@ -139,7 +139,7 @@ void Paging::rowCountMouseMove() {
 void Paging::wheel(int lines) {
     if (f.board.GridData.rows() <= VisibleLines || !f.editors.commitOrStay())
         return;
-    setScrollHgt(f.board.scrollGuard + lines * ScrollUnitsPerLine);
+    setScrollHgt(f.board.scrollGuard.shown + lines * ScrollUnitsPerLine);
 }
 
 void Paging::windowClick() {

@@ -142,7 +142,7 @@ TEST_F(PositioningTest, PositioningFromTheThirdPageShowsTheFirstPageInTheNewOrde
 
     EXPECT_EQ(board().ScrollHgt.value, 0);
     EXPECT_EQ(board().ScrollPage.value, 0);
-    EXPECT_EQ(board().scrollGuard, 0);
+    EXPECT_EQ(board().scrollGuard, (ScrollGuard{false, 0}));
     EXPECT_EQ(rowLabels(), numbers(1, 24));
     EXPECT_EQ(names(), sorted);
     EXPECT_EQ(namesInGameOrder(), sorted);

@@ -208,7 +208,7 @@ TEST_P(BottomLineTest, DownOnTheLastNamedLineAppendsALineAndScrollsOne) {
     EXPECT_EQ(b.ScrollHgt.value, 24);
     EXPECT_EQ(b.ScrollPage.max, 24);
     EXPECT_EQ(b.ScrollPage.value, 24);
-    EXPECT_EQ(b.scrollGuard, 24);
+    EXPECT_EQ(b.scrollGuard, (ScrollGuard{false, 24}));
     EXPECT_EQ(rowLabels(), numbers(2, 24));
 
     EXPECT_EQ(b.editRow, 23);

@@ -68,7 +68,7 @@ TEST_F(PagingTest, ScrollingDownAndBackUpRestoresTheRowOrderExactly) {
         form().onScrollHgtChange(k * 24);
     EXPECT_EQ(names(), scrolledBy(0));
     EXPECT_EQ(rowLabels(), numbers(1, 24));
-    EXPECT_EQ(board().scrollGuard, 0);
+    EXPECT_EQ(board().scrollGuard, (ScrollGuard{false, 0}));
 }
 
 TEST_F(PagingTest, AfterFiveLinesTheLabelsReadSixToTwentyNine) {
@@ -76,7 +76,7 @@ TEST_F(PagingTest, AfterFiveLinesTheLabelsReadSixToTwentyNine) {
 
     EXPECT_EQ(rowLabels(), numbers(6, 24));
     EXPECT_EQ(grid().textMatrix(0, 1), QStringLiteral(" L6"));
-    EXPECT_EQ(board().scrollGuard, 120);
+    EXPECT_EQ(board().scrollGuard, (ScrollGuard{false, 120}));
     EXPECT_EQ(board().ScrollPage.value, 120);
     EXPECT_EQ(namesInGameOrder(), scrolledBy(0));
 }
@@ -96,7 +96,7 @@ TEST_F(PagingTest, ADraggedThumbScrollsByWholeLinesAndStaysWhereItIsDropped) {
         form().onScrollHgtChange(s.value);
         EXPECT_EQ(board().ScrollHgt.value, s.bar);
         EXPECT_EQ(board().ScrollPage.value, s.bar);
-        EXPECT_EQ(board().scrollGuard, s.lines * 24);
+        EXPECT_EQ(board().scrollGuard, (ScrollGuard{false, s.lines * 24}));
         EXPECT_EQ(rowLabels(), numbers(s.lines + 1, 24));
         EXPECT_EQ(names(), scrolledBy(s.lines));
     }
@@ -115,13 +115,13 @@ TEST_F(PagingTest, ThePageBarMovesTheLineBar) {
 }
 
 TEST_F(PagingTest, NothingScrollsWhileTheProgramSetsTheBars) {
-    board().scrollGuard = ScrollGuardBusy;
+    board().scrollGuard.busy = true;
 
     form().onScrollHgtChange(240);
 
     EXPECT_EQ(names(), scrolledBy(0));
     EXPECT_EQ(rowLabels(), numbers(1, 24));
-    EXPECT_EQ(board().scrollGuard, ScrollGuardBusy);
+    EXPECT_TRUE(board().scrollGuard.busy);
     EXPECT_EQ(board().ScrollPage.value, 0);
 }
 
@@ -335,7 +335,7 @@ TEST_F(PagingTest, DownOnTheLastLineOfTheLastPageAppendsALine) {
     EXPECT_EQ(grid().rows(), kLines + 1);
     EXPECT_EQ(board().ScrollHgt.max, 888);
     EXPECT_EQ(board().ScrollHgt.value, 888);
-    EXPECT_EQ(board().scrollGuard, 888);
+    EXPECT_EQ(board().scrollGuard, (ScrollGuard{false, 888}));
     EXPECT_EQ(rowLabels(), numbers(38, 24));
     EXPECT_EQ(board().editRow, 23);
     EXPECT_EQ(line(23), QStringLiteral("|"));
