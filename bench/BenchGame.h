@@ -28,7 +28,6 @@ struct BenchGame {
         tbx::Board& b = form.board;
         for (int r = 0; r < b.GridData.rows(); ++r)
             tbx::test::putCell(b, r, 1, QStringLiteral(" Player %1").arg(r));
-        b.playerCountText = QString::number(b.GridData.rows()) + QStringLiteral("  Players");
         form.editors.refreshCellEditor();
     }
 

@@ -22,10 +22,10 @@ int main(int argc, char** argv) {
     game.writePicks([](int r, int c) { return (r + c * 2) % tbx::HighestNumberMax + 1; });
     game.selectEvery(2);
     tbx::Board& b = game.form.board;
-    b.gameName = QStringLiteral("Largest");
-    b.gameTitle = QStringLiteral("LARGEST POOL");
-    b.startDate = QStringLiteral("05/05/03");
-    b.startDateLong = QStringLiteral("05/05/2003");
+    b.game().name = QStringLiteral("Largest");
+    b.game().title = QStringLiteral("LARGEST POOL");
+    b.game().startDate = QDate(2003, 5, 5);
+    game.form.calendar.markStartDate(QDate(2003, 5, 5));
     b.gameFilePath = game.tp.programFolder() + QStringLiteral("/Largest.tbx");
     game.form.gameFile.createGameFile();
     game.form.gameFile.saveGame();

@@ -17,9 +17,9 @@ struct OutputGame : BenchGame {
         writePicks([](int r, int c) { return (r + (c - 2) * 2) % tbx::HighestNumberMax + 1; });
         selectEvery(3);
         tbx::Board& b = form.board;
-        b.gameName = QStringLiteral("Largest");
+        b.game().name = QStringLiteral("Largest");
         b.gameFilePath = tp.programFolder() + QStringLiteral("/Largest.tbx");
-        b.gameTitle = QStringLiteral("THE LARGEST GAME");
+        b.game().title = QStringLiteral("THE LARGEST GAME");
         QDir().mkpath(tp.programFolder() + QStringLiteral("/Largest"));
         QFile comments(tp.programFolder() + QStringLiteral("/Largest/Largest.txt"));
         if (comments.open(QIODevice::WriteOnly)) {

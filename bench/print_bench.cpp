@@ -17,8 +17,8 @@ struct LargestPrintedGame : BenchGame {
         nameEveryLine();
         writePicks([](int r, int c) { return (r + c * 2) % 54 + 1; });
         selectEvery(2);
-        form.board.gameName = QStringLiteral("Largest");
-        form.board.gameTitle = QStringLiteral("LARGEST POOL");
+        form.board.game().name = QStringLiteral("Largest");
+        form.board.game().title = QStringLiteral("LARGEST POOL");
         form.board.gameFilePath = tp.programFolder() + QStringLiteral("/Largest.tbx");
         form.gameFile.createGameFile();
         form.gameFile.saveGame();

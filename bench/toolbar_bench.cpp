@@ -14,9 +14,9 @@ struct ToolbarGame : BenchGame {
         form.pickTools.quickPickAll();
         selectEvery(3);
         form.board.gameFilePath = tp.programFolder() + QStringLiteral("/Largest.tbx");
-        form.board.gameName = QStringLiteral("Largest");
-        form.board.startDate = QStringLiteral("05/05/03");
-        form.board.startDateLong = QStringLiteral("05/05/2003");
+        form.board.game().name = QStringLiteral("Largest");
+        form.board.game().startDate = QDate(2003, 5, 5);
+        form.calendar.markStartDate(QDate(2003, 5, 5));
     }
 };
 

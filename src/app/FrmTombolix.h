@@ -110,7 +110,7 @@ public:
     Shape ShpNum;
     Shape ShpPlayer;
     std::array<Label, 3> LblPlayers;
-    Label CmbStart; // geometry and visibility; the text is board.startDate
+    Label CmbStart; // geometry and visibility; the text is board.startDateText()
     // The calendar frame and what it holds, in twips of the frame.
     Frame FrmDate;
     std::array<Button, 4> CmdDate;

@@ -187,7 +187,7 @@ bool Startup::loadChecked() {
     b.GridData.setCurrent(0, 1);
     b.editRow = 0;
     b.editCol = 1;
-    b.startDate = QStringLiteral("Start Date");
+    b.game().startDate.reset();
     return true;
 }
 
@@ -216,14 +216,12 @@ void Startup::placeControls() {
 void Startup::setTitle() {
     Board& b = f.board;
     if (!b.gameFilePath.isEmpty()) {
-        const QString name = QFileInfo(b.gameFilePath).fileName();
-        b.gameName = name.left(name.size() - 4);
-        b.gameTitle = b.gameName.toUpper();
+        f.fileCommands.setTitlesFromPath(b.gameFilePath);
         return;
     }
     f.marking.enableSelectionTools(false);
-    b.gameTitle = QStringLiteral("TOMBOLIX");
-    b.gameName = QStringLiteral("TOMBOLIX");
+    b.game().title = QStringLiteral("TOMBOLIX");
+    b.game().name = QStringLiteral("TOMBOLIX");
     for (MenuArray* a : {&f.menus.MnuHigh, &f.menus.MnuHighTool}) {
         for (MenuItem& item : *a)
             item.checked = false;
@@ -326,7 +324,7 @@ bool Startup::shutdown() {
     if (!b.gameFilePath.isEmpty()) {
         const std::optional<QString> folder = f.fileCommands.prepareGameFolder();
         if (folder) {
-            const QString copy = *folder + QLatin1Char('/') + b.gameName;
+            const QString copy = *folder + QLatin1Char('/') + gamefiles::gameNameOf(b.gameFilePath);
             if (p.files.exists(copy)) {
                 p.files.clearAttributes(copy);
                 p.files.removeFile(copy);

@@ -105,18 +105,6 @@ bool Board::isCompleteLine(int gridRow) const {
     return !count.isEmpty() && static_cast<int>(numericValue(count)) == playerColumns();
 }
 
-Game Board::shownGame() const {
-    Game shown = game();
-    shown.title = gameTitle;
-    shown.name = gameName.trimmed();
-    shown.startDate.reset();
-    const QDate start = Game::parseDate(startDate);
-    if (start.isValid())
-        shown.startDate = start;
-    shown.lastSelected = static_cast<int>(numericValue(lastSelected));
-    return shown;
-}
-
 std::vector<int> Board::gameOrderRows() const {
     const int rows = m_game.lineCount();
     std::vector<int> order;

@@ -53,20 +53,12 @@ public:
     // How drawn numbers and matched picks are shown.
     MarkingMode markingMode = MarkingMode::Highlight;
 
-    // Game-wide values.
-    QString lastSelected;                             // caption of CmdTool(11)
-    QString startDate = QStringLiteral("Start Date"); // text of CmbStart
-    QString startDateLong; // caption of LblDate(3): the start date as mm/dd/yyyy
-    QString webAddress;    // the address the about box opens
-    QString gameTitle = QStringLiteral("TOMBOLIX"); // caption of LblGame
-    QString gameName = QStringLiteral("TOMBOLIX");  // the game file's name, without its extension
-    QString playerCountText;                        // caption of LblPlayers(0)
-    QString weeksText;                              // caption of LblPlayers(2)
+    QString webAddress; // the address the about box opens
 
-    // Working lists.
+    // Working lists, written as the commands change the game and read by nothing
+    // that decides: the drawn numbers in the order drawn, one entry per line with picks.
     QStringList LstNum;
     QStringList LstPlayer;
-    QStringList List1;
 
     // Window-level variables.
     QString gameFilePath;
@@ -129,11 +121,16 @@ public:
     bool isNumberSelected(int number) const;
     bool isCompleteLine(int gridRow) const;
 
-    // The game with the title, name, start date and last number the window shows.
-    Game shownGame() const;
-
     bool isPlayer(int gridRow) const { return lineAt(gridRow).isPlayer(); }
     int playerCount() const { return m_game.playerCount(); }
+
+    // Captions the window shows, read from the game when painting.
+    // CmdTool(11): the number drawn last, nothing without one.
+    QString lastSelectedText() const;
+    // CmbStart: the start date as mm/dd/yy, "Start Date" without one.
+    QString startDateText() const;
+    // LblPlayers(0): "1  Player", "12  Players", nothing without players.
+    QString playerCountText() const;
 
     int scrollOffset() const { return ScrollHgt.value / ScrollUnitsPerLine; }
     // Grid rows of the lines in game order.

@@ -162,4 +162,17 @@ void Board::paintRows() {
         paintRow(r);
 }
 
+QString Board::lastSelectedText() const {
+    return m_game.lastSelected > 0 ? numberText(m_game.lastSelected) : QString();
+}
+
+QString Board::startDateText() const {
+    return m_game.startDate ? m_game.startDate->toString(QStringLiteral("MM/dd/yy"))
+                            : QStringLiteral("Start Date");
+}
+
+QString Board::playerCountText() const {
+    return Game::playerCountText(m_game.playerCount());
+}
+
 } // namespace tbx

@@ -339,7 +339,7 @@ void MainWindow::render() {
         QToolButton* w = m_tools[static_cast<size_t>(i)];
         const Button& m = f.CmdTool[static_cast<size_t>(i)];
         place(w, m.rect);
-        const QString caption = i == ToolHighlight ? b.lastSelected : m.caption;
+        const QString caption = i == ToolHighlight ? b.lastSelectedText() : m.caption;
         if (w->text() != caption)
             w->setText(caption);
         w->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextOnly);
@@ -354,14 +354,14 @@ void MainWindow::render() {
             w->setAutoFillBackground(true);
         }
     }
-    syncLabel(m_players[InfoPlayers], f.LblPlayers[InfoPlayers], b.playerCountText);
+    syncLabel(m_players[InfoPlayers], f.LblPlayers[InfoPlayers], b.playerCountText());
     syncLabel(m_players[InfoFrame], f.LblPlayers[InfoFrame], QString());
-    syncLabel(m_players[InfoWeeks], f.LblPlayers[InfoWeeks], b.weeksText);
+    syncLabel(m_players[InfoWeeks], f.LblPlayers[InfoWeeks], f.infoBar.weeksCaption());
     m_players[2]->lower();
     m_players[1]->lower();
-    syncLabel(m_startDate, f.CmbStart, b.startDate);
+    syncLabel(m_startDate, f.CmbStart, b.startDateText());
 
-    syncLabel(m_title, f.LblGame, b.gameTitle);
+    syncLabel(m_title, f.LblGame, b.game().title);
     syncLabel(m_notice, f.LblCr, f.LblCr.caption);
     Label rowLabel = f.LblRow;
     syncLabel(m_rowCount, rowLabel, QString::number(b.GridData.rows()));

@@ -75,6 +75,15 @@ int Game::playerCount() const {
     return n;
 }
 
+int Game::drawnCount() const {
+    return static_cast<int>(std::count(m_numbers.begin(), m_numbers.end(), NumberState::Drawn));
+}
+
+int Game::linesWithPicks() const {
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                          [](const PlayerLine& l) { return l.hasPicks(); }));
+}
+
 DrawOutcome Game::toggleDrawn(int number) {
     DrawOutcome out;
     const NumberState before = state(number);

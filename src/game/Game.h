@@ -108,6 +108,12 @@ public:
 
     bool isComplete(int line) const;
     int playerCount() const;
+    // The drawn numbers of the game; a number out of the game is never drawn.
+    int drawnCount() const;
+    bool anyDrawn() const { return drawnCount() > 0; }
+    // The lines holding at least one pick, named or not.
+    int linesWithPicks() const;
+    bool anyPicks() const { return linesWithPicks() > 0; }
 
     // Marks an undrawn number of the game as drawn or a drawn one as undrawn, with
     // the first pick of that number on every player's line. Numbers outside the

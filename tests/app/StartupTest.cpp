@@ -143,8 +143,8 @@ TEST_F(StartupTest, CommandLineGameOnACdIsReportedAfterTheAnimation) {
     FrmTombolix& f = load();
     EXPECT_TRUE(f.board.gameFilePath.isEmpty());
     EXPECT_EQ(f.startup.openFailure(), StartupOpenFailure::OnCdRom);
-    EXPECT_EQ(f.board.gameTitle, QStringLiteral("TOMBOLIX"));
-    EXPECT_EQ(f.board.gameName, QStringLiteral("TOMBOLIX"));
+    EXPECT_EQ(f.board.game().title, QStringLiteral("TOMBOLIX"));
+    EXPECT_EQ(f.board.game().name, QStringLiteral("TOMBOLIX"));
     EXPECT_EQ(f.board.GridData.rows(), 24);
     EXPECT_EQ(f.board.playerCount(), 0);
     EXPECT_TRUE(tp.dialogs.messages.empty()) << "nothing is said while loading";
@@ -192,7 +192,7 @@ TEST(StartupCommandLine, AGameThatCannotBeOpenedIsReportedOnce) {
         f.onLoad();
         EXPECT_EQ(f.startup.openFailure(), StartupOpenFailure::NotOpened);
         EXPECT_TRUE(f.board.gameFilePath.isEmpty());
-        EXPECT_EQ(f.board.gameTitle, QStringLiteral("TOMBOLIX"));
+        EXPECT_EQ(f.board.game().title, QStringLiteral("TOMBOLIX"));
         EXPECT_TRUE(tp.dialogs.messages.empty());
 
         f.visible = true;
@@ -364,10 +364,10 @@ TEST_F(StartupTest, RowLabelsAndDividersLineUpWithThePlayerLines) {
 TEST_F(StartupTest, WithoutAGameTheBoardIsANewTombolixGame) {
     FrmTombolix& f = load();
     const Board& b = f.board;
-    EXPECT_EQ(b.gameTitle, QStringLiteral("TOMBOLIX"));
-    EXPECT_EQ(b.gameName, QStringLiteral("TOMBOLIX"));
+    EXPECT_EQ(b.game().title, QStringLiteral("TOMBOLIX"));
+    EXPECT_EQ(b.game().name, QStringLiteral("TOMBOLIX"));
     EXPECT_EQ(b.highestNumber(), 54);
-    EXPECT_EQ(b.startDate, QStringLiteral("Start Date"));
+    EXPECT_EQ(b.startDateText(), QStringLiteral("Start Date"));
     EXPECT_FALSE(b.gameDirty);
     EXPECT_FALSE(f.CmdTool[17].enabled);
     EXPECT_FALSE(f.CmdTool[18].enabled);
@@ -507,16 +507,18 @@ TEST(Shutdown, AsksTheRightQuestionOrNone) {
         if (c.file) {
             ASSERT_TRUE(QDir(tp.programFolder()).mkpath(QStringLiteral("games")));
             b.gameFilePath = tp.programFolder() + QStringLiteral("/games/Pool.tbx");
-            b.gameName = QStringLiteral("Pool");
-            b.gameTitle = QStringLiteral("POOL");
+            b.game().name = QStringLiteral("Pool");
+            b.game().title = QStringLiteral("POOL");
             f.gameFile.createGameFile();
             ASSERT_FALSE(f.gameFile.creationFailed);
         }
         b.gameDirty = c.dirty;
         if (c.player)
             test::putCell(b, 6, 1, QStringLiteral(" Ann"));
-        if (c.selected)
+        if (c.selected) {
+            test::putNumber(b, 7, NumberState::Drawn);
             b.LstNum << QStringLiteral("7");
+        }
         b.game().setHighest(c.highest);
         f.options.setPromptUnsavedGames(c.usg);
         f.options.setPromptUnsavedChanges(c.usc);
@@ -550,8 +552,8 @@ protected:
     }
     void openGame(const QString& path, const QString& name) {
         form().board.gameFilePath = path;
-        form().board.gameName = name;
-        form().board.gameTitle = name.toUpper();
+        form().board.game().name = name;
+        form().board.game().title = name.toUpper();
     }
 };
 

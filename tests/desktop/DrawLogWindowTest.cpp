@@ -34,7 +34,8 @@ QStringList rows(const QTableView* view) {
 TEST(DrawLogWindowTest, OpensFromTheMenuAndTheKeyFollowsTheDrawAndCopies) {
     TestPlatform tp;
     ShownWindow w(tp);
-    w.form.board.startDate = QStringLiteral("12/01/26"); // the clock is on 12/15/26: week 3
+    test::putStartDate(w.form.board,
+                       QStringLiteral("12/01/26")); // the clock is on 12/15/26: week 3
     auto draw = [&](int number) {
         const NumberCell cell = Board::numberCell(number);
         w.form.onGridNumMouseDown(MouseButton::Left, 0, cell.row, cell.col, QPoint());

@@ -434,7 +434,7 @@ TEST(HelpWindowTest, F1OpensTheHelpWindowAtItsTopic) {
     window.render();
     QApplication::processEvents();
     // A saved game, so the spreadsheet dialog opens.
-    form.board.gameName = QStringLiteral("Pool");
+    form.board.game().name = QStringLiteral("Pool");
     form.board.gameFilePath = tp.programFolder() + QStringLiteral("/Pool.tbx");
     window.render();
 

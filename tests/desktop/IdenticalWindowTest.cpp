@@ -123,9 +123,7 @@ TEST(IdenticalWindowTest, TheNoticeFollowsTheLinesThroughASortAMoveAndAChangedPi
         for (size_t c = 0; c < picks.size(); ++c)
             putCell(w.form.board, row, int(c) + 2, QString::number(picks[c]));
     }
-    // The count a loaded game shows; the editor on the first line shows Dan, so moving
-    // it keeps him.
-    w.form.board.playerCountText = Game::playerCountText(4);
+    // The editor on the first line shows Dan, so moving it keeps him.
     w.form.editors.refreshCellEditor();
     w.window.render();
     w.form.onGridDataMouseDown(MouseButton::Left, 0, 0, 6);

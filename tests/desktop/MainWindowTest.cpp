@@ -70,7 +70,7 @@ TEST(MainWindowTest, TypedNameAndPicksReachTheGrid) {
     QTest::keyClicks(w.window.nameEdit(), QStringLiteral("Ann"));
     QTest::keyClick(w.window.nameEdit(), Qt::Key_Return);
     EXPECT_EQ(g.textMatrix(0, 1), QStringLiteral(" Ann"));
-    EXPECT_EQ(w.form.board.playerCountText, QStringLiteral("1  Player"));
+    EXPECT_EQ(w.form.board.playerCountText(), QStringLiteral("1  Player"));
 
     // Enter moved on to the first pick; a letter is not taken, digits are.
     ASSERT_TRUE(w.window.pickEdit()->isVisible());
@@ -169,7 +169,7 @@ TEST(MainWindowTest, AGameTypedInTheWindowComesBackFromItsFile) {
     again.window.render();
     EXPECT_EQ(again.form.board.GridData.textMatrix(0, 1), QStringLiteral(" Zoe"));
     EXPECT_EQ(again.form.board.GridData.textMatrix(0, 2), QStringLiteral("9"));
-    EXPECT_EQ(again.form.board.playerCountText, QStringLiteral("1  Player"));
+    EXPECT_EQ(again.form.board.playerCountText(), QStringLiteral("1  Player"));
 }
 
 } // namespace
@@ -190,7 +190,6 @@ TEST(MainWindowTest, AGameInAFolderThatCannotBeWrittenToSaysSoAndStaysOpenWhenIt
         FrmTombolix writer(tp.platform());
         writer.onLoad();
         test::putCell(writer.board, 0, 1, QStringLiteral(" Ann"));
-        writer.board.playerCountText = QStringLiteral("1  Player");
         writer.board.gameFilePath = path;
         writer.gameFile.createGameFile();
         ASSERT_TRUE(writer.gameFile.saveGame());

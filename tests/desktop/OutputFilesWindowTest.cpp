@@ -19,7 +19,7 @@ TEST(OutputFilesWindowTest, TheFilesSubmenuOpensTheReportAndTheSpreadsheet) {
     ShownWindow w(tp);
     Board& b = w.form.board;
     b.gameFilePath = tp.programFolder() + QStringLiteral("/Pool.tbx");
-    b.gameName = QStringLiteral("Pool");
+    b.game().name = QStringLiteral("Pool");
     const QString folder = tp.programFolder() + QStringLiteral("/Pool");
     QDir().mkpath(folder);
     const QStringList files = {folder + QStringLiteral("/Pool Report.txt"),

@@ -72,10 +72,9 @@ TEST(OutputsFolderWindowTest, TheGamesFilesGoWhereTheyCanBeWrittenOrTheMessageSa
         Board& b = w.form.board;
         test::putCell(b, 0, 1, QStringLiteral(" Ann"));
         test::putCell(b, 0, 2, QStringLiteral("7"));
-        b.playerCountText = QStringLiteral("1  Player");
         w.form.editors.refreshCellEditor();
-        b.gameName = QStringLiteral("Pool");
-        b.gameTitle = QStringLiteral("POOL");
+        b.game().name = QStringLiteral("Pool");
+        b.game().title = QStringLiteral("POOL");
         b.gameFilePath = tp.programFolder() + QStringLiteral("/Pool.tbx");
         w.window.render();
 

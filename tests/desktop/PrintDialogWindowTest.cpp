@@ -57,7 +57,6 @@ struct PrintWindow {
             for (int c = 2; c < b.GridData.cols(); ++c)
                 test::putCell(b, r, c, QString::number(c - 1));
         }
-        b.playerCountText = QString::number(n) + QStringLiteral("  Players");
         // The editor on the first line shows its name, so a command's commit keeps it.
         form.editors.refreshCellEditor();
         window.render();
@@ -65,8 +64,8 @@ struct PrintWindow {
     // The game as if saved as "Pool" beside the program; returns its per-game folder.
     QString save(const TestPlatform& tp) {
         Board& b = form.board;
-        b.gameName = QStringLiteral("Pool");
-        b.gameTitle = QStringLiteral("POOL NIGHT");
+        b.game().name = QStringLiteral("Pool");
+        b.game().title = QStringLiteral("POOL NIGHT");
         b.gameFilePath = tp.programFolder() + QStringLiteral("/Pool.tbx");
         window.render();
         return tp.programFolder() + QStringLiteral("/Pool");

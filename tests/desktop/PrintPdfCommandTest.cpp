@@ -54,7 +54,6 @@ void makePoolGame(const QString& path) {
             test::putCell(b, r, c, QString::number((r + c * 5) % 54 + 1));
         b.LstPlayer.append(QStringLiteral("1"));
     }
-    b.playerCountText = QStringLiteral("60  Players");
     // The editor reloads from its own cell, so the clicks commit nothing stale.
     b.GridData.setCurrent(b.editRow, b.editCol);
     form.editors.refreshCellEditor();

@@ -247,8 +247,8 @@ TEST(ToolbarWindowTest, TheRightButtonOnSaveOpensTheSavingPrompts) {
 TEST(ToolbarWindowTest, TheCalendarPaintsItsMonthAndTakesADay) {
     TestPlatform tp;
     ToolbarWindow w(tp);
-    w.form.board.startDate = QStringLiteral("05/05/03");
-    w.form.board.startDateLong = QStringLiteral("05/05/2003");
+    w.form.board.game().startDate = QDate(2003, 5, 5);
+    w.form.calendar.markStartDate(QDate(2003, 5, 5));
     tp.dialogs.menuChoices = {PopupChoice{QStringLiteral("MnuInfos"), InfosStartDate}};
     w.click(w.window.playerCountLabel());
     ASSERT_TRUE(w.window.startDateBox()->isVisible());

@@ -95,9 +95,10 @@ QStringList boardFaults(const FrmTombolix& f) {
                                 : players == 1
                                     ? QStringLiteral("1  Player")
                                     : QString::number(players) + QStringLiteral("  Players");
-    if (b.playerCountText != playerCount)
-        fault(
-            QStringLiteral("player count '%1' for %2 players").arg(b.playerCountText).arg(players));
+    if (b.playerCountText() != playerCount)
+        fault(QStringLiteral("player count '%1' for %2 players")
+                  .arg(b.playerCountText())
+                  .arg(players));
 
     std::set<int> listed;
     for (const QString& n : b.LstNum) {
@@ -109,19 +110,22 @@ QStringList boardFaults(const FrmTombolix& f) {
         if (b.isNumberSelected(n) != (listed.count(n) > 0))
             fault(QStringLiteral("number %1 selected and listed disagree").arg(n));
     }
-    if (!b.lastSelected.isEmpty()) {
-        const int n = numberText(b.lastSelected);
+    const QString last = b.lastSelectedText();
+    if (!last.isEmpty()) {
+        const int n = numberText(last);
         if (n < 1 || n > b.highestNumber())
-            fault(QStringLiteral("last selected number '%1'").arg(b.lastSelected));
+            fault(QStringLiteral("last selected number '%1'").arg(last));
     }
-    if (b.startDate == QLatin1String("Start Date")) {
-        if (!b.startDateLong.isEmpty())
-            fault(QStringLiteral("no start date but '%1' in the calendar").arg(b.startDateLong));
+    const QString start = b.startDateText();
+    const QString startLong = f.calendar.startDateLong();
+    if (start == QLatin1String("Start Date")) {
+        if (!startLong.isEmpty())
+            fault(QStringLiteral("no start date but '%1' in the calendar").arg(startLong));
     } else {
-        const QDate date = Game::parseDate(b.startDate);
-        if (!date.isValid() || date.toString(QStringLiteral("MM/dd/yy")) != b.startDate ||
-            date.toString(QStringLiteral("MM/dd/yyyy")) != b.startDateLong)
-            fault(QStringLiteral("start date '%1' / '%2'").arg(b.startDate, b.startDateLong));
+        const QDate date = Game::parseDate(start);
+        if (!date.isValid() || date.toString(QStringLiteral("MM/dd/yy")) != start ||
+            date.toString(QStringLiteral("MM/dd/yyyy")) != startLong)
+            fault(QStringLiteral("start date '%1' / '%2'").arg(start, startLong));
     }
     // Every cell shows what the game holds.
     for (int n = 1; n <= HighestNumberMax; ++n) {
@@ -162,7 +166,8 @@ QStringList boardPicture(const FrmTombolix& f) {
     }
     out << QStringLiteral("H %1, %2 columns").arg(b.highestNumber()).arg(b.playerColumns())
         << QStringLiteral("last '%1', start '%2' '%3', weeks '%4', '%5'")
-               .arg(b.lastSelected, b.startDate, b.startDateLong, b.weeksText, b.playerCountText)
+               .arg(b.lastSelectedText(), b.startDateText(), f.calendar.startDateLong(),
+                    f.infoBar.weeksCaption(), b.playerCountText())
         << QStringLiteral("LstNum ") + b.LstNum.join(QLatin1Char(' '))
         << QStringLiteral("LstPlayer ") + b.LstPlayer.join(QLatin1Char(' '));
     return out;

@@ -24,4 +24,11 @@ inline void putNumber(Board& b, int number, NumberState state) {
     b.paintNumber(number);
 }
 
+// Gives the game the start date a text writes (m/d/yy or m/d/yyyy); anything else,
+// such as "Start Date", leaves it without one.
+inline void putStartDate(Board& b, const QString& text) {
+    const QDate date = Game::parseDate(text);
+    b.game().startDate = date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+}
+
 } // namespace tbx::test

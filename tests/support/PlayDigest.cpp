@@ -62,7 +62,7 @@ QStringList observableWindow(const FrmTombolix& f, const RelativePaths& relative
     QStringList out = boardPicture(f);
     const Board& b = f.board;
     out << QStringLiteral("caption '%1' titles '%2' '%3' file '%4' %5")
-               .arg(relative(f.caption), b.gameTitle, b.gameName, relative(b.gameFilePath),
+               .arg(relative(f.caption), b.game().title, b.game().name, relative(b.gameFilePath),
                     flag(b.gameDirty, "changed"))
         << QStringLiteral("window %1 %2 %3 ended %4")
                .arg(flag(f.visible, "shown"), flag(f.enabled, "enabled"), flag(f.hourglass, "busy"))

@@ -2,6 +2,7 @@
 
 #include "app/FormFixture.h"
 #include "board/Keys.h"
+#include "support/BoardSetup.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -93,6 +94,18 @@ protected:
         b.paintNumber(number);
     }
 
+    // Leaves exactly `numbers` drawn, the lines keeping their marks.
+    void drawOnly(const QStringList& numbers) {
+        Board& b = board();
+        b.LstNum.clear();
+        for (int n = 1; n <= HighestNumberMax; ++n) {
+            if (b.game().isDrawn(n))
+                putNumber(b, n, NumberState::Open);
+        }
+        for (const QString& n : numbers)
+            select(n.toInt());
+    }
+
     void arrange(const QStringList& picture, int firstRow = 0) {
         Board& b = board();
         Grid& g = grid();
@@ -130,15 +143,8 @@ protected:
         form().editors.refreshCellEditor();
     }
 
-    // The picked-lines list and the player count as the loader rebuilds them.
-    void recount() {
-        Board& b = board();
-        b.LstPlayer = QStringList(linesHoldingPicks(), QStringLiteral("1"));
-        const int players = b.playerCount();
-        b.playerCountText = players == 0   ? QString()
-                            : players == 1 ? QStringLiteral("1  Player")
-                                           : QString::number(players) + QStringLiteral("  Players");
-    }
+    // The picked-lines list as the loader rebuilds it.
+    void recount() { board().LstPlayer = QStringList(linesHoldingPicks(), QStringLiteral("1")); }
 
     int linesHoldingPicks() {
         const Grid& g = grid();

@@ -72,16 +72,16 @@ FileCommands::SaveAnswer FileCommands::askToSave() {
         if (!b.gameDirty)
             return SaveAnswer::No;
         if (o.promptUnsavedChanges())
-            return answerOf(
-                f.message(b.gameTitle + twoLines() + QStringLiteral("Save changes to this game?"),
-                          MsgIcon::Warning, MsgButtons::YesNoCancel));
+            return answerOf(f.message(b.game().title + twoLines() +
+                                          QStringLiteral("Save changes to this game?"),
+                                      MsgIcon::Warning, MsgButtons::YesNoCancel));
         return o.autoSaveChanges() ? SaveAnswer::Yes : SaveAnswer::No;
     }
     if (b.playerCount() > 0)
         return askNewGame();
     if (!b.gameDirty)
         return SaveAnswer::No;
-    if (!b.LstNum.isEmpty() || b.highestNumber() != HighestNumberMax)
+    if (b.game().anyDrawn() || b.highestNumber() != HighestNumberMax)
         return askNewGame();
     return SaveAnswer::No;
 }
@@ -110,8 +110,10 @@ bool FileCommands::offerSave() {
 
 void FileCommands::setTitlesFromPath(const QString& path) {
     Board& b = f.board;
-    b.gameName = gamefiles::gameNameOf(path);
-    b.gameTitle = b.gameName.toUpper();
+    // The title keeps the blanks the file's name has; the folders and outputs do not.
+    const QString name = gamefiles::gameNameOf(path);
+    b.game().name = name.trimmed();
+    b.game().title = name.toUpper();
 }
 
 void FileCommands::rememberAsLastGame(const QString& path) {
@@ -126,31 +128,31 @@ void FileCommands::newGame() {
         return;
     }
     f.CmdTool[ToolUndoChanges].enabled = false;
-    if (!b.LstNum.isEmpty()) {
+    if (b.game().anyDrawn()) {
         b.GridNum.setRedraw(false);
         f.hourglass = true;
         clearBoard(ClearMode::SelectedNumbers);
         for (int i : {ToolClearSelected, ToolMoveLeft, ToolMoveRight})
             f.CmdTool[static_cast<size_t>(i)].enabled = false;
         f.CmdTool[ToolQuickPicks].enabled = true;
-        b.lastSelected.clear();
+        b.game().lastSelected = 0;
         b.GridNum.setRedraw(true);
     }
-    if (!b.LstPlayer.isEmpty())
+    if (b.game().anyPicks())
         f.pickTools.removeAllPicks();
     // A new game starts a new draw log.
     b.game().drawLog.clear();
     f.hourglass = false;
     b.gameDirty = false;
     f.CmdTool[ToolUndoChanges].enabled = false;
-    b.startDate = QStringLiteral("Start Date");
-    b.startDateLong.clear();
-    b.weeksText.clear();
+    b.game().startDate.reset();
+    f.calendar.markStartDate(std::nullopt);
+    f.infoBar.clearWeeks();
     if (!b.gameFilePath.isEmpty())
         rememberAsLastGame(b.gameFilePath);
     f.gameFile.closeDatabase();
-    b.gameTitle = QStringLiteral("TOMBOLIX");
-    b.gameName = QStringLiteral("TOMBOLIX");
+    b.game().title = QStringLiteral("TOMBOLIX");
+    b.game().name = QStringLiteral("TOMBOLIX");
     b.gameFilePath.clear();
     endCommand();
 }
@@ -214,27 +216,27 @@ void FileCommands::reportOpenFailure(const QString& path, const AppError& e) {
     p.files.setCurrentDir(p.programFolder);
     f.gameFile.closeDatabase();
     f.hourglass = true;
-    const bool selected = !b.LstNum.isEmpty();
+    const bool selected = b.game().anyDrawn();
     if (selected) {
         for (int i : {ToolClearSelected, ToolMoveLeft, ToolMoveRight})
             f.CmdTool[static_cast<size_t>(i)].enabled = false;
         f.CmdTool[ToolQuickPicks].enabled = true;
-        b.lastSelected.clear();
+        b.game().lastSelected = 0;
     }
     b.GridNum.setRedraw(false);
     b.GridData.setRedraw(false);
     if (selected)
         clearBoard(ClearMode::SelectedNumbers);
-    if (!b.LstPlayer.isEmpty())
+    if (b.game().anyPicks())
         clearBoard(ClearMode::PicksAndCounts);
-    if (!b.playerCountText.isEmpty())
+    if (b.playerCount() > 0)
         clearBoard(ClearMode::Players);
     // What is left is an empty game of no file: its log starts anew.
     b.game().drawLog.clear();
-    b.weeksText.clear();
+    f.infoBar.clearWeeks();
     f.hourglass = false;
-    b.startDate = QStringLiteral("Start Date");
-    b.startDateLong.clear();
+    b.game().startDate.reset();
+    f.calendar.markStartDate(std::nullopt);
     f.CmdTool[ToolUndoChanges].enabled = false;
     showNoFile();
     b.GridData.setCurrent(b.editRow, b.editCol);
@@ -266,14 +268,14 @@ void FileCommands::reportOpenFailure(const QString& path, const AppError& e) {
     b.saveCancelled = false;
     showNoFile();
     b.gameDirty = false;
-    b.weeksText.clear();
+    f.infoBar.clearWeeks();
     f.editors.focusVisibleEditor();
 }
 
 void FileCommands::showNoFile() {
     Board& b = f.board;
-    b.gameTitle = QStringLiteral("TOMBOLIX");
-    b.gameName = QStringLiteral("TOMBOLIX");
+    b.game().title = QStringLiteral("TOMBOLIX");
+    b.game().name = QStringLiteral("TOMBOLIX");
     b.gameFilePath.clear();
 }
 
@@ -286,8 +288,8 @@ void FileCommands::comments() {
     FileSystem& fs = f.platform.files;
     if (!b.gameFilePath.isEmpty()) {
         try {
-            const QString path = requireGameFolder() + QLatin1Char('/') +
-                                 gamefiles::commentsFileName(b.gameName.trimmed());
+            const QString path =
+                requireGameFolder() + QLatin1Char('/') + gamefiles::commentsFileName(b.game().name);
             if (fs.exists(path))
                 fs.clearAttributes(path);
             else if (!fs.writeFile(path, gamefiles::commentsTemplate().toUtf8()))
@@ -327,7 +329,7 @@ void FileCommands::clearBoard(ClearMode mode) {
     Board& b = f.board;
     switch (mode) {
     case ClearMode::SelectedNumbers: {
-        if (b.LstNum.isEmpty())
+        if (!b.game().anyDrawn())
             return;
         f.autoPicture = AutoPicture::Normal;
         b.LstNum.clear();
@@ -335,7 +337,7 @@ void FileCommands::clearBoard(ClearMode mode) {
         return;
     }
     case ClearMode::PicksAndCounts: {
-        if (b.LstPlayer.isEmpty())
+        if (!b.game().anyPicks())
             return;
         f.autoPicture = AutoPicture::Normal;
         b.LstPlayer.clear();
@@ -347,7 +349,7 @@ void FileCommands::clearBoard(ClearMode mode) {
         return;
     }
     case ClearMode::Players:
-        if (b.playerCountText.isEmpty())
+        if (b.playerCount() == 0)
             return;
         for (int r = 0; r < b.GridData.rows(); ++r) {
             b.lineAt(r).name.clear();
@@ -355,7 +357,6 @@ void FileCommands::clearBoard(ClearMode mode) {
         }
         f.editors.setNameText(QString());
         f.editors.setPickText(QString());
-        b.playerCountText.clear();
         return;
     }
 }
@@ -376,8 +377,7 @@ std::optional<QString> FileCommands::prepareGameFolder() {
 }
 
 QString FileCommands::requireGameFolder() {
-    return gamefiles::preparedGameFolder(f.platform.files, outputsFolder(),
-                                         f.board.gameName.trimmed());
+    return gamefiles::preparedGameFolder(f.platform.files, outputsFolder(), f.board.game().name);
 }
 
 } // namespace tbx

@@ -67,8 +67,8 @@ void GameFile::createGameFile() {
     } catch (const AppError& e) {
         creationFailed = true;
         const QString failure = f.fileCommands.saveFailureText(e);
-        b.gameTitle = QStringLiteral("TOMBOLIX");
-        b.gameName = QStringLiteral("TOMBOLIX");
+        b.game().title = QStringLiteral("TOMBOLIX");
+        b.game().name = QStringLiteral("TOMBOLIX");
         m_db.reset();
         FileSystem& fs = f.platform.files;
         if (fs.exists(b.gameFilePath) && e.number != dberr::DatabaseExists) {
@@ -106,7 +106,7 @@ bool GameFile::saveGame() {
         if (f.fileCommands.unwritableGameFolder())
             throw AppError(err::PathFileAccess, QStringLiteral("Path/File access error"));
         m_db->beginTransaction();
-        GameStore::writeGame(*m_db, b.shownGame());
+        GameStore::writeGame(*m_db, b.game());
         m_db->commit();
     } catch (...) {
         // The file keeps what it held before; the board keeps its unsaved state.
@@ -134,7 +134,7 @@ void GameFile::loadGame() {
     // Nothing is written, not even the upgrade, to a file the rest cannot be read from;
     // an older file is brought up to date before anything is read.
     std::optional<QString> web;
-    const Game game = [&] {
+    Game game = [&] {
         const int columns = GameStore::checkLayout(*m_db);
         if (!GameStore::isUpToDate(*m_db))
             upgradeGameFile();
@@ -153,11 +153,11 @@ void GameFile::loadGame() {
         f.gameShape.removeLastLine();
 
     // A clean board.
-    if (!b.LstNum.isEmpty())
+    if (b.game().anyDrawn())
         f.fileCommands.clearBoard(ClearMode::SelectedNumbers);
-    if (!b.LstPlayer.isEmpty())
+    if (b.game().anyPicks())
         f.fileCommands.clearBoard(ClearMode::PicksAndCounts);
-    b.weeksText.clear();
+    f.infoBar.clearWeeks();
     b.gameDirty = false;
     f.CmdTool[ToolUndoChanges].enabled = false;
     b.LstNum.clear();
@@ -182,7 +182,8 @@ void GameFile::loadGame() {
         (*a)[static_cast<size_t>(highIndex(highest))].checked = true;
     }
 
-    // The game, into grid rows 0, 1, 2 ...
+    // The game, into grid rows 0, 1, 2 ... The file holds no title or name: the open
+    // game keeps its own until the caller names it.
     for (int n = 1; n <= HighestNumberMax; ++n) {
         if (game.state(n) == NumberState::Drawn)
             b.LstNum.append(numberText(n));
@@ -197,7 +198,9 @@ void GameFile::loadGame() {
     }
     for (int r = 0; r < g.rows(); ++r)
         b.formatPlayerRow(r);
-    b.showGame(game);
+    game.title = b.game().title;
+    game.name = b.game().name;
+    b.showGame(std::move(game));
 
     // First page, tools.
     f.gameShape.setScrollRange();
@@ -206,25 +209,17 @@ void GameFile::loadGame() {
     f.marking.updateToolbarState();
     f.CmdTool[ToolUndoChanges].enabled = false;
 
-    // Last selected number, web address, start date, weeks.
-    b.lastSelected = game.lastSelected > 0 ? QString::number(game.lastSelected) : QString();
+    // Web address, the calendar's day, weeks.
     if (web)
         b.webAddress = *web;
-    if (game.startDate) {
-        b.startDate = game.startDate->toString(QStringLiteral("MM/dd/yy"));
-        b.startDateLong = game.startDate->toString(QStringLiteral("MM/dd/yyyy"));
-    } else {
-        b.startDate = QStringLiteral("Start Date");
-        b.startDateLong.clear();
-    }
-    b.weeksText = f.calendar.countWeeks();
+    f.calendar.markStartDate(b.game().startDate);
+    f.infoBar.countWeeks();
 
     // Current cells, player count, the editor.
     b.GridNum.setCurrent(0, 1);
     if (b.editRow >= g.rows())
         b.editRow = 0;
     g.setCurrent(b.editRow, b.editCol);
-    b.playerCountText = Game::playerCountText(game.playerCount());
     const bool nameEditor = f.FrmPlayer.visible || b.editCol == 1;
     f.editors.showCellEditor(nameEditor ? EditorKind::Name : EditorKind::Pick);
     f.identicalWatch.gameLoaded();

@@ -159,11 +159,9 @@ std::vector<int> PlayersFile::applyImport(const PlayersImport& import) {
     for (int position = import.firstPosition; position < needed; ++position)
         hadPicks.push_back(b.lineAt(b.rowOf(position)).hasPicks());
     const std::vector<int> positions = addPlayers(b.game(), import);
-    // The player count and the lines holding picks, one line at a time as typing
-    // keeps them.
+    // The lines holding picks, one line at a time as typing keeps them.
     for (size_t i = 0; i < positions.size(); ++i) {
         const int row = b.rowOf(positions[i]);
-        f.entries.addOnePlayer();
         const bool picks = b.lineAt(row).hasPicks();
         if (picks && !hadPicks[i])
             b.LstPlayer.append(QStringLiteral("1"));
@@ -194,7 +192,7 @@ void PlayersFile::exportPlayers() {
     // "0042" or "3/4" for numbers or dates; a workbook keeps them as text. The type
     // chosen in the dialog gives the name its extension, and the extension decides.
     request.filters.insert(1, QStringLiteral("Workbooks (*.xlsx)"));
-    request.fileName = b.gameName.trimmed() + QStringLiteral(" Players.csv");
+    request.fileName = b.game().name + QStringLiteral(" Players.csv");
     request.confirmOverwrite = true;
     const std::optional<QString> chosen = p.dialogs.saveFileDialog(request);
     if (!chosen) {

@@ -152,7 +152,7 @@ bool FileCommands::saveAsNew(const QString& path) {
     if (f.gameFile.creationFailed) {
         b.saveCancelled = false;
         showNoFile();
-        b.weeksText.clear();
+        f.infoBar.clearWeeks();
         return false;
     }
     bool saved = saveOpenGame();

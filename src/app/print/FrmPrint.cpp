@@ -156,7 +156,7 @@ void FrmPrint::openForSpreadsheet() {
     const std::optional<QString> folder = f.fileCommands.prepareGameFolder();
     const bool hasFile =
         folder && f.platform.files.exists(*folder + QLatin1Char('/') +
-                                          gamefiles::spreadsheetFileName(b.gameName.trimmed()));
+                                          gamefiles::spreadsheetFileName(b.game().name));
     CmdSpread[SpreadButtonView].enabled = hasFile;
     frmSpreadCaption = hasFile ? QString() : kNoSpreadsheetMarker;
     frameCaption = QStringLiteral(" Range ");

@@ -80,9 +80,8 @@ int printEstimate(const FrmPrint& d, const Board& b, int copies) {
         const int span = d.toLine() - d.fromLine();
         const int first = grid ? 46 : 50;
         pages = span < first ? 1 : span - (first - 1);
-    } else if (!b.playerCountText.isEmpty()) {
-        const QString head = b.playerCountText.left(3).trimmed();
-        const int players = isNumberText(head) ? head.toInt() : 1;
+    } else if (b.playerCount() > 0) {
+        const int players = b.playerCount();
         const int first = grid ? 47 : 51;
         pages = players < first ? 1 : players - (first - 1);
     }
@@ -144,9 +143,9 @@ void FrmPrint::createSpreadsheet() {
     if (!checkRange())
         return;
     const Board& b = f.board;
-    const int lines = rowsMode()                    ? toLine() - fromLine() + 1
-                      : b.playerCountText.isEmpty() ? 0
-                                                    : b.GridData.rows();
+    const int lines = rowsMode()             ? toLine() - fromLine() + 1
+                      : b.playerCount() == 0 ? 0
+                                             : b.GridData.rows();
     lock();
     CmdSpread[SpreadButtonView].enabled = false;
     CmdSpread[SpreadButtonCreate].enabled = false;

@@ -19,15 +19,15 @@ QString PrintToFile::reportPath() {
     if (f.board.gameFilePath.isEmpty())
         throw AppError(err::PathNotFound, QStringLiteral("Path not found"));
     return f.fileCommands.requireGameFolder() + QLatin1Char('/') +
-           gamefiles::textReportFileName(f.board.gameName.trimmed());
+           gamefiles::textReportFileName(f.board.game().name);
 }
 
 ReportContext PrintToFile::context(const OutputOptions& options) {
     ReportContext context{f.platform.clock.today(), f.calendar.locale, std::nullopt};
     if (options.comments) {
         if (const std::optional<QString> folder = f.fileCommands.prepareGameFolder()) {
-            const QString path = *folder + QLatin1Char('/') +
-                                 gamefiles::commentsFileName(f.board.gameName.trimmed());
+            const QString path =
+                *folder + QLatin1Char('/') + gamefiles::commentsFileName(f.board.game().name);
             if (f.platform.files.exists(path))
                 context.commentsPath = path;
         }
@@ -36,15 +36,14 @@ ReportContext PrintToFile::context(const OutputOptions& options) {
 }
 
 QByteArray PrintToFile::reportText(const OutputOptions& options) {
-    f.board.weeksText = f.calendar.countWeeks();
-    return textReport(f.board.shownGame(), options, context(options));
+    f.infoBar.countWeeks();
+    return textReport(f.board.game(), options, context(options));
 }
 
 std::optional<AppError> PrintToFile::writeTextReport(const OutputOptions& options,
                                                      const QString& path) {
-    f.board.weeksText = f.calendar.countWeeks();
-    return tbx::writeTextReport(f.platform.files, f.board.shownGame(), options, context(options),
-                                path);
+    f.infoBar.countWeeks();
+    return tbx::writeTextReport(f.platform.files, f.board.game(), options, context(options), path);
 }
 
 bool PrintToFile::printToFile(const OutputOptions& options) {
@@ -80,7 +79,7 @@ void PrintToFile::openOutputFile(OutputKind kind) {
     const Board& b = f.board;
     if (!b.gameFilePath.isEmpty()) {
         if (const std::optional<QString> folder = f.fileCommands.prepareGameFolder()) {
-            const QString name = b.gameName.trimmed();
+            const QString name = b.game().name;
             const QString path =
                 *folder + QLatin1Char('/') +
                 (kind == OutputKind::TextReport ? gamefiles::textReportFileName(name)

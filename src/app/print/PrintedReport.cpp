@@ -53,7 +53,8 @@ void PrintedReport::printGame() {
         return;
     PrinterSurface& p = f.platform.printer;
     Board& b = f.board;
-    const Game game = b.shownGame();
+    // A copy taken as the print starts: what the printer reads does not change under it.
+    const Game game = b.game();
     const PrintJob printJob = job();
     const ReportContext context = PrintToFile(f).context(printJob.options);
     DialogPageProgress progress(f);
@@ -61,7 +62,7 @@ void PrintedReport::printGame() {
     try {
         f.hourglass = true;
         f.enabled = false;
-        b.weeksText = f.calendar.countWeeks();
+        f.infoBar.countWeeks();
         printer.print();
         finish(true);
     } catch (const AppError& e) {

@@ -21,18 +21,18 @@ SheetContext SpreadsheetExport::context(const OutputOptions& options) {
 
 std::optional<sheet::Sheet> SpreadsheetExport::buildSheet(const OutputOptions& o,
                                                           OutputProgress& p) {
-    f.board.weeksText = f.calendar.countWeeks();
+    f.infoBar.countWeeks();
     OutputOptions options = o;
     options.boldFont = f.options.boldFont();
-    return gameSheet(f.board.shownGame(), options, context(options), p);
+    return gameSheet(f.board.game(), options, context(options), p);
 }
 
 ExportResult SpreadsheetExport::exportTo(const OutputOptions& o, const QString& path,
                                          OutputProgress& progress) {
-    f.board.weeksText = f.calendar.countWeeks();
+    f.infoBar.countWeeks();
     OutputOptions options = o;
     options.boldFont = f.options.boldFont();
-    return exportWorkbook(f.board.shownGame(), options, context(options), path, progress);
+    return exportWorkbook(f.board.game(), options, context(options), path, progress);
 }
 
 bool SpreadsheetExport::createInGameFolder(const OutputOptions& options, OutputProgress& progress) {
@@ -44,8 +44,7 @@ bool SpreadsheetExport::createInGameFolder(const OutputOptions& options, OutputP
     try {
         const QString folder = f.fileCommands.requireGameFolder();
         result = exportTo(options,
-                          folder + QLatin1Char('/') +
-                              gamefiles::spreadsheetFileName(b.gameName.trimmed()),
+                          folder + QLatin1Char('/') + gamefiles::spreadsheetFileName(b.game().name),
                           progress);
     } catch (const AppError& e) {
         result = ExportResult{ExportOutcome::Failed,

@@ -24,7 +24,7 @@ void AutoSelect::toggleAutoSelect() {
     Board& b = f.board;
     if (!f.editors.commitOrStay())
         return;
-    if (b.LstNum.size() >= b.highestNumber() || running()) {
+    if (b.game().drawnCount() >= b.highestNumber() || running()) {
         stop();
         if (f.enabled)
             f.setFocus(FocusTarget::CmdHide);
@@ -38,13 +38,7 @@ void AutoSelect::toggleAutoSelect() {
 int AutoSelect::drawNumber() {
     Board& b = f.board;
     const int h = b.highestNumber();
-    auto selected = [&](int x) {
-        for (const QString& s : b.LstNum) {
-            if (s.toInt() == x)
-                return true;
-        }
-        return false;
-    };
+    auto selected = [&](int x) { return b.game().isDrawn(x); };
     // A generator stuck on taken numbers would hang the window: after many
     // draws the lowest free number is taken instead.
     for (int attempt = 0; attempt < 10000; ++attempt) {
@@ -62,7 +56,7 @@ int AutoSelect::drawNumber() {
 
 void AutoSelect::autoSelectTick() {
     Board& b = f.board;
-    if (b.LstNum.size() >= b.highestNumber()) {
+    if (b.game().drawnCount() >= b.highestNumber()) {
         stop();
         if (f.enabled)
             f.setFocus(FocusTarget::CmdHide);

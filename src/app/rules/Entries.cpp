@@ -7,38 +7,6 @@
 
 namespace tbx {
 
-namespace {
-int countFromCaption(const QString& caption) {
-    return static_cast<int>(numericValue(caption.left(3).trimmed()));
-}
-} // namespace
-
-void Entries::addOnePlayer() {
-    QString& caption = f.board.playerCountText;
-    if (caption.isEmpty()) {
-        caption = QStringLiteral("1  Player");
-        return;
-    }
-    caption = QString::number(countFromCaption(caption) + 1) + QStringLiteral("  Players");
-}
-
-void Entries::removeOnePlayer() {
-    QString& caption = f.board.playerCountText;
-    if (caption.isEmpty())
-        return;
-    const QString head = caption.left(3).trimmed();
-    bool isNumber = false;
-    const int count = head.toInt(&isNumber) - 1;
-    if (!isNumber)
-        return;
-    if (count == 1)
-        caption = QStringLiteral("1  Player");
-    else if (count > 0)
-        caption = QString::number(count) + QStringLiteral("  Players");
-    else
-        caption.clear();
-}
-
 bool Entries::lineHoldsPick(int row, int exceptCol) const {
     const std::vector<Pick>& picks = f.board.lineAt(row).picks;
     for (size_t i = 0; i < picks.size(); ++i) {
@@ -63,16 +31,12 @@ void Entries::commitName() {
     f.editors.markGameChanged();
     b.entryRejected = false;
     if (!name.isEmpty()) {
-        if (!b.isPlayer(b.editRow))
-            addOnePlayer();
         b.lineAt(b.editRow).name = name;
         b.paintRow(b.editRow);
         return;
     }
     f.pickTools.removeLinePicks();
     f.editors.setNameText(QString());
-    if (b.isPlayer(b.editRow))
-        removeOnePlayer();
     b.lineAt(b.editRow).name.clear();
     b.paintRow(b.editRow);
 }

@@ -15,10 +15,6 @@ public:
     // Sets entryRejected when the user chose to correct a refused pick.
     void commitEntry();
 
-    // The player count caption, one step at a time.
-    void addOnePlayer();
-    void removeOnePlayer();
-
 private:
     void commitName();
     void commitPick();

@@ -15,12 +15,11 @@ void GameShape::setScrollRange() {
 }
 
 bool GameShape::changesPlayerColumns(int index) const {
-    const Menus& m = f.menus;
-    if (index < 0 || index >= static_cast<int>(m.MnuColx.size()))
+    // Only the items the menu holds.
+    if (index < 0 || index >= static_cast<int>(f.menus.MnuColx.size()))
         return false;
-    bool isNumber = false;
-    const int n = m.MnuColx[static_cast<size_t>(index)].caption.toInt(&isNumber);
-    return isNumber && n != f.board.playerColumns();
+    const int n = ColxColumns[static_cast<size_t>(index)];
+    return n != 0 && n != f.board.playerColumns();
 }
 
 bool GameShape::changesHighestNumber(int index) const {
@@ -35,7 +34,7 @@ void GameShape::setPlayerColumns(int index, bool loading) {
     Grid& g = b.GridData;
     if (!changesPlayerColumns(index))
         return;
-    const int n = m.MnuColx[static_cast<size_t>(index)].caption.toInt();
+    const int n = ColxColumns[static_cast<size_t>(index)];
     for (MenuArray* a : {&m.MnuColx, &m.MnuColxPop}) {
         for (MenuItem& item : *a)
             item.checked = false;
@@ -82,8 +81,6 @@ void GameShape::removeLastLine() {
     if (g.rows() <= MinRows)
         return;
     const int last = g.rows() - 1;
-    if (b.isPlayer(last))
-        f.entries.removeOnePlayer();
     if (b.lineAt(last).hasPicks() && !b.LstPlayer.isEmpty())
         b.LstPlayer.removeFirst();
     b.removeRow(last);
@@ -114,7 +111,7 @@ void GameShape::addRow(AddRowMode mode) {
     f.editors.setPickText(QString());
     setScrollRange();
     g.setRedraw(true);
-    if (!b.gameFilePath.isEmpty() && !b.playerCountText.isEmpty())
+    if (!b.gameFilePath.isEmpty() && b.playerCount() > 0)
         f.editors.markGameChanged();
 }
 
@@ -157,10 +154,8 @@ void GameShape::deleteRow() {
     const int row = b.editRow;
     const bool named = b.isPlayer(row);
     if (g.rows() <= MinRows) {
-        if (named) {
+        if (named)
             f.pickTools.removeLinePicks();
-            f.entries.removeOnePlayer();
-        }
         int lastNamed = -1;
         for (int r = g.rows() - 1; r >= 0; --r) {
             if (b.isPlayer(r)) {
@@ -176,17 +171,17 @@ void GameShape::deleteRow() {
             f.message(QStringLiteral("24 rows is the minimum."), MsgIcon::Information);
         b.editRow = g.row();
         f.editors.refreshCellEditor();
-        if (!b.playerCountText.isEmpty())
+        if (b.playerCount() > 0)
             f.editors.markGameChanged();
         f.editors.focusVisibleEditor();
         return;
     }
 
-    if (named)
-        f.entries.removeOnePlayer();
     if (b.lineAt(row).hasPicks() && !b.LstPlayer.isEmpty())
         b.LstPlayer.removeFirst();
-    if (!b.playerCountText.isEmpty())
+    // Players counted as if the line had gone already: deleting the last one changes
+    // nothing worth saving.
+    if (b.playerCount() - (named ? 1 : 0) > 0)
         f.editors.markGameChanged();
     b.removeRow(row);
     setScrollRange();
@@ -204,7 +199,7 @@ void GameShape::removePlayers() {
         f.editors.focusVisibleEditor();
         return;
     }
-    if (!b.LstPlayer.isEmpty())
+    if (b.game().anyPicks())
         f.pickTools.removeAllPicks();
     for (int r = 0; r < g.rows(); ++r) {
         b.lineAt(r).name.clear();
@@ -212,7 +207,6 @@ void GameShape::removePlayers() {
     }
     f.editors.setNameText(QString());
     f.editors.setPickText(QString());
-    b.playerCountText.clear();
     if (!b.gameFilePath.isEmpty())
         f.editors.markGameChanged();
     f.editors.focusVisibleEditor();

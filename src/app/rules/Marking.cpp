@@ -15,7 +15,7 @@ bool Marking::deleteMode() const {
 }
 
 void Marking::updateToolbarState() {
-    enableSelectionTools(!f.board.LstNum.isEmpty());
+    enableSelectionTools(f.board.game().anyDrawn());
 }
 
 void Marking::enableSelectionTools(bool any) {
@@ -28,11 +28,8 @@ void Marking::enableSelectionTools(bool any) {
 DrawStamp Marking::stamp(DrawHow how) const {
     const QDateTime now = f.platform.clock.now();
     const QDateTime utc = now.toUTC();
-    const QDate start = Game::parseDate(f.board.startDate);
-    return DrawStamp{
-        utc.addMSecs(-utc.time().msec()),
-        Game::weekNumber(start.isValid() ? std::optional<QDate>(start) : std::nullopt, now.date()),
-        how};
+    return DrawStamp{utc.addMSecs(-utc.time().msec()),
+                     Game::weekNumber(f.board.game().startDate, now.date()), how};
 }
 
 void Marking::toggleNumber(MouseButton button, int shift, DrawHow how) {
@@ -49,7 +46,7 @@ void Marking::toggleNumber(MouseButton button, int shift, DrawHow how) {
     if (!f.editors.commitOrStay())
         return;
     if (button == MouseButton::Right) {
-        if (!b.LstNum.isEmpty())
+        if (b.game().anyDrawn())
             showToolsMenu(f.mousePosition.x(), f.mousePosition.y());
         else
             showOptionsMenu(f.mousePosition.x(), f.mousePosition.y());
@@ -101,10 +98,6 @@ void Marking::toggleNumber(MouseButton button, int shift, DrawHow how) {
     }
 
     updateToolbarState();
-    if (outcome.drawn)
-        b.lastSelected = text;
-    else if (b.lastSelected == text)
-        b.lastSelected.clear();
 
     if (positionAfter) {
         f.positioning.positionPlayers(PlayerOrder::MostSelected,
@@ -160,7 +153,7 @@ void Marking::setMarkingMode(MarkingMode mode, Repaint repaint) {
     const bool highlight = mode == MarkingMode::Highlight;
     if (repaint == Repaint::Always || f.options.markingMode() != mode) {
         f.options.setHighlightSelected(highlight);
-        if (!b.LstNum.isEmpty()) {
+        if (b.game().anyDrawn()) {
             f.hourglass = true;
             b.GridNum.setRedraw(false);
             Grid& g = b.GridData;
@@ -187,15 +180,15 @@ void Marking::prepareOptionsMenu() {
     Menus& m = f.menus;
     const Board& b = f.board;
     f.settings.offerSoundOption();
-    m.MnuOpt[OptHighestNumber].visible = b.LstNum.isEmpty() && b.LstPlayer.isEmpty();
-    m.MnuOpt[OptPlayerColumns].visible = b.LstNum.isEmpty() && b.gameFilePath.isEmpty();
+    m.MnuOpt[OptHighestNumber].visible = !b.game().anyDrawn() && !b.game().anyPicks();
+    m.MnuOpt[OptPlayerColumns].visible = !b.game().anyDrawn() && b.gameFilePath.isEmpty();
 }
 
 void Marking::prepareToolsMenu() {
     MenuArray& t = f.menus.MnuTools;
     const Board& b = f.board;
-    const bool selected = !b.LstNum.isEmpty();
-    const bool picks = !b.LstPlayer.isEmpty();
+    const bool selected = b.game().anyDrawn();
+    const bool picks = b.game().anyPicks();
     t[ToolsUndoChanges].visible = !b.gameFilePath.isEmpty() && b.gameDirty;
     t[ToolsUndoSeparator].visible = t[ToolsUndoChanges].visible;
     t[ToolsClearSelected].visible = selected;

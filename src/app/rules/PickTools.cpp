@@ -55,7 +55,7 @@ void PickTools::removeLinePicks() {
     Grid& g = b.GridData;
     const int row = b.editRow;
     b.typedNumber = 0;
-    if (!b.LstNum.isEmpty())
+    if (b.game().anyDrawn())
         g.setRedraw(false);
 
     bool hadPick = false;
@@ -86,11 +86,12 @@ void PickTools::quickPickLine() {
     const int row = b.editRow;
     b.typedNumber = 0;
     f.platform.random.seedFromClock();
-    fillPool(b.List1);
+    QStringList pool;
+    fillPool(pool);
     if (b.isPlayer(row)) {
         bool hadPick = false;
         for (size_t i = 0; i < b.lineAt(row).picks.size(); ++i) {
-            const int x = drawFromPool(b.List1);
+            const int x = drawFromPool(pool);
             Pick& pick = b.lineAt(row).picks[i];
             hadPick = hadPick || pick.number != 0;
             pick = Pick{x, b.game().isDrawn(x)};
@@ -132,7 +133,7 @@ void PickTools::sortLinePicks() {
     Board& b = f.board;
     Grid& g = b.GridData;
     Menus& m = f.menus;
-    if (b.LstPlayer.isEmpty() || !b.isPlayer(b.editRow)) {
+    if (!b.game().anyPicks() || !b.isPlayer(b.editRow)) {
         f.editors.focusVisibleEditor();
         return;
     }
@@ -157,7 +158,7 @@ void PickTools::sortLinePicks() {
 void PickTools::sortAllPicks(SortDirection direction) {
     Board& b = f.board;
     Grid& g = b.GridData;
-    if (b.LstPlayer.isEmpty()) {
+    if (!b.game().anyPicks()) {
         f.editors.focusVisibleEditor();
         return;
     }
@@ -173,7 +174,7 @@ void PickTools::sortAllPicks(SortDirection direction) {
 void PickTools::removeAllPicks() {
     Board& b = f.board;
     Grid& g = b.GridData;
-    if (b.LstPlayer.isEmpty()) {
+    if (!b.game().anyPicks()) {
         f.editors.focusVisibleEditor();
         return;
     }
@@ -194,7 +195,7 @@ void PickTools::removeAllPicks() {
 void PickTools::quickPickAll() {
     Board& b = f.board;
     Grid& g = b.GridData;
-    if (b.playerCountText.isEmpty()) {
+    if (b.playerCount() == 0) {
         f.editors.focusVisibleEditor();
         return;
     }
@@ -202,12 +203,13 @@ void PickTools::quickPickAll() {
     b.LstPlayer.clear();
     f.platform.random.seedFromClock();
     g.setRedraw(false);
+    QStringList pool;
     for (int r = 0; r < g.rows(); ++r) {
         if (!b.isPlayer(r))
             continue;
-        fillPool(b.List1);
+        fillPool(pool);
         for (Pick& pick : b.lineAt(r).picks)
-            pick.number = drawFromPool(b.List1);
+            pick.number = drawFromPool(pool);
         if (!b.lineAt(r).picks.empty())
             b.LstPlayer.append(QStringLiteral("1"));
         b.paintRow(r);

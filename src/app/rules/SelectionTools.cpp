@@ -9,13 +9,13 @@ void SelectionTools::clearSelected() {
     Board& b = f.board;
     Grid& num = b.GridNum;
     Grid& g = b.GridData;
-    if (b.LstNum.isEmpty()) {
+    if (!b.game().anyDrawn()) {
         f.editors.focusVisibleEditor();
         return;
     }
     f.hourglass = true;
     f.marking.enableSelectionTools(false);
-    b.lastSelected.clear();
+    b.game().lastSelected = 0;
     f.autoPicture = AutoPicture::Normal;
     num.setRedraw(false);
     g.setRedraw(false);
@@ -67,7 +67,7 @@ void SelectionTools::rearrangeLine(int row, PickSide side) {
 void SelectionTools::moveMatchedPicks(PickSide side) {
     Board& b = f.board;
     Grid& g = b.GridData;
-    if (b.LstNum.isEmpty()) {
+    if (!b.game().anyDrawn()) {
         f.editors.focusVisibleEditor();
         return;
     }

@@ -5,6 +5,8 @@
 #include "platform/Screen.h"
 #include "platform/Shell.h"
 
+#include <utility>
+
 namespace tbx {
 
 namespace {
@@ -12,7 +14,8 @@ namespace {
 constexpr int kTwipsPerPixel = 15;
 
 // The start dates (month/day) on which the About button's right click shows the credits.
-constexpr const char* kCreditDays[] = {"07/07", "12/12"};
+// Month and day.
+constexpr std::pair<int, int> kCreditDays[] = {{7, 7}, {12, 12}};
 
 constexpr const char* kCredits[8] = {
     "Tombolix",     "made by",        "Velmora",      "Software",
@@ -64,18 +67,19 @@ void AboutBox::openWebAddress() {
 
 void AboutBox::creditGame() {
     Board& b = f.board;
-    if (!b.gameFilePath.isEmpty() || !b.playerCountText.isEmpty())
+    if (!b.gameFilePath.isEmpty() || b.playerCount() > 0)
         return;
+    const std::optional<QDate>& start = b.game().startDate;
     const bool creditDay =
-        std::any_of(std::begin(kCreditDays), std::end(kCreditDays),
-                    [&](const char* day) { return b.startDate.startsWith(QLatin1String(day)); });
+        start && std::any_of(std::begin(kCreditDays), std::end(kCreditDays), [&](const auto& day) {
+            return start->month() == day.first && start->day() == day.second;
+        });
     if (!creditDay)
         return;
     for (int i = 0; i < 8 && i < b.GridData.rows(); ++i) {
         b.lineAt(i).name = QString::fromUtf8(kCredits[i]);
         b.paintRow(i);
     }
-    b.playerCountText = QStringLiteral("8  Players");
     // The editor shows the credit line it stands on, so the clicks below find nothing to enter.
     f.editors.refreshCellEditor();
     for (int number : kCreditNumbers) {

@@ -71,13 +71,10 @@ void Calendar::close() {
 }
 
 void Calendar::open() {
-    Board& b = f.board;
-    if (!Game::parseDate(b.startDate).isValid())
+    if (!f.board.game().startDate)
         emptyDateLabels();
     // The title names the month after the start date's; stepping back shows the start date's.
-    const QDate start = Game::parseDate(b.startDateLong);
-    setTitle(start.isValid() ? std::optional<QDate>(firstOfMonth(start).addMonths(1))
-                             : std::nullopt);
+    setTitle(m_marked ? std::optional<QDate>(firstOfMonth(*m_marked).addMonths(1)) : std::nullopt);
     stepMonth(-1);
     f.LblDate[DateHint].visible = true;
     f.FrmDate.visible = true;
@@ -134,7 +131,7 @@ void Calendar::emptyDateLabels() {
     m_titleMonth.reset();
     for (int i : {DateTitle, DateMonthName, DateYear})
         f.LblDate[static_cast<size_t>(i)].caption.clear();
-    f.board.startDateLong.clear();
+    m_marked.reset();
 }
 
 void Calendar::fail() {
@@ -159,8 +156,7 @@ void Calendar::drawMonth() {
     f.LblDate[DateHeader].caption =
         QStringLiteral("   ") + names.join(QStringLiteral("   ")) + QStringLiteral("   ");
 
-    const QDate start = Game::parseDate(f.board.startDateLong);
-    const QDate marked = start.isValid() ? start : f.platform.clock.today();
+    const QDate marked = m_marked ? *m_marked : f.platform.clock.today();
     const int days = month.daysInMonth();
     const int first = month.dayOfWeek() % DaysPerWeek + 1; // 1 Sunday .. 7 Saturday
     for (int i = 1; i <= DayCells; ++i) {
@@ -186,20 +182,24 @@ void Calendar::dayClick(int index) {
     const QString text = f.LblDay[static_cast<size_t>(index)].caption;
     if (text.isEmpty() || !m_titleMonth)
         return;
-    const QString before = b.startDate;
+    std::optional<QDate>& start = b.game().startDate;
+    const std::optional<QDate> before = start;
     if (text == kNoDate) {
-        b.startDate = QStringLiteral("Start Date");
+        start.reset();
         emptyDateLabels();
     } else {
-        const QDate day(m_titleMonth->year(), m_titleMonth->month(), text.toInt());
-        b.startDateLong = day.toString(QStringLiteral("MM/dd/yyyy"));
-        b.startDate = day.toString(QStringLiteral("MM/dd/yy"));
+        const int first = m_titleMonth->dayOfWeek() % DaysPerWeek + 1;
+        const QDate day = m_titleMonth->addDays(index - first);
+        m_marked = day;
+        // The game keeps the date as its two-digit year reads.
+        const QDate kept = Game::parseDate(day.toString(QStringLiteral("MM/dd/yy")));
+        start = kept.isValid() ? std::optional<QDate>(kept) : std::nullopt;
     }
     close();
-    if (b.startDate != before) {
+    if (start != before) {
         if (!b.gameFilePath.isEmpty())
             f.editors.markGameChangedKeepingLines();
-        else if (!b.playerCountText.isEmpty() && b.startDate != QLatin1String("Start Date"))
+        else if (b.playerCount() > 0 && start)
             b.gameDirty = true;
     }
     f.editors.focusVisibleEditor();
@@ -225,9 +225,11 @@ void Calendar::mouseMove(CalendarPart part, int index) {
 }
 
 QString Calendar::countWeeks() const {
-    const QDate start = Game::parseDate(f.board.startDate);
-    return Game::weeksText(start.isValid() ? std::optional<QDate>(start) : std::nullopt,
-                           f.platform.clock.today());
+    return Game::weeksText(f.board.game().startDate, f.platform.clock.today());
+}
+
+QString Calendar::startDateLong() const {
+    return m_marked ? m_marked->toString(QStringLiteral("MM/dd/yyyy")) : QString();
 }
 
 } // namespace tbx

@@ -22,7 +22,7 @@ inline constexpr int DateRedraw = 3;
 inline constexpr int DateTitle = 0;
 inline constexpr int DateMonthName = 1;
 inline constexpr int DateYear = 2;
-inline constexpr int DateStart = 3; // hidden; its caption is Board::startDateLong
+inline constexpr int DateStart = 3; // hidden; its caption is Calendar::startDateLong()
 inline constexpr int DateHeader = 4;
 inline constexpr int DateHint = 5;
 
@@ -68,6 +68,12 @@ public:
     // date in the future beyond this week, empty without a date.
     QString countWeeks() const;
 
+    // LblDate(3): the day the calendar marks as the start date, as mm/dd/yyyy; empty
+    // when it marks none.
+    QString startDateLong() const;
+    // Marks `day` (none: no day) as the start date, as opening a game does.
+    void markStartDate(const std::optional<QDate>& day) { m_marked = day; }
+
     // The month shown, when the title holds one.
     std::optional<QDate> titleMonth() const { return m_titleMonth; }
 
@@ -85,6 +91,10 @@ private:
 
     FrmTombolix& f;
     std::optional<QDate> m_titleMonth;
+    // The day clicked or opened with. It is the game's start date, except that the
+    // game keeps the date as its two-digit year reads (a day clicked in 2035 starts
+    // the game in 1935), and a month that could not be drawn forgets the day.
+    std::optional<QDate> m_marked;
 };
 
 } // namespace tbx

@@ -22,7 +22,7 @@ void InfoBar::menuClick(int index) {
         count.rect.top = kCountTop;
         break;
     case InfosWeeks:
-        f.board.weeksText = f.calendar.countWeeks();
+        countWeeks();
         count.rect.top = kCountOutOfSight;
         break;
     default:
@@ -31,6 +31,10 @@ void InfoBar::menuClick(int index) {
     const bool startDate = index == InfosStartDate;
     f.CmbStart.visible = startDate;
     f.CmdTool[ToolCalendar].visible = startDate;
+}
+
+void InfoBar::countWeeks() {
+    m_weeks = f.calendar.countWeeks();
 }
 
 void InfoBar::labelClick(int index) {

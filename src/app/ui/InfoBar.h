@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace tbx {
 
 class FrmTombolix;
@@ -21,8 +23,17 @@ public:
     // Opens MnuInfo below the Information Menu button.
     void showMenu();
 
+    // LblPlayers(2): the weeks since the game's start date, as counted last.
+    QString weeksCaption() const { return m_weeks; }
+    // Counts the weeks again, from the game's start date to today.
+    void countWeeks();
+    void clearWeeks() { m_weeks.clear(); }
+
 private:
     FrmTombolix& f;
+    // Counted when Weeks is chosen, a game opens or an output is made, not when the
+    // start date or the day changes, so the caption holds still between those.
+    QString m_weeks;
 };
 
 } // namespace tbx

@@ -99,13 +99,13 @@ bool Keyboard::keyUp(int keyCode, int shift) {
         break;
     case key::F5:
     case key::F6:
-        if (!b.playerCountText.isEmpty())
+        if (b.playerCount() > 0)
             f.positioning.positionPlayers(keyCode == key::F5 ? PlayerOrder::AtoZ
                                                              : PlayerOrder::ZtoA);
         break;
     case key::F7:
     case key::F8:
-        if (!b.LstNum.isEmpty() && !b.LstPlayer.isEmpty())
+        if (b.game().anyDrawn() && b.game().anyPicks())
             f.positioning.positionPlayers(keyCode == key::F7 ? PlayerOrder::MostSelected
                                                              : PlayerOrder::LeastSelected);
         break;
@@ -166,7 +166,7 @@ void Keyboard::prepareLinePopup(bool players) {
     if (players) {
         m.MnuMovex.resize(1);
         m.MnuMovex[0] = MenuItem{QString()};
-        if (!b.playerCountText.isEmpty()) {
+        if (b.playerCount() > 0) {
             bool first = true;
             for (int r = 0; r < g.rows(); ++r) {
                 if (!b.isPlayer(r))

@@ -134,7 +134,9 @@ void Menus::fillOptionMenus() {
     MnuHighTool[highIndex(HighestNumberMax)].checked = true;
 
     for (MenuArray* a : {&MnuColx, &MnuColxPop}) {
-        *a = items({"5", "10", "15", "20", "-", "6"});
+        a->clear();
+        for (int n : ColxColumns)
+            a->push_back(MenuItem{n == 0 ? QStringLiteral("-") : QString::number(n)});
         (*a)[ColxTen].checked = true;
     }
 }

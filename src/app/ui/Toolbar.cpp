@@ -47,8 +47,8 @@ void Toolbar::click(int index) {
         f.editors.focusVisibleEditor();
 
     Board& b = f.board;
-    const bool selected = !b.LstNum.isEmpty();
-    const bool picks = !b.LstPlayer.isEmpty();
+    const bool selected = b.game().anyDrawn();
+    const bool picks = b.game().anyPicks();
     switch (index) {
     case ToolFileMenu:
         prepareFileMenu();
@@ -124,7 +124,7 @@ void Toolbar::click(int index) {
             f.pickTools.removeAllPicks();
         break;
     case ToolQuickPicks:
-        if (!b.playerCountText.isEmpty())
+        if (b.playerCount() > 0)
             f.pickTools.quickPickAll();
         break;
     case ToolHelp:
@@ -165,8 +165,8 @@ void Toolbar::spreadsheet() {
 
 void Toolbar::highestNumber() {
     Board& b = f.board;
-    const bool selected = !b.LstNum.isEmpty();
-    const bool picks = !b.LstPlayer.isEmpty();
+    const bool selected = b.game().anyDrawn();
+    const bool picks = b.game().anyPicks();
     if (selected || picks) {
         const QString what = selected && picks
                                  ? QStringLiteral("winning selections and player picks")
@@ -203,7 +203,7 @@ void Toolbar::playerColumns() {
             f.fileCommands.newGame();
         return;
     }
-    const bool selected = !b.LstNum.isEmpty();
+    const bool selected = b.game().anyDrawn();
     if (selected && !confirm(QStringLiteral("Changing player columns will clear the winning "
                                             "selections.") +
                              kContinue))
@@ -237,7 +237,7 @@ void Toolbar::prepareFileMenu() {
         files[FilesComments].enabled = true;
         files[FilesSpreadsheet].enabled = true;
         const std::optional<QString> folder = f.fileCommands.prepareGameFolder();
-        const QString name = b.gameName.trimmed();
+        const QString name = b.game().name;
         auto present = [&](const QString& fileName) {
             return folder && f.platform.files.exists(*folder + QLatin1Char('/') + fileName);
         };
@@ -276,10 +276,10 @@ void Toolbar::preparePlayerMenu() {
         p[PlayersDeleteRow].caption = QStringLiteral("&Delete ") + offer.name + QLatin1Char(' ');
     else
         p[PlayersDeleteRow].caption = QStringLiteral("&Delete Row ");
-    const bool ranked = !b.LstNum.isEmpty() && !b.LstPlayer.isEmpty();
+    const bool ranked = b.game().anyDrawn() && b.game().anyPicks();
     for (int i : {PosSeparator, PosMostSelected, PosLeastSelected})
         m.MnuPos[static_cast<size_t>(i)].visible = ranked;
-    p[PlayersRemovePlayers].visible = !b.playerCountText.isEmpty();
+    p[PlayersRemovePlayers].visible = b.playerCount() > 0;
     p[PlayersSeparator].visible = p[PlayersRemovePlayers].visible;
 }
 

@@ -36,7 +36,7 @@ protected:
 TEST_F(DrawLogFileTest, EveryWayANumberIsMarkedOrUnmarkedIsLoggedWithItsWeek) {
     arrange({"Ann | 3 8 12", "Bob | 12 40"});
     // Started on Monday, November 2nd; the clock stands on Tuesday, December 15th.
-    board().startDate = QStringLiteral("11/02/26");
+    putStartDate(board(), QStringLiteral("11/02/26"));
     const QDateTime start = now();
     click(3);
     click(3);
@@ -51,7 +51,7 @@ TEST_F(DrawLogFileTest, EveryWayANumberIsMarkedOrUnmarkedIsLoggedWithItsWeek) {
     ASSERT_TRUE(board().game().isDrawn(39));
     tp.clock.current = tp.clock.current.addDays(7);
     runMenu("MnuTools", ToolsClearSelected);
-    board().startDate = QStringLiteral("Start Date");
+    putStartDate(board(), QStringLiteral("Start Date"));
     click(40);
 
     const QDateTime later = start.addSecs(90);

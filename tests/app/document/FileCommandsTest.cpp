@@ -153,8 +153,8 @@ TEST_F(FileCommandsTest, SavingANeverSavedGameAsksForANameAndAddsTheExtension) {
 
     const QString path = gamePath(QStringLiteral("Lucky Seven.tbx"));
     EXPECT_EQ(board().gameFilePath, path);
-    EXPECT_EQ(board().gameTitle, QStringLiteral("LUCKY SEVEN"));
-    EXPECT_EQ(board().gameName, QStringLiteral("Lucky Seven"));
+    EXPECT_EQ(board().game().title, QStringLiteral("LUCKY SEVEN"));
+    EXPECT_EQ(board().game().name, QStringLiteral("Lucky Seven"));
     EXPECT_FALSE(board().gameDirty);
     EXPECT_EQ(currentFolder(), QFileInfo(tp.programFolder()).canonicalFilePath());
     EXPECT_EQ(form().focus.target, FocusTarget::TxtPlayerf);
@@ -195,7 +195,7 @@ TEST_F(FileCommandsTest, SaveAsOntoAnotherFileReplacesItWithACopyAndLeavesTheOld
 
     EXPECT_EQ(messageTexts(), QStringList());
     EXPECT_EQ(board().gameFilePath, other);
-    EXPECT_EQ(board().gameTitle, QStringLiteral("OTHER"));
+    EXPECT_EQ(board().game().title, QStringLiteral("OTHER"));
     EXPECT_FALSE(board().gameDirty);
     EXPECT_FALSE(form().CmdTool[ToolUndoChanges].enabled);
     EXPECT_EQ(stored("LST"), a);
@@ -283,7 +283,7 @@ TEST_F(FileCommandsTest, SaveAsOfANewGameOverAnExistingFile) {
     EXPECT_EQ(messageTexts().size(), 1);
     EXPECT_TRUE(bytesOf(other) == before);
     EXPECT_TRUE(board().gameFilePath.isEmpty());
-    EXPECT_EQ(board().gameTitle, QStringLiteral("TOMBOLIX"));
+    EXPECT_EQ(board().game().title, QStringLiteral("TOMBOLIX"));
 }
 
 // A game whose drive has gone: Retry asks again, Cancel saves into a new file and the
@@ -313,7 +313,7 @@ TEST_F(FileCommandsTest, ASaveToADisconnectedDriveGoesToANewFileOnCancel) {
     ASSERT_EQ(tp.dialogs.fileRequests.size(), 1u);
     EXPECT_EQ(tp.dialogs.fileRequests[0].title, QStringLiteral(" Tombolix  -  Save As"));
     EXPECT_EQ(board().gameFilePath, fresh);
-    EXPECT_EQ(board().gameTitle, QStringLiteral("RESCUED"));
+    EXPECT_EQ(board().game().title, QStringLiteral("RESCUED"));
     EXPECT_FALSE(board().gameDirty);
     EXPECT_FALSE(board().saveCancelled);
     tp.files.deadVolumes.clear();
@@ -423,11 +423,11 @@ TEST_F(FileCommandsTest, NewGameKeepsTheNamesAndTheLayout) {
     EXPECT_TRUE(board().LstNum.isEmpty());
     EXPECT_TRUE(board().LstPlayer.isEmpty());
     EXPECT_EQ(numberPicture(form())[0], QStringLiteral(".................."));
-    EXPECT_TRUE(board().lastSelected.isEmpty());
-    EXPECT_EQ(board().startDate, QStringLiteral("Start Date"));
-    EXPECT_TRUE(board().weeksText.isEmpty());
-    EXPECT_EQ(board().gameTitle, QStringLiteral("TOMBOLIX"));
-    EXPECT_EQ(board().gameName, QStringLiteral("TOMBOLIX"));
+    EXPECT_TRUE(board().lastSelectedText().isEmpty());
+    EXPECT_EQ(board().startDateText(), QStringLiteral("Start Date"));
+    EXPECT_TRUE(form().infoBar.weeksCaption().isEmpty());
+    EXPECT_EQ(board().game().title, QStringLiteral("TOMBOLIX"));
+    EXPECT_EQ(board().game().name, QStringLiteral("TOMBOLIX"));
     EXPECT_TRUE(board().gameFilePath.isEmpty());
     EXPECT_FALSE(board().gameDirty);
     EXPECT_FALSE(form().CmdTool[ToolUndoChanges].enabled);
@@ -473,8 +473,8 @@ TEST_F(FileCommandsTest, OpeningReplacesTheGameAndRemembersTheOldOne) {
     menu(FilesOpen);
     EXPECT_EQ(messageTexts(), QStringList());
     EXPECT_EQ(board().gameFilePath, b);
-    EXPECT_EQ(board().gameTitle, QStringLiteral("BEE"));
-    EXPECT_EQ(board().gameName, QStringLiteral("Bee"));
+    EXPECT_EQ(board().game().title, QStringLiteral("BEE"));
+    EXPECT_EQ(board().game().name, QStringLiteral("Bee"));
     EXPECT_EQ(describeLine(form(), 0), QStringLiteral("Bob | 3 4"));
     EXPECT_EQ(stored("LST"), base);
     EXPECT_EQ(form().menus.MnuReCall[0].caption, QStringLiteral("Base"));
@@ -516,16 +516,16 @@ TEST_F(FileCommandsTest, OpenFailuresAreReportedByDriveAndError) {
         tp.files.driveTypes = {{folder, c.drive}};
         open(writeGame(QStringLiteral("Pool%1.tbx").arg(n), QStringLiteral("Ann | 1 2")));
         select(1);
-        board().startDate = QStringLiteral("05/05/03");
+        putStartDate(board(), QStringLiteral("05/05/03"));
         form().onGridDataDrop({path});
         EXPECT_EQ(messageTexts(), QStringList{c.message.arg(path)});
         EXPECT_EQ(tp.dialogs.messages[0].icon, MsgIcon::Warning);
         EXPECT_TRUE(board().gameFilePath.isEmpty());
-        EXPECT_EQ(board().gameTitle, QStringLiteral("TOMBOLIX"));
+        EXPECT_EQ(board().game().title, QStringLiteral("TOMBOLIX"));
         EXPECT_EQ(describeLine(form(), 0), QStringLiteral("|")) << "an empty board";
         EXPECT_TRUE(board().LstNum.isEmpty());
-        EXPECT_TRUE(board().playerCountText.isEmpty());
-        EXPECT_EQ(board().startDate, QStringLiteral("Start Date"));
+        EXPECT_TRUE(board().playerCountText().isEmpty());
+        EXPECT_EQ(board().startDateText(), QStringLiteral("Start Date"));
         EXPECT_FALSE(board().gameDirty);
         EXPECT_FALSE(form().hourglass);
         EXPECT_TRUE(grid().redraw());
@@ -548,7 +548,7 @@ TEST_F(FileCommandsTest, TheRecallItemSwapsBetweenTheLastTwoGames) {
 
     form().onMenuClick(QStringLiteral("MnuReCall"), 0);
     EXPECT_EQ(board().gameFilePath, a);
-    EXPECT_EQ(board().gameTitle, QStringLiteral("AY"));
+    EXPECT_EQ(board().game().title, QStringLiteral("AY"));
     EXPECT_EQ(describeLine(form(), 0), QStringLiteral("Ann | 1 2"));
     EXPECT_EQ(form().menus.MnuReCall[0].caption, QStringLiteral("Bee"));
     EXPECT_EQ(stored("LST"), b);
@@ -612,7 +612,7 @@ TEST_F(FileCommandsTest, OnlyTheFirstDroppedFileOpensAndOnlyWhenItIsAnotherGame)
     // Several games: the first one, whatever the case of its extension.
     form().onGridDataDrop({b, c});
     EXPECT_EQ(board().gameFilePath, b);
-    EXPECT_EQ(board().gameTitle, QStringLiteral("BEE"));
+    EXPECT_EQ(board().game().title, QStringLiteral("BEE"));
     EXPECT_EQ(describeLine(form(), 0), QStringLiteral("Bob | 3 4"));
     EXPECT_EQ(stored("LST"), a);
     EXPECT_EQ(form().menus.MnuReCall[0].caption, QStringLiteral("Ay"));

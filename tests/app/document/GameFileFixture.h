@@ -2,6 +2,7 @@
 
 #include "files/Database.h"
 #include "support/BoardInvariants.h"
+#include "support/BoardSetup.h"
 #include "support/PlayerGridFixture.h"
 
 #include <QFile>
@@ -145,8 +146,8 @@ protected:
         arrange({"Ann | 3 8 12* 20 33", "Bob | 1* 2 5 7 9 11 13 15 17 19", "| 7 9"});
         arrange({"Zed | 40*"}, 29);
         select(25);
-        board().lastSelected = QStringLiteral("25");
-        board().startDate = QStringLiteral("05/05/03");
+        board().game().lastSelected = 25;
+        putStartDate(board(), QStringLiteral("05/05/03"));
         const QString path = gamePath(QStringLiteral("Base.tbx"));
         saveAsNew(path);
         form().gameFile.closeDatabase();

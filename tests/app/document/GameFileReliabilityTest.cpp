@@ -256,13 +256,13 @@ TEST_F(GameFileReliabilityTest, EveryGameThatLoadsSavesAgainAndComesBackTheSame)
     };
     auto lastSelected = [](const char* text) {
         return [text](const FrmTombolix& f) {
-            EXPECT_EQ(f.board.lastSelected, QString::fromLatin1(text));
+            EXPECT_EQ(f.board.lastSelectedText(), QString::fromLatin1(text));
         };
     };
     auto startDate = [](const char* shown, const char* calendar) {
         return [shown, calendar](const FrmTombolix& f) {
-            EXPECT_EQ(f.board.startDate, QString::fromLatin1(shown));
-            EXPECT_EQ(f.board.startDateLong, QString::fromLatin1(calendar));
+            EXPECT_EQ(f.board.startDateText(), QString::fromLatin1(shown));
+            EXPECT_EQ(f.calendar.startDateLong(), QString::fromLatin1(calendar));
         };
     };
     auto tenColumns = [](const FrmTombolix& f) {
@@ -306,7 +306,7 @@ TEST_F(GameFileReliabilityTest, EveryGameThatLoadsSavesAgainAndComesBackTheSame)
              EXPECT_EQ(f.board.GridData.textMatrix(1, 1), QStringLiteral(" Maximilian Ande"));
              // A line without a name keeps no marks, as a save would store it.
              EXPECT_EQ(describeLine(f, 29), QStringLiteral("| 40"));
-             EXPECT_EQ(f.board.playerCountText, QStringLiteral("2  Players"));
+             EXPECT_EQ(f.board.playerCountText(), QStringLiteral("2  Players"));
          }},
         {"picks with leading zeros",
          {R"(UPDATE Playerx SET "2" = '03', "3" = '08  w' WHERE "1" = ' Ann')"},

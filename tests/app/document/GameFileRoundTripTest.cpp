@@ -14,12 +14,11 @@ TEST_F(GameFileRoundTrip, ABoardComesBackAsItWasSaved) {
     Board& b = f.board;
     test::putCell(b, 0, 1, QStringLiteral(" Ann"));
     test::putCell(b, 0, 2, QStringLiteral("7"));
-    b.playerCountText = QStringLiteral("1  Player");
     b.LstPlayer << QStringLiteral("7");
     f.editors.refreshCellEditor(); // the name editor shows the line it stands on
     const NumberCell seven = Board::numberCell(7);
     f.onGridNumMouseDown(MouseButton::Left, 0, seven.row, seven.col, QPoint());
-    b.startDate = QStringLiteral("05/05/03");
+    test::putStartDate(b, QStringLiteral("05/05/03"));
 
     b.gameFilePath = tp.programFolder() + QStringLiteral("/Pool.tbx");
     f.gameFile.createGameFile();
@@ -39,10 +38,10 @@ TEST_F(GameFileRoundTrip, ABoardComesBackAsItWasSaved) {
     EXPECT_TRUE(o.isNumberSelected(7));
     EXPECT_EQ(o.LstNum, QStringList{QStringLiteral("7")});
     EXPECT_EQ(o.LstPlayer.size(), 1);
-    EXPECT_EQ(o.playerCountText, QStringLiteral("1  Player"));
-    EXPECT_EQ(o.lastSelected, QStringLiteral("7"));
-    EXPECT_EQ(o.startDate, QStringLiteral("05/05/03"));
-    EXPECT_EQ(o.startDateLong, QStringLiteral("05/05/2003"));
+    EXPECT_EQ(o.playerCountText(), QStringLiteral("1  Player"));
+    EXPECT_EQ(o.lastSelectedText(), QStringLiteral("7"));
+    EXPECT_EQ(o.startDateText(), QStringLiteral("05/05/03"));
+    EXPECT_EQ(other.calendar.startDateLong(), QStringLiteral("05/05/2003"));
 }
 
 TEST_F(GameFileRoundTrip, ASecondHolderIsRefusedWithFileInUse) {

@@ -118,14 +118,14 @@ TEST_P(GameFileRoundTripTable, TheLoadedGameIsTheSavedGame) {
     arrange(t.lastLines, t.rows - static_cast<int>(t.lastLines.size()));
     for (int n : t.alsoSelected)
         select(n);
-    board().lastSelected = QString::fromLatin1(t.lastSelected);
+    board().game().lastSelected = QString::fromLatin1(t.lastSelected).toInt();
     if (*t.startDate)
-        board().startDate = QString::fromLatin1(t.startDate);
+        putStartDate(board(), QString::fromLatin1(t.startDate));
 
     const QStringList lines = linesInGameOrder(form());
     const QStringList numbers = numberPicture(form());
     const QStringList selected = sorted(board().LstNum);
-    const QString players = board().playerCountText;
+    const QString players = board().playerCountText();
     const qsizetype picked = board().LstPlayer.size();
     const QString path = gamePath(QStringLiteral("%1.tbx").arg(t.name));
     saveAsNew(path);
@@ -144,12 +144,13 @@ TEST_P(GameFileRoundTripTable, TheLoadedGameIsTheSavedGame) {
     EXPECT_EQ(numberPicture(o), numbers);
     EXPECT_EQ(sorted(b.LstNum), selected);
     EXPECT_EQ(b.LstPlayer.size(), picked);
-    EXPECT_EQ(b.playerCountText, players);
-    EXPECT_EQ(b.lastSelected, QString::fromLatin1(t.lastSelected));
-    EXPECT_EQ(b.startDate,
+    EXPECT_EQ(b.playerCountText(), players);
+    EXPECT_EQ(b.lastSelectedText(), QString::fromLatin1(t.lastSelected));
+    EXPECT_EQ(b.startDateText(),
               *t.startDate ? QString::fromLatin1(t.startDateShown) : QStringLiteral("Start Date"));
-    EXPECT_EQ(b.startDateLong, QString::fromLatin1(t.startDateLong));
-    EXPECT_EQ(b.weeksText.isEmpty(), !*t.startDate) << b.weeksText.toStdString();
+    EXPECT_EQ(o.calendar.startDateLong(), QString::fromLatin1(t.startDateLong));
+    EXPECT_EQ(o.infoBar.weeksCaption().isEmpty(), !*t.startDate)
+        << o.infoBar.weeksCaption().toStdString();
     EXPECT_EQ(b.webAddress, gamefiles::makerWebAddress());
     EXPECT_EQ(b.ScrollHgt.max, t.rows * 24 - 576);
     EXPECT_EQ(b.ScrollHgt.value, 0);
@@ -218,7 +219,6 @@ TEST_F(GameFileTest, LoadingReplacesTheGameAlreadyOnTheBoard) {
     test::putCell(writer.board, 3, 1, QStringLiteral(" Cy"));
     test::putCell(writer.board, 3, 2, QStringLiteral("50"));
     writer.board.LstPlayer << QStringLiteral("50");
-    writer.board.playerCountText = QStringLiteral("1  Player");
     writer.board.gameFilePath = gamePath(QStringLiteral("B.tbx"));
     writer.gameFile.createGameFile();
     ASSERT_TRUE(writer.gameFile.saveGame());
@@ -341,7 +341,7 @@ TEST_F(GameFileTest, StoredEdgeCasesLoadAsTheFormatPromises) {
          [](FrmTombolix& f) {
              EXPECT_EQ(f.board.GridData.rows(), 264);
              EXPECT_EQ(f.board.GridData.textMatrix(263, 1), QStringLiteral(" L264"));
-             EXPECT_EQ(f.board.playerCountText, QStringLiteral("264  Players"));
+             EXPECT_EQ(f.board.playerCountText(), QStringLiteral("264  Players"));
              EXPECT_EQ(f.board.LstPlayer.size(), 264);
              EXPECT_EQ(f.board.ScrollHgt.max, 264 * 24 - 576);
          }},
@@ -352,7 +352,7 @@ TEST_F(GameFileTest, StoredEdgeCasesLoadAsTheFormatPromises) {
          [](FrmTombolix& f) {
              EXPECT_EQ(f.board.GridData.rows(), 30);
              EXPECT_EQ(describeLine(f, 29), QStringLiteral("Zed | 40* = 1"));
-             EXPECT_EQ(f.board.playerCountText, QStringLiteral("3  Players"));
+             EXPECT_EQ(f.board.playerCountText(), QStringLiteral("3  Players"));
          }},
         {"10 lines against 40",
          fortyLines,
@@ -360,7 +360,7 @@ TEST_F(GameFileTest, StoredEdgeCasesLoadAsTheFormatPromises) {
          {},
          [](FrmTombolix& f) {
              EXPECT_EQ(f.board.GridData.rows(), 24);
-             EXPECT_EQ(f.board.playerCountText, QStringLiteral("2  Players"));
+             EXPECT_EQ(f.board.playerCountText(), QStringLiteral("2  Players"));
          }},
         {"old version without an end date",
          {},
@@ -493,7 +493,7 @@ TEST_F(GameFileTest, SavingLeavesSerialAndEndDateAsTheyAre) {
     Database& db = *form().gameFile.database();
     db.exec(R"(UPDATE Miscx SET Serial = 'TBX-0042', EDate = '12/31/03')");
     arrange({"Ann | 5 6"});
-    board().startDate = QStringLiteral("02/03/04");
+    putStartDate(board(), QStringLiteral("02/03/04"));
     ASSERT_TRUE(form().gameFile.saveGame());
     EXPECT_EQ(miscValue(db, QStringLiteral("Serial")).toString(), QStringLiteral("TBX-0042"));
     EXPECT_EQ(miscValue(db, QStringLiteral("EDate")).toString(), QStringLiteral("12/31/03"));
@@ -582,8 +582,8 @@ TEST_F(GameFileTest, AFailedSaveLeavesTheFileAsItWasAndTheGameUnsaved) {
          [](FrmTombolix& f) { f.gameShape.setPlayerColumns(1); }},
         // Fails in the last table, after both grids were written.
         {"a last selected number too long for its field", 3163,
-         [](FrmTombolix& f) { f.board.lastSelected = QStringLiteral("1234567"); },
-         [](FrmTombolix& f) { f.board.lastSelected.clear(); }},
+         [](FrmTombolix& f) { f.board.game().lastSelected = 1234567; },
+         [](FrmTombolix& f) { f.board.game().lastSelected = 0; }},
     };
     const QString path = gamePath(QStringLiteral("Faults.tbx"));
     QStringList savedLines;
@@ -603,7 +603,7 @@ TEST_F(GameFileTest, AFailedSaveLeavesTheFileAsItWasAndTheGameUnsaved) {
 
         // Edits on the lines written before the one that fails, on the numbers and beyond.
         arrange({"Ann | 7 8", "Bob | 9 10", "Cy | 11*"});
-        board().lastSelected = QStringLiteral("11");
+        board().game().lastSelected = 11;
         board().game().drawLog.push_back(
             {tp.clock.current.toUTC(), std::nullopt, 11, true, DrawHow::Hand});
         form().editors.markGameChanged();
@@ -623,13 +623,13 @@ TEST_F(GameFileTest, AFailedSaveLeavesTheFileAsItWasAndTheGameUnsaved) {
         fault.repair(form());
         board().LstNum.clear();
         test::putNumber(board(), 11, NumberState::Open);
-        board().lastSelected.clear();
+        board().game().lastSelected = 0;
     }
     form().gameFile.closeDatabase();
     std::unique_ptr<FrmTombolix> other = loadInNewWindow(path);
     EXPECT_EQ(linesInGameOrder(*other), savedLines);
     EXPECT_EQ(numberPicture(*other), savedNumbers);
-    EXPECT_EQ(other->board.lastSelected, QString());
+    EXPECT_EQ(other->board.lastSelectedText(), QString());
 }
 
 TEST_F(GameFileTest, AFileThatCannotBeCreatedLeavesNoGameOpen) {
@@ -651,15 +651,15 @@ TEST_F(GameFileTest, AFileThatCannotBeCreatedLeavesNoGameOpen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         tp.dialogs.messages.clear();
-        board().gameTitle = QStringLiteral("POOL");
-        board().gameName = QStringLiteral("Pool");
+        board().game().title = QStringLiteral("POOL");
+        board().game().name = QStringLiteral("Pool");
         board().gameFilePath = c.path;
         form().gameFile.createGameFile();
         EXPECT_TRUE(form().gameFile.creationFailed);
         EXPECT_FALSE(form().gameFile.isOpen());
         EXPECT_EQ(board().gameFilePath, QString());
-        EXPECT_EQ(board().gameTitle, QStringLiteral("TOMBOLIX"));
-        EXPECT_EQ(board().gameName, QStringLiteral("TOMBOLIX"));
+        EXPECT_EQ(board().game().title, QStringLiteral("TOMBOLIX"));
+        EXPECT_EQ(board().game().name, QStringLiteral("TOMBOLIX"));
         ASSERT_EQ(messages().size(), 1u);
         EXPECT_EQ(messages()[0].text, QStringLiteral("Unable to save this game.  %1").arg(c.error));
         EXPECT_EQ(messages()[0].title, QStringLiteral("Tombolix"));
@@ -737,7 +737,7 @@ TEST_P(ClearBoardTest, SelectedNumbers) {
 
 TEST_P(ClearBoardTest, Picks) {
     const QStringList selected = board().LstNum;
-    const QString players = board().playerCountText;
+    const QString players = board().playerCountText();
     form().fileCommands.clearBoard(ClearMode::PicksAndCounts);
     // A line without a name keeps its picks.
     EXPECT_EQ(lines(), (QStringList{"Ann |", "Bob |", "| 7* 9 = 1", "Cy |"}));
@@ -747,7 +747,7 @@ TEST_P(ClearBoardTest, Picks) {
     EXPECT_EQ(form().autoPicture, AutoPicture::Normal);
     EXPECT_EQ(numberPicture(form()), selectedPicture());
     EXPECT_EQ(board().LstNum, selected);
-    EXPECT_EQ(board().playerCountText, players);
+    EXPECT_EQ(board().playerCountText(), players);
 }
 
 TEST_P(ClearBoardTest, PlayerNames) {
@@ -757,7 +757,7 @@ TEST_P(ClearBoardTest, PlayerNames) {
     form().fileCommands.clearBoard(ClearMode::Players);
     EXPECT_EQ(lines(), (QStringList{"| 3 8 12* 20 33 = 1", "| 1* 2* 4* 5* 6* = 5 complete",
                                     "| 7* 9 = 1", "|"}));
-    EXPECT_EQ(board().playerCountText, QString());
+    EXPECT_EQ(board().playerCountText(), QString());
     for (const TextBox* box :
          {&form().TxtPlayerx, &form().TxtPlayerf, &form().TxtNumx, &form().TxtNumf})
         EXPECT_EQ(box->text, QString());

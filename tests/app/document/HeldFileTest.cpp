@@ -78,7 +78,7 @@ TEST_F(FileCommandsTest, SaveAsDoesNotReplaceAFileAnotherProgramHolds) {
             arrange({QStringLiteral("Zoe | 1 2")});
         }
         form().CmdTool[ToolUndoChanges].enabled = c.withFile;
-        const QString titleBefore = board().gameTitle;
+        const QString titleBefore = board().game().title;
         const bool dirtyBefore = board().gameDirty;
         const QString lastBefore = stored("LST");
         const QByteArray heldBefore = bytesOf(held);
@@ -93,7 +93,7 @@ TEST_F(FileCommandsTest, SaveAsDoesNotReplaceAFileAnotherProgramHolds) {
         ASSERT_EQ(messageTexts(), QStringList{FileCommands::inUseText(chosen)});
         EXPECT_EQ(tp.dialogs.messages[0].icon, MsgIcon::Warning);
         EXPECT_EQ(board().gameFilePath, own);
-        EXPECT_EQ(board().gameTitle, titleBefore);
+        EXPECT_EQ(board().game().title, titleBefore);
         EXPECT_EQ(board().gameDirty, dirtyBefore);
         EXPECT_EQ(form().CmdTool[ToolUndoChanges].enabled, c.withFile);
         EXPECT_EQ(form().gameFile.isOpen(), c.withFile) << "the game keeps its own file";

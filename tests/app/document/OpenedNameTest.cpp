@@ -59,8 +59,8 @@ TEST_F(FileCommandsTest, AGameOpenedThroughALinkKeepsTheLinksName) {
             break;
         }
         EXPECT_EQ(f->board.gameFilePath, link);
-        EXPECT_EQ(f->board.gameTitle, QStringLiteral("LINK"));
-        EXPECT_EQ(f->board.gameName, QStringLiteral("Link"));
+        EXPECT_EQ(f->board.game().title, QStringLiteral("LINK"));
+        EXPECT_EQ(f->board.game().name, QStringLiteral("Link"));
         EXPECT_EQ(describeLine(*f, 0), QStringLiteral("Ann | 1 2"));
         EXPECT_EQ(messageTexts(), QStringList());
 

@@ -20,7 +20,7 @@ TEST_F(SampleGame, OpensWithItsPlayersPicksAndDrawnNumbers) {
     const Board& b = f.board;
     EXPECT_EQ(b.highestNumber(), 49);
     EXPECT_EQ(b.playerColumns(), 10);
-    EXPECT_EQ(b.playerCountText, QStringLiteral("4  Players"));
+    EXPECT_EQ(b.playerCountText(), QStringLiteral("4  Players"));
     EXPECT_EQ(b.GridData.textMatrix(0, 1), QStringLiteral(" Ann"));
     EXPECT_EQ(b.GridData.textMatrix(0, 0), QStringLiteral("5"));
     EXPECT_EQ(b.GridData.textMatrix(3, 11), QStringLiteral("30"));
@@ -28,8 +28,8 @@ TEST_F(SampleGame, OpensWithItsPlayersPicksAndDrawnNumbers) {
     EXPECT_EQ(b.LstPlayer.size(), 4);
     EXPECT_TRUE(b.isNumberOutOfGame(50));
     EXPECT_FALSE(b.isNumberOutOfGame(49));
-    EXPECT_EQ(b.lastSelected, QStringLiteral("7"));
-    EXPECT_EQ(b.startDate, QStringLiteral("11/01/26"));
+    EXPECT_EQ(b.lastSelectedText(), QStringLiteral("7"));
+    EXPECT_EQ(b.startDateText(), QStringLiteral("11/01/26"));
 }
 
 } // namespace

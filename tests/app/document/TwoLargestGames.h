@@ -55,11 +55,10 @@ inline void fillLargestGame(FrmTombolix& f, LargeGame g) {
     }
     b.paintNumbers();
     b.paintRows();
-    b.playerCountText = QString::number(data.rows()) + QStringLiteral("  Players");
-    b.lastSelected = a ? QStringLiteral("53") : QStringLiteral("54");
-    b.startDate = a ? QStringLiteral("05/05/03") : QStringLiteral("11/01/26");
-    b.startDateLong = a ? QStringLiteral("05/05/2003") : QStringLiteral("11/01/2026");
-    b.weeksText = f.calendar.countWeeks();
+    b.game().lastSelected = a ? 53 : 54;
+    b.game().startDate = a ? QDate(2003, 5, 5) : QDate(2026, 11, 1);
+    f.calendar.markStartDate(b.game().startDate);
+    f.infoBar.countWeeks();
     b.gameDirty = true;
 }
 

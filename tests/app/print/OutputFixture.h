@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/BoardSetup.h"
 #include "support/PlayerGridFixture.h"
 
 #include <QDir>
@@ -15,8 +16,8 @@ protected:
         PlayerGridTest::SetUp();
         form().calendar.locale = QLocale(QLocale::English, QLocale::UnitedStates);
         board().gameFilePath = tp.programFolder() + QStringLiteral("/Pool.tbx");
-        board().gameName = QStringLiteral("Pool");
-        board().gameTitle = QStringLiteral("POOL NIGHT");
+        board().game().name = QStringLiteral("Pool");
+        board().game().title = QStringLiteral("POOL NIGHT");
     }
 
     QString gameFolder() const { return tp.programFolder() + QStringLiteral("/Pool"); }
@@ -34,7 +35,7 @@ protected:
 
     // Without the cells of its earlier state: the start date set as the calendar does.
     void setStartDate(const QDate& date) {
-        board().startDate = date.toString(QStringLiteral("MM/dd/yy"));
+        putStartDate(board(), date.toString(QStringLiteral("MM/dd/yy")));
     }
 };
 

@@ -34,16 +34,16 @@ protected:
 
     // The game as if saved under `name`, with its per-game folder beside the program.
     void saveAs(const QString& name) {
-        board().gameName = name;
-        board().gameTitle = name.toUpper();
+        board().game().name = name;
+        board().game().title = name.toUpper();
         board().gameFilePath =
             tp.programFolder() + QLatin1Char('/') + name + QStringLiteral(".tbx");
     }
 
     void writeComments(const QStringList& lines) {
-        const QString folder = tp.programFolder() + QLatin1Char('/') + board().gameName;
+        const QString folder = tp.programFolder() + QLatin1Char('/') + board().game().name;
         QDir().mkpath(folder);
-        QFile file(folder + QLatin1Char('/') + board().gameName + QStringLiteral(".txt"));
+        QFile file(folder + QLatin1Char('/') + board().game().name + QStringLiteral(".txt"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
     }

@@ -169,15 +169,15 @@ TEST_F(TextReportTest, TheDateLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         setToday(c.today.year(), c.today.month(), c.today.day());
-        board().startDate = QStringLiteral("Start Date");
+        board().game().startDate.reset();
         if (c.start.isValid())
             setStartDate(c.start);
         // The players the caption counts are named lines of the game.
         test::putCell(board(), 0, 1, c.players ? QStringLiteral(" Ann") : QString());
-        board().playerCountText = c.players ? QStringLiteral("1  Player") : QString();
         EXPECT_EQ(dateLine(), QString::fromUtf8(c.expected));
     }
-    EXPECT_EQ(board().weeksText, QStringLiteral("0  Weeks")) << "the report refreshes the weeks";
+    EXPECT_EQ(form().infoBar.weeksCaption(), QStringLiteral("0  Weeks"))
+        << "the report refreshes the weeks";
 }
 
 TEST_F(TextReportTest, OrdinalSuffixes) {

@@ -99,7 +99,7 @@ TEST_F(PrintTest, NoPlayersPrintsHeaderDateLineOneBarAndTheFooter) {
 
 TEST_F(PrintTest, DateLineShowsStartDateWeeksPlayersAndTodayInNavy) {
     players(2);
-    board().startDate = QStringLiteral("12/01/26");
+    putStartDate(board(), QStringLiteral("12/01/26"));
     print({.grid = false, .comments = false});
     std::map<QString, PrintOp> texts;
     for (const PrintOp& op : printer().page(1))
@@ -110,7 +110,7 @@ TEST_F(PrintTest, DateLineShowsStartDateWeeksPlayersAndTodayInNavy) {
     const PrintOp& info = texts[QStringLiteral("3  Weeks | 2  Players")];
     EXPECT_EQ(info.colour, 0x00800000u);
     EXPECT_DOUBLE_EQ(info.x + info.w, 11520 - 350); // right-aligned
-    EXPECT_EQ(board().weeksText, QStringLiteral("3  Weeks"));
+    EXPECT_EQ(form().infoBar.weeksCaption(), QStringLiteral("3  Weeks"));
 }
 
 class PrintMarking : public PrintTest, public testing::WithParamInterface<MarkingMode> {};

@@ -363,7 +363,7 @@ TEST_F(SpreadsheetExportTest, WorkbookSamples) {
     save("five.xlsx", OutputOptions{false, 1, 1, false, false});
     board().applyPlayerColumns(20);
     arrange({"Ann | 7* 12"});
-    board().gameName = QStringLiteral("A game name of thirty-five letters!");
+    board().game().name = QStringLiteral("A game name of thirty-five letters!");
     save("twenty.xlsx", {});
 }
 

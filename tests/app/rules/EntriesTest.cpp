@@ -172,51 +172,58 @@ TEST_F(EntriesTest, NamesAreStoredTrimmedAfterOneSpaceAndCaseAloneChangesNothing
         commitName(c.row, QString::fromUtf8(c.typed), true);
 
         EXPECT_EQ(grid().textMatrix(c.row, 1), QString::fromUtf8(c.stored));
-        EXPECT_EQ(board().playerCountText, QString::fromUtf8(c.count));
+        EXPECT_EQ(board().playerCountText(), QString::fromUtf8(c.count));
         EXPECT_EQ(board().gameDirty, c.changed);
         EXPECT_EQ(board().entryRejected, !c.changed);
         EXPECT_TRUE(messages().empty()) << "a name is never refused";
     }
 }
 
+// The caption follows the named lines of the game as a name comes or goes.
 TEST_F(EntriesTest, ThePlayerCountCaptionStepsUpAndDown) {
     struct Case {
+        int players; // named lines before
         const char* before;
-        bool add;
+        bool add; // a name typed on the next line, else the last name erased
         const char* after;
     };
     const std::vector<Case> cases = {
-        {"", true, "1  Player"},
-        {"1  Player", true, "2  Players"},
-        {"9  Players", true, "10  Players"},
-        {"99  Players", true, "100  Players"},
-        {"10  Players", false, "9  Players"},
-        {"2  Players", false, "1  Player"},
-        {"1  Player", false, ""},
-        {"", false, ""},
+        {0, "", true, "1  Player"},
+        {1, "1  Player", true, "2  Players"},
+        {9, "9  Players", true, "10  Players"},
+        {99, "99  Players", true, "100  Players"},
+        {10, "10  Players", false, "9  Players"},
+        {2, "2  Players", false, "1  Player"},
+        {1, "1  Player", false, ""},
+        {0, "", false, ""},
     };
+    growTo(100);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.before) + (c.add ? " + 1" : " - 1"));
-        board().playerCountText = QString::fromUtf8(c.before);
+        for (int r = 0; r < grid().rows(); ++r) {
+            board().lineAt(r).name = r < c.players ? QStringLiteral("P%1").arg(r) : QString();
+            board().paintRow(r);
+        }
+        EXPECT_EQ(board().playerCountText(), QString::fromUtf8(c.before));
         if (c.add)
-            form().entries.addOnePlayer();
+            commitName(c.players, QStringLiteral("New"));
         else
-            form().entries.removeOnePlayer();
-        EXPECT_EQ(board().playerCountText, QString::fromUtf8(c.after));
+            commitName(std::max(c.players - 1, 0), QString());
+        EXPECT_EQ(board().playerCountText(), QString::fromUtf8(c.after));
     }
 }
 
 TEST_F(EntriesTest, ThePlayerCountFollowsNamesTypedAndErased) {
     commitName(0, QStringLiteral("Ann"));
-    EXPECT_EQ(board().playerCountText, QStringLiteral("1  Player"));
+    EXPECT_EQ(board().playerCountText(), QStringLiteral("1  Player"));
     commitName(3, QStringLiteral("Bob"));
-    EXPECT_EQ(board().playerCountText, QStringLiteral("2  Players"));
+    EXPECT_EQ(board().playerCountText(), QStringLiteral("2  Players"));
     commitName(3, QStringLiteral("Rob"));
-    EXPECT_EQ(board().playerCountText, QStringLiteral("2  Players"));
+    EXPECT_EQ(board().playerCountText(), QStringLiteral("2  Players"));
     commitName(0, QString());
-    EXPECT_EQ(board().playerCountText, QStringLiteral("1  Player"));
+    EXPECT_EQ(board().playerCountText(), QStringLiteral("1  Player"));
     commitName(3, QString());
-    EXPECT_EQ(board().playerCountText, QString());
+    EXPECT_EQ(board().playerCountText(), QString());
 }
 
 TEST_F(EntriesTest, ThePickedLinesListCountsTheLinesHoldingPicks) {
@@ -361,7 +368,7 @@ TEST_P(MatchedPickTest, ErasingANameClearsTheLineAndItsHighlight) {
     }
     for (int c : {0, 1})
         EXPECT_EQ(grid().cell(0, c).back, board().colours.nameBackground) << c;
-    EXPECT_EQ(board().playerCountText, QStringLiteral("1  Player"));
+    EXPECT_EQ(board().playerCountText(), QStringLiteral("1  Player"));
     EXPECT_EQ(board().LstPlayer.size(), 1);
     EXPECT_EQ(form().TxtPlayerx.text, QString());
     EXPECT_EQ(board().LstNum.size(), 5) << "the selected numbers stay selected";

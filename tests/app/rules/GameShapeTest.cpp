@@ -116,7 +116,7 @@ TEST_F(GameShapeTest, DeleteRowAt24RowsEmptiesTheLineAndMovesItToTheBottom) {
         EXPECT_EQ(lines(4), c.after);
         EXPECT_EQ(line(23), QStringLiteral("|"));
         expectAtRest(23);
-        EXPECT_EQ(board().playerCountText, QString::fromUtf8(c.players));
+        EXPECT_EQ(board().playerCountText(), QString::fromUtf8(c.players));
         EXPECT_EQ(board().LstPlayer.size(), picked - c.unpicked);
         EXPECT_EQ(board().editRow, c.row);
         EXPECT_EQ(grid().row(), c.row);
@@ -167,7 +167,7 @@ TEST_F(GameShapeTest, DeleteRowAbove24RowsRemovesTheLineAndScrollsBackWhenNeeded
         }
         EXPECT_EQ(names(), expected);
         EXPECT_EQ(rowLabels(), numbers(1, 24));
-        EXPECT_EQ(board().playerCountText, QStringLiteral("24  Players"));
+        EXPECT_EQ(board().playerCountText(), QStringLiteral("24  Players"));
         EXPECT_EQ(board().LstPlayer.size(), 1);
         EXPECT_FALSE(form().menus.MnuMovNum[2].checked);
         EXPECT_EQ(form().menus.MnuNumx[2].caption, QStringLiteral("&Ascending"));
@@ -292,7 +292,7 @@ TEST_F(GameShapeTest, RemovePlayersEmptiesEveryLineButKeepsTheSelectionAndTheRow
     for (int n : {3, 8, 12, 20, 41})
         EXPECT_TRUE(board().isNumberSelected(n)) << n;
     EXPECT_TRUE(board().LstPlayer.isEmpty());
-    EXPECT_EQ(board().playerCountText, QString());
+    EXPECT_EQ(board().playerCountText(), QString());
     for (const TextBox* box :
          {&form().TxtPlayerx, &form().TxtPlayerf, &form().TxtNumx, &form().TxtNumf})
         EXPECT_EQ(box->text, QString());
@@ -320,7 +320,7 @@ TEST_F(GameShapeTest, RemovePlayersMarksOnlyASavedGameChanged) {
         runMenu("MnuPlayers", 5);
 
         EXPECT_EQ(names(), QStringList(grid().rows(), QString()));
-        EXPECT_EQ(board().playerCountText, QString());
+        EXPECT_EQ(board().playerCountText(), QString());
         EXPECT_EQ(board().gameDirty, c.changed);
     }
 }

@@ -250,7 +250,7 @@ TEST_F(MarkingTest, NumbersOutOfTheGameIgnoreTheClick) {
         click(n);
         EXPECT_TRUE(board().isNumberOutOfGame(n));
         EXPECT_EQ(board().LstNum, QStringList{"3"});
-        EXPECT_EQ(board().lastSelected, QStringLiteral("3"));
+        EXPECT_EQ(board().lastSelectedText(), QStringLiteral("3"));
         EXPECT_FALSE(board().gameDirty);
         EXPECT_FALSE(form().CmdTool[16].enabled);
         EXPECT_EQ(form().autoPicture, AutoPicture::Winner);
@@ -282,7 +282,7 @@ TEST_F(MarkingTest, TheSelectedListToolbarAndLastNumberFollowEachClick) {
         SCOPED_TRACE(s.number);
         click(s.number);
         EXPECT_EQ(board().LstNum, s.selected);
-        EXPECT_EQ(board().lastSelected, QString::fromUtf8(s.last));
+        EXPECT_EQ(board().lastSelectedText(), QString::fromUtf8(s.last));
         const bool any = !s.selected.isEmpty();
         EXPECT_EQ(form().CmdTool[17].enabled, any);
         EXPECT_EQ(form().CmdTool[18].enabled, any);
@@ -357,8 +357,9 @@ TEST_F(MarkingTest, TheOptionsMenuShowsOnlyWhatCanBeChangedNow) {
         SCOPED_TRACE(c.name);
         setSoundFile(c.soundBytes);
         form().options.setSound(true);
-        board().LstNum = c.selected ? QStringList{"7"} : QStringList{};
-        board().LstPlayer = c.picks ? QStringList{"1"} : QStringList{};
+        drawOnly(c.selected ? QStringList{"7"} : QStringList{});
+        putCell(board(), 0, FirstPickCol, c.picks ? QStringLiteral("9") : QString());
+        recount();
         board().gameFilePath = c.saved ? tp.programFolder() + QStringLiteral("/g.tbx") : QString();
         tp.dialogs.menus.clear();
 
@@ -406,8 +407,9 @@ TEST_F(MarkingTest, TheToolsMenuShowsItsItemsAndSeparatorsByTheGameState) {
                                         << " selected " << c.selected << " picks " << c.picks);
         board().gameFilePath = c.saved ? tp.programFolder() + QStringLiteral("/g.tbx") : QString();
         board().gameDirty = c.dirty;
-        board().LstNum = c.selected ? QStringList{"7"} : QStringList{};
-        board().LstPlayer = c.picks ? QStringList{"1"} : QStringList{};
+        drawOnly(c.selected ? QStringList{"7"} : QStringList{});
+        putCell(board(), 0, FirstPickCol, c.picks ? QStringLiteral("9") : QString());
+        recount();
         form().menus.MnuMovNum[2].visible = true;
         tp.dialogs.menus.clear();
 

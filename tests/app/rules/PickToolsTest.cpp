@@ -324,7 +324,7 @@ TEST_P(MarkedPickTest, RemovePicksForAllLinesKeepsNamesAndSelectedNumbers) {
         EXPECT_TRUE(board().isNumberSelected(n)) << n;
     EXPECT_TRUE(board().LstPlayer.isEmpty());
     EXPECT_EQ(form().autoPicture, AutoPicture::Normal);
-    EXPECT_EQ(board().playerCountText, QStringLiteral("3  Players"));
+    EXPECT_EQ(board().playerCountText(), QStringLiteral("3  Players"));
     EXPECT_TRUE(board().gameDirty);
     EXPECT_EQ(form().TxtNumx.text, QString());
 }

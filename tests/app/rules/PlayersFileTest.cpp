@@ -118,7 +118,7 @@ TEST_F(PlayersFileTest, AnImportGrowsTheGameAfterTheLastPlayer) {
         expected << QStringLiteral("New%1").arg(i);
     EXPECT_EQ(namesInGameOrder(), expected);
     EXPECT_EQ(boardFaults(form()), QStringList());
-    EXPECT_EQ(board().playerCountText, "38  Players");
+    EXPECT_EQ(board().playerCountText(), "38  Players");
     EXPECT_EQ(rowLabels().front(), "15") << "the page ends with the last line";
     EXPECT_EQ(grid().textMatrix(board().editRow, 1), " New1");
     ASSERT_EQ(previews.size(), 1u);

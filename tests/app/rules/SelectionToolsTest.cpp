@@ -133,7 +133,7 @@ TEST_P(MarkedSelectionTest, ClearSelectedPutsEveryNumberAndLineBackToRest) {
     for (int i : {17, 18, 19})
         form().CmdTool[static_cast<size_t>(i)].enabled = true;
     form().CmdTool[21].enabled = false;
-    board().lastSelected = QStringLiteral("50");
+    board().game().lastSelected = 50;
     form().autoPicture = AutoPicture::Winner;
     const QStringList picked = board().LstPlayer;
 
@@ -153,10 +153,10 @@ TEST_P(MarkedSelectionTest, ClearSelectedPutsEveryNumberAndLineBackToRest) {
     for (int i : {17, 18, 19})
         EXPECT_FALSE(form().CmdTool[static_cast<size_t>(i)].enabled) << i;
     EXPECT_TRUE(form().CmdTool[21].enabled);
-    EXPECT_EQ(board().lastSelected, QString());
+    EXPECT_EQ(board().lastSelectedText(), QString());
     EXPECT_EQ(form().autoPicture, AutoPicture::Normal);
     EXPECT_EQ(board().LstPlayer, picked);
-    EXPECT_EQ(board().playerCountText, QStringLiteral("3  Players"));
+    EXPECT_EQ(board().playerCountText(), QStringLiteral("3  Players"));
     EXPECT_TRUE(board().gameDirty);
     EXPECT_EQ(form().TxtNumx.text, QStringLiteral("50"));
     EXPECT_EQ(form().TxtNumx.backColor, board().colours.normalBackground);
@@ -232,7 +232,7 @@ TEST_F(SelectionToolsTest, UndoChangesReadsTheSavedGameAgain) {
     EXPECT_TRUE(board().isNumberSelected(3));
     EXPECT_EQ(board().LstNum, QStringList{QStringLiteral("3")});
     EXPECT_EQ(board().LstPlayer.size(), 2);
-    EXPECT_EQ(board().playerCountText, QStringLiteral("2  Players"));
+    EXPECT_EQ(board().playerCountText(), QStringLiteral("2  Players"));
     EXPECT_FALSE(board().gameDirty);
     EXPECT_FALSE(form().CmdTool[16].enabled);
     EXPECT_TRUE(messages().empty());

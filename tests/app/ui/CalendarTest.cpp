@@ -18,8 +18,8 @@ protected:
     void setStartDate(const QString& text) {
         Board& b = board();
         const QDate date = Game::parseDate(text);
-        b.startDate = date.isValid() ? text : QStringLiteral("Start Date");
-        b.startDateLong = date.isValid() ? date.toString(QStringLiteral("MM/dd/yyyy")) : QString();
+        b.game().startDate = date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+        form().calendar.markStartDate(b.game().startDate);
     }
 
     void open() {
@@ -203,7 +203,7 @@ TEST_F(CalendarTest, AMonthThatCannotBeDrawnClosesTheCalendar) {
     form().onCmdDateClick(DateNext);
     EXPECT_FALSE(form().calendar.isOpen());
     EXPECT_TRUE(title().isEmpty());
-    EXPECT_TRUE(board().startDateLong.isEmpty());
+    EXPECT_TRUE(form().calendar.startDateLong().isEmpty());
 }
 
 TEST_F(CalendarTest, ChoosingADayOrXSetsTheStartDate) {
@@ -225,8 +225,8 @@ TEST_F(CalendarTest, ChoosingADayOrXSetsTheStartDate) {
         open();
         form().onLblDayClick(cellOf(QString::fromUtf8(c.cell)));
         EXPECT_FALSE(form().calendar.isOpen());
-        EXPECT_EQ(board().startDate, QString::fromUtf8(c.startDate));
-        EXPECT_EQ(board().startDateLong, QString::fromUtf8(c.startDateLong));
+        EXPECT_EQ(board().startDateText(), QString::fromUtf8(c.startDate));
+        EXPECT_EQ(form().calendar.startDateLong(), QString::fromUtf8(c.startDateLong));
         EXPECT_EQ(form().calendar.countWeeks(), QString::fromUtf8(c.weeks));
         EXPECT_EQ(form().focus.target, FocusTarget::TxtPlayerf);
     }
@@ -237,7 +237,7 @@ TEST_F(CalendarTest, AnEmptyCellDoesNothing) {
     open();
     form().onLblDayClick(1);
     EXPECT_TRUE(form().calendar.isOpen());
-    EXPECT_EQ(board().startDate, QStringLiteral("05/05/03"));
+    EXPECT_EQ(board().startDateText(), QStringLiteral("05/05/03"));
 }
 
 // A chosen date marks the game changed when it changes the start date: always for a

@@ -12,7 +12,7 @@ class FileMenuTest : public PlayerGridTest {
 protected:
     void openGame(const QString& name) {
         board().gameFilePath = tp.programFolder() + QLatin1Char('/') + name + ".tbx";
-        board().gameName = name;
+        board().game().name = name;
     }
 
     void writeBeside(const QString& game, const QString& fileName) {

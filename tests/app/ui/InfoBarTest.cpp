@@ -1,3 +1,4 @@
+#include "support/BoardSetup.h"
 #include "support/PlayerGridFixture.h"
 
 namespace tbx::test {
@@ -12,7 +13,7 @@ TEST_F(InfoBarTest, TheBarShowsPlayersStartDateOrWeeks) {
         bool startDate;
         const char* weeks;
     };
-    board().startDate = tp.clock.today().addDays(-14).toString(QStringLiteral("MM/dd/yy"));
+    putStartDate(board(), tp.clock.today().addDays(-14).toString(QStringLiteral("MM/dd/yy")));
     const std::vector<Case> cases = {
         {InfosWeeks, -300, false, "3  Weeks"}, {InfosStartDate, -300, true, "3  Weeks"},
         {InfosPlayers, 60, false, "3  Weeks"}, {InfosStartDate, 60, true, "3  Weeks"},
@@ -32,19 +33,19 @@ TEST_F(InfoBarTest, TheBarShowsPlayersStartDateOrWeeks) {
         EXPECT_EQ(form().LblPlayers[InfoPlayers].rect.top, c.countTop);
         EXPECT_EQ(form().CmbStart.visible, c.startDate);
         EXPECT_EQ(form().CmdTool[ToolCalendar].visible, c.startDate);
-        EXPECT_EQ(board().weeksText, QString::fromUtf8(c.weeks));
+        EXPECT_EQ(form().infoBar.weeksCaption(), QString::fromUtf8(c.weeks));
     }
 }
 
 // The weeks are counted when Weeks is chosen, not when the start date changes.
 TEST_F(InfoBarTest, WeeksAreRecountedWhenChosenAgain) {
-    board().startDate = tp.clock.today().toString(QStringLiteral("MM/dd/yy"));
+    putStartDate(board(), tp.clock.today().toString(QStringLiteral("MM/dd/yy")));
     form().onMenuClick(QStringLiteral("MnuInfos"), InfosWeeks);
-    EXPECT_EQ(board().weeksText, QStringLiteral("1  Week"));
-    board().startDate = QStringLiteral("Start Date");
-    EXPECT_EQ(board().weeksText, QStringLiteral("1  Week"));
+    EXPECT_EQ(form().infoBar.weeksCaption(), QStringLiteral("1  Week"));
+    putStartDate(board(), QStringLiteral("Start Date"));
+    EXPECT_EQ(form().infoBar.weeksCaption(), QStringLiteral("1  Week"));
     form().onMenuClick(QStringLiteral("MnuInfos"), InfosWeeks);
-    EXPECT_EQ(board().weeksText, QString());
+    EXPECT_EQ(form().infoBar.weeksCaption(), QString());
 }
 
 TEST_F(InfoBarTest, ThePlayerCountOpensTheInformationMenu) {

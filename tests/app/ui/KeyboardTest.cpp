@@ -111,7 +111,7 @@ protected:
             << QStringLiteral("dirty %1").arg(b.gameDirty)
             << QStringLiteral("selected ") + b.LstNum.join(QLatin1Char(','))
             << QStringLiteral("picked lines %1").arg(b.LstPlayer.size())
-            << QStringLiteral("players ") + b.playerCountText
+            << QStringLiteral("players ") + b.playerCountText()
             << QStringLiteral("help ") + tp.help.shown.join(QLatin1Char(','))
             << QStringLiteral("menus %1").arg(tp.dialogs.menus.size())
             << QStringLiteral("sort toggle ") + form().menus.MnuNumx[2].caption;
@@ -301,13 +301,13 @@ TEST_F(KeyboardTest, ATypedNameIsCommittedEvenByF3AndF4) {
     stroke(F4);
 
     EXPECT_EQ(line(3), QStringLiteral("Dee | 1 2 3 5 6"));
-    EXPECT_EQ(board().playerCountText, QStringLiteral("4  Players"));
+    EXPECT_EQ(board().playerCountText(), QStringLiteral("4  Players"));
 
     editName(4);
     type(Name, QStringLiteral("Eve"));
     stroke(F3);
     EXPECT_EQ(line(4), QStringLiteral("Eve |"));
-    EXPECT_EQ(board().playerCountText, QStringLiteral("5  Players"));
+    EXPECT_EQ(board().playerCountText(), QStringLiteral("5  Players"));
 }
 
 TEST_F(KeyboardTest, F10AndEscCommitATypedName) {
@@ -477,7 +477,7 @@ TEST_F(KeyboardTest, PositioningKeysWithoutTheirPreconditionDoNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         form().onScrollHgtChange(0);
-        board().LstNum = c.selected;
+        drawOnly(c.selected);
         arrange(c.picture);
         // From the second page: positioning would bring the view back to the first.
         form().onScrollHgtChange(576);
@@ -513,7 +513,7 @@ TEST_F(MinimumRowsKeyTest, F11ClearsTheLineAndMovesItToTheBottom) {
     EXPECT_EQ(line(1), QStringLiteral("Cid | 7"));
     EXPECT_EQ(line(2), QStringLiteral("|"));
     EXPECT_EQ(line(23), QStringLiteral("|"));
-    EXPECT_EQ(board().playerCountText, QStringLiteral("2  Players"));
+    EXPECT_EQ(board().playerCountText(), QStringLiteral("2  Players"));
     EXPECT_EQ(board().LstPlayer.size(), linesHoldingPicks());
     EXPECT_TRUE(board().gameDirty);
     EXPECT_TRUE(messages().empty());
@@ -531,7 +531,7 @@ TEST_F(MinimumRowsKeyTest, F11BelowEveryPlayerSaysTheMinimumEvenWithANameTyped) 
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0].text, QStringLiteral("24 rows is the minimum."));
     EXPECT_EQ(names(), before);
-    EXPECT_EQ(board().playerCountText, QStringLiteral("3  Players"));
+    EXPECT_EQ(board().playerCountText(), QStringLiteral("3  Players"));
     EXPECT_EQ(grid().rows(), MinRows);
 }
 

@@ -1,3 +1,4 @@
+#include "support/BoardSetup.h"
 #include "support/PlayerGridFixture.h"
 
 #include <functional>
@@ -51,7 +52,7 @@ TEST_F(ToolbarTest, PlayerMenuRemovePlayersRunsAndNeedsPlayers) {
     tp.dialogs.menuChoices = {PopupChoice{QStringLiteral("MnuPlayers"), 5}};
     form().onCmdToolClick(6);
     EXPECT_EQ(board().playerCount(), 0);
-    EXPECT_TRUE(board().playerCountText.isEmpty());
+    EXPECT_TRUE(board().playerCountText().isEmpty());
     EXPECT_TRUE(board().LstPlayer.isEmpty());
 }
 
@@ -299,7 +300,7 @@ void PrintTo(const RightCase& c, std::ostream* os) {
 
 const std::vector<RightCase>& rightTable() {
     auto startDate = [](const char* text) {
-        return [text](FrmTombolix& f) { f.board.startDate = QString::fromUtf8(text); };
+        return [text](FrmTombolix& f) { putStartDate(f.board, QString::fromUtf8(text)); };
     };
     // clang-format off
     static const std::vector<RightCase> cases = {
@@ -327,7 +328,7 @@ const std::vector<RightCase>& rightTable() {
         {"About_WithPlayers", ToolAbout, Game::Busy, startDate("07/07/26"), {}},
         {"About_WithAFile", ToolAbout, Game::Bare,
          [](FrmTombolix& f) {
-             f.board.startDate = QStringLiteral("07/07/26");
+             putStartDate(f.board, QStringLiteral("07/07/26"));
              f.board.gameFilePath = QStringLiteral("/nowhere/Pool.tbx");
          }, {}},
         {"FileMenu_Nothing", ToolFileMenu, Game::Busy, nullptr, {}},
@@ -343,7 +344,7 @@ class ToolbarRightTableTest : public ToolbarClickTest,
 protected:
     QStringList rightState() {
         QStringList out = state();
-        out << QStringLiteral("players ") + board().playerCountText
+        out << QStringLiteral("players ") + board().playerCountText()
             << QStringLiteral("names ") + names().mid(0, 8).join(QLatin1Char(','))
             << QStringLiteral("draw %1").arg(form().Timer1.enabled ? "on" : "off");
         return out;
@@ -492,9 +493,7 @@ TEST_F(ToolbarClickTest, PlayerColumnsCannotChangeInASavedGameAndAskBeforeCleari
         tp.dialogs.messages.clear();
         tp.dialogs.menus.clear();
         board().gameFilePath = c.saved ? tp.programFolder() + "/Pool.tbx" : QString();
-        board().LstNum.clear();
-        if (c.selected)
-            select(30);
+        drawOnly(c.selected ? QStringList{"30"} : QStringList{});
         tp.dialogs.answers = {c.answer};
         // 10 or 20 (items 1 and 3 of the list), whichever the game does not have.
         tp.dialogs.menuChoices = {
