@@ -142,18 +142,6 @@ void Board::formatPlayerRow(int row) {
     GridData.setCurrent(row, GridData.cols() - 1);
 }
 
-void Board::unmatchLine(int row) {
-    for (Pick& pick : lineAt(row).picks)
-        pick.matched = false;
-    paintRow(row);
-}
-
-void Board::clearLinePicks(int row) {
-    for (Pick& pick : lineAt(row).picks)
-        pick = Pick{};
-    paintRow(row);
-}
-
 namespace {
 // The grid rows 0..rows-1, in order.
 std::vector<int> rowsInOrder(int rows) {
@@ -353,12 +341,17 @@ void Board::formatAddedLine() {
 }
 
 void Board::applyPlayerColumns(int n) {
-    GridData.setCols(n + 2);
     m_game.setColumns(n);
     for (PlayerLine& line : m_game.lines) {
         for (Pick& pick : line.picks)
             pick.matched = false;
     }
+    layoutPlayerColumns();
+}
+
+void Board::layoutPlayerColumns() {
+    const int n = playerColumns();
+    GridData.setCols(n + 2);
     // 9000 / N never lands on a half for the allowed N, so rounding to even is exact.
     const int width = static_cast<int>(std::nearbyint(double(kPickAreaWidth) / n));
     for (int c = FirstPickCol; c < GridData.cols(); ++c) {

@@ -152,6 +152,8 @@ public:
     // Lays out the player grid for N pick columns; picks beyond them go and
     // matches are lost.
     void applyPlayerColumns(int n);
+    // Lays out the player grid for the game's pick columns and paints every line.
+    void layoutPlayerColumns();
     // Takes numbers above H out of the game; 1..25 are never touched.
     void applyHighestNumber(int h);
     // Sets both scroll bars to one value while the guard keeps their handlers quiet.
@@ -166,10 +168,6 @@ public:
     // Formats a whole player-grid row at rest, leaving its last cell current as
     // formatting it cell by cell would.
     void formatPlayerRow(int row);
-    // A line's picks lose their matches.
-    void unmatchLine(int row);
-    // Empties a line's picks; the name stays.
-    void clearLinePicks(int row);
 
     // Moves whenever a line may have changed its place in the game (a move, a sort, a
     // line added or removed, another game), so what names lines by number can follow.

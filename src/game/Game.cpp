@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace tbx {
@@ -122,8 +123,7 @@ DrawOutcome Game::toggleDrawn(int number, const DrawStamp& stamp) {
     return out;
 }
 
-std::vector<int> Game::clearDrawn(const DrawStamp& stamp) {
-    std::vector<int> cleared;
+void Game::clearDraw(const DrawStamp& stamp, ClearOutcome& out) {
     for (int n = 1; n <= HighestNumberMax; ++n) {
         if (state(n) == NumberState::OutOfGame)
             break;
@@ -131,9 +131,230 @@ std::vector<int> Game::clearDrawn(const DrawStamp& stamp) {
             continue;
         m_numbers[static_cast<size_t>(n)] = NumberState::Open;
         drawLog.push_back(DrawLogEntry{stamp.when, stamp.week, n, false, stamp.how});
-        cleared.push_back(n);
+        out.numbers.push_back(n);
     }
-    return cleared;
+    for (int i = 0; i < lineCount(); ++i) {
+        PlayerLine& line = lines[static_cast<size_t>(i)];
+        if (!line.isPlayer())
+            continue;
+        const int matches = line.matches();
+        bool changed = false;
+        for (Pick& pick : line.picks) {
+            changed = changed || pick.matched;
+            pick.matched = false;
+        }
+        if (!changed)
+            continue;
+        out.changed.push_back(i);
+        if (matches == m_columns)
+            out.reopened.push_back(i);
+    }
+    lastSelected = 0;
+}
+
+ClearOutcome Game::clearDrawn(const DrawStamp& stamp) {
+    ClearOutcome out;
+    clearDraw(stamp, out);
+    return out;
+}
+
+ShapeOutcome Game::changeHighest(int highest, const DrawStamp& stamp) {
+    ShapeOutcome out;
+    clearDraw(stamp, out.cleared);
+    for (int i = 0; i < lineCount(); ++i) {
+        if (lines[static_cast<size_t>(i)].isPlayer())
+            replacePicks(i, std::vector<Pick>(static_cast<size_t>(m_columns)), out.picks);
+    }
+    const std::array<NumberState, HighestNumberMax + 1> before = m_numbers;
+    setHighest(highest);
+    for (int n = 1; n <= HighestNumberMax; ++n) {
+        if (m_numbers[static_cast<size_t>(n)] != before[static_cast<size_t>(n)])
+            out.numbers.push_back(n);
+    }
+    return out;
+}
+
+ShapeOutcome Game::changeColumns(int columns, const DrawStamp& stamp) {
+    ShapeOutcome out;
+    clearDraw(stamp, out.cleared);
+    for (int i = 0; i < lineCount(); ++i) {
+        std::vector<Pick> picks = lines[static_cast<size_t>(i)].picks;
+        picks.resize(static_cast<size_t>(columns));
+        replacePicks(i, std::move(picks), out.picks);
+    }
+    m_columns = columns;
+    return out;
+}
+
+void Game::replacePicks(int i, std::vector<Pick> picks, PicksOutcome& out, bool drawnAgain) {
+    PlayerLine& line = lines[static_cast<size_t>(i)];
+    // Columns a line gains or loses hold no pick: only what they held counts.
+    bool same = true;
+    for (size_t c = 0; c < std::max(picks.size(), line.picks.size()); ++c) {
+        const Pick before = c < line.picks.size() ? line.picks[c] : Pick{};
+        const Pick after = c < picks.size() ? picks[c] : Pick{};
+        same = same && before == after;
+    }
+    const bool had = line.hasPicks();
+    line.picks = std::move(picks);
+    if (same && !drawnAgain)
+        return;
+    out.changed.push_back(i);
+    if (!had && line.hasPicks())
+        out.started.push_back(i);
+    else if (had && !line.hasPicks())
+        out.emptied.push_back(i);
+}
+
+namespace {
+constexpr int kDrawAttempts = 10000;
+
+// Draws numbers 1 to `highest` for one line, none twice.
+class Pool {
+public:
+    explicit Pool(int highest) : m_highest(highest), m_used(static_cast<size_t>(highest) + 1) {}
+
+    int draw(const UniformDraw& uniform) {
+        auto free = [&](int x) {
+            return x >= 1 && x <= m_highest && !m_used[static_cast<size_t>(x)];
+        };
+        int x = 0;
+        for (int attempt = 0; attempt < kDrawAttempts && !free(x); ++attempt)
+            x = static_cast<int>(std::floor((m_highest + 1) * uniform()));
+        // A generator stuck on used numbers cannot hang the window.
+        for (int k = 1; k <= m_highest && !free(x); ++k)
+            x = k;
+        m_used[static_cast<size_t>(x)] = true;
+        return x;
+    }
+
+private:
+    int m_highest;
+    std::vector<bool> m_used;
+};
+} // namespace
+
+PicksOutcome Game::quickPick(int line, const UniformDraw& draw) {
+    PicksOutcome out;
+    if (!lines[static_cast<size_t>(line)].isPlayer())
+        return out;
+    Pool pool(m_highest);
+    std::vector<Pick> picks(static_cast<size_t>(m_columns));
+    for (Pick& pick : picks) {
+        pick.number = pool.draw(draw);
+        pick.matched = isDrawn(pick.number);
+    }
+    replacePicks(line, std::move(picks), out, true);
+    return out;
+}
+
+PicksOutcome Game::quickPickAll(const UniformDraw& draw, int first) {
+    PicksOutcome out;
+    for (int k = 0; k < lineCount(); ++k) {
+        const int i = (first + k) % lineCount();
+        if (!lines[static_cast<size_t>(i)].isPlayer())
+            continue;
+        PicksOutcome one = quickPick(i, draw);
+        out.changed.insert(out.changed.end(), one.changed.begin(), one.changed.end());
+        out.started.insert(out.started.end(), one.started.begin(), one.started.end());
+    }
+    return out;
+}
+
+PicksOutcome Game::sortPicks(int line, SortDirection direction) {
+    PicksOutcome out;
+    const PlayerLine& l = lines[static_cast<size_t>(line)];
+    if (!l.isPlayer())
+        return out;
+    // Each pick travels with its match; numbers never repeat within a line, so
+    // ordering by number orders the picks.
+    std::vector<Pick> sorted;
+    sorted.reserve(l.picks.size());
+    for (const Pick& pick : l.picks) {
+        if (pick.number != 0)
+            sorted.push_back(pick);
+    }
+    std::stable_sort(sorted.begin(), sorted.end(), [direction](const Pick& x, const Pick& y) {
+        return direction == SortDirection::Descending ? y.number < x.number : x.number < y.number;
+    });
+    sorted.resize(l.picks.size());
+    replacePicks(line, std::move(sorted), out);
+    return out;
+}
+
+PicksOutcome Game::sortAllPicks(SortDirection direction) {
+    PicksOutcome out;
+    for (int i = 0; i < lineCount(); ++i) {
+        const PicksOutcome one = sortPicks(i, direction);
+        out.changed.insert(out.changed.end(), one.changed.begin(), one.changed.end());
+    }
+    return out;
+}
+
+namespace {
+// Swaps picks of a line until every matched one stands at `side`: a wrong pick from
+// the front is swapped with the last pick behind it that is not wrong.
+void gatherLine(std::vector<Pick>& picks, PickSide side) {
+    const int last = static_cast<int>(picks.size()) - 1;
+    auto matched = [&](int i) {
+        const Pick& p = picks[static_cast<size_t>(i)];
+        return p.number != 0 && p.matched;
+    };
+    // A pick is wrong where it stands when it is unmatched (left) or matched (right).
+    auto wrong = [&](int i) { return side == PickSide::Left ? !matched(i) : matched(i); };
+
+    int boundary = last;
+    for (int i = 0; i <= last && i != boundary; ++i) {
+        if (!wrong(i))
+            continue;
+        bool done = false;
+        for (int k = boundary; k >= 0; --k) {
+            if (wrong(k) != wrong(i)) { // a partner: the opposite of what is wrong at i
+                std::swap(picks[static_cast<size_t>(i)], picks[static_cast<size_t>(k)]);
+                boundary = k;
+                break;
+            }
+            if (k == i) {
+                done = true;
+                break;
+            }
+            boundary = k;
+        }
+        if (done)
+            break;
+    }
+}
+} // namespace
+
+PicksOutcome Game::gatherMatched(PickSide side) {
+    PicksOutcome out;
+    for (int i = 0; i < lineCount(); ++i) {
+        const PlayerLine& line = lines[static_cast<size_t>(i)];
+        const int matches = line.matches();
+        if (!line.isPlayer() || matches == 0 || matches == m_columns)
+            continue;
+        std::vector<Pick> picks = line.picks;
+        gatherLine(picks, side);
+        replacePicks(i, std::move(picks), out);
+    }
+    return out;
+}
+
+PicksOutcome Game::removePicks(int line) {
+    PicksOutcome out;
+    if (lines[static_cast<size_t>(line)].isPlayer())
+        replacePicks(line, std::vector<Pick>(static_cast<size_t>(m_columns)), out);
+    return out;
+}
+
+PicksOutcome Game::removeAllPicks() {
+    PicksOutcome out;
+    for (int i = 0; i < lineCount(); ++i) {
+        const PicksOutcome one = removePicks(i);
+        out.changed.insert(out.changed.end(), one.changed.begin(), one.changed.end());
+        out.emptied.insert(out.emptied.end(), one.emptied.begin(), one.emptied.end());
+    }
+    return out;
 }
 
 PickRefusal Game::checkPick(int line, int col, int number) const {

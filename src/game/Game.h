@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -76,10 +77,49 @@ struct DrawLogEntry {
 // Why a pick is not taken.
 enum class PickRefusal { None, AboveHighest, UsedInLine };
 
+// What clearing the drawn numbers did.
+struct ClearOutcome {
+    std::vector<int> numbers;  // the numbers made undrawn, lowest first
+    std::vector<int> changed;  // lines that lost matches, in game order
+    std::vector<int> reopened; // of those, the lines that were complete
+    bool operator==(const ClearOutcome&) const = default;
+};
+
+// What an operation on the picks did.
+struct PicksOutcome {
+    std::vector<int> changed; // lines whose picks changed or were drawn again, in the
+                              // order they were worked on
+    std::vector<int> started; // of those, the lines that held no pick before
+    std::vector<int> emptied; // of those, the lines left without a pick
+    bool operator==(const PicksOutcome&) const = default;
+};
+
+// What a new highest number or a new column count did.
+struct ShapeOutcome {
+    ClearOutcome cleared;     // the draw it cleared
+    std::vector<int> numbers; // the numbers that came into or went out of the game
+    PicksOutcome picks;       // the picks it cut or removed
+    bool operator==(const ShapeOutcome&) const = default;
+};
+
+// A uniform draw from [0, 1): the window's generator, or a test's script.
+using UniformDraw = std::function<double()>;
+
+enum class SortDirection { Ascending, Descending };
+// Which end of a line the matched picks are gathered at.
+enum class PickSide { Left, Right };
+
 // The game as plain data: its lines in game order, the state of every number,
-// its shape and its few game-wide values. Matches are kept on the picks; the
-// operations keep them, the counts and the complete lines in step with the drawn
-// numbers and report what changed.
+// its shape and its few game-wide values.
+//
+// Matches are kept on the picks, and the operations below (from toggleDrawn on)
+// leave a game that holds these: every line has columns() picks; on every line that
+// holds a player each drawn number it holds is matched once, and nothing else is
+// matched anywhere; the numbers above highest() and no others are out of the game;
+// the last number is drawn, or 0. A line's count and whether it is
+// complete follow from its matches. Each operation reports what it changed, so that
+// a view repaints only that. The public members, setState, setColumns and
+// setHighest build a game as a file stores it and keep nothing in step.
 class Game {
 public:
     explicit Game(int columns = 10, int lineCount = MinRows, int highest = HighestNumberMax);
@@ -123,8 +163,36 @@ public:
     DrawOutcome toggleDrawn(int number, const DrawStamp& stamp);
     // Makes every drawn number of the game (below the first number out of it)
     // undrawn again, lowest first, each recorded in the draw log with `stamp`; the
-    // picks keep their matches. Returns the numbers.
-    std::vector<int> clearDrawn(const DrawStamp& stamp);
+    // players' picks lose their matches and no number is the last one drawn.
+    ClearOutcome clearDrawn(const DrawStamp& stamp);
+    // A new highest number: clears the draw (logged with `stamp`) and every
+    // player's picks, then takes the numbers above `highest` out of the game and
+    // puts 26 to `highest` back in.
+    ShapeOutcome changeHighest(int highest, const DrawStamp& stamp);
+    // A new count of pick columns: clears the draw (logged with `stamp`); picks
+    // beyond the last column go.
+    ShapeOutcome changeColumns(int columns, const DrawStamp& stamp);
+
+    // The operations on picks below touch only lines that hold a player.
+    // Fills the line with numbers 1 to highest(), none twice, drawn with `draw`
+    // column by column; each pick is matched when its number is drawn.
+    PicksOutcome quickPick(int line, const UniformDraw& draw);
+    // The same for every player's line, going through the lines from position
+    // `first` on and round (the order the window lists them in, so that one
+    // generator gives the same picks).
+    PicksOutcome quickPickAll(const UniformDraw& draw, int first = 0);
+    // Orders a line's picks by number, the empty columns last; each pick keeps
+    // its match.
+    PicksOutcome sortPicks(int line, SortDirection direction);
+    PicksOutcome sortAllPicks(SortDirection direction);
+    // Gathers the matched picks of every player's line that has some but is not
+    // complete at one end, the others keeping their relative places as far as the
+    // swaps allow.
+    PicksOutcome gatherMatched(PickSide side);
+    // Empties a line's picks; its name stays.
+    PicksOutcome removePicks(int line);
+    PicksOutcome removeAllPicks();
+
     // Whether `number` may go into column `col` of a line: not above the highest
     // number, not already in another column of the line.
     PickRefusal checkPick(int line, int col, int number) const;
@@ -150,6 +218,13 @@ public:
     bool operator==(const Game&) const = default;
 
 private:
+    // Undraws every drawn number of the game and unmatches every pick.
+    void clearDraw(const DrawStamp& stamp, ClearOutcome& out);
+    // Puts a line's picks in place of its old ones and records the change (a
+    // line drawn again counts as changed even when the draw gave the same picks).
+    void replacePicks(int line, std::vector<Pick> picks, PicksOutcome& out,
+                      bool drawnAgain = false);
+
     int m_columns;
     int m_highest;
     std::array<NumberState, HighestNumberMax + 1> m_numbers{};

@@ -137,10 +137,10 @@ TEST(GameTest, TheDrawLogRecordsEveryMarkAndUnmark) {
     EXPECT_TRUE(game.toggleDrawn(31, hand).changed.empty());
     game.toggleDrawn(12, hand);
     game.toggleDrawn(7, automatic);
-    EXPECT_EQ(game.clearDrawn(cleared), (std::vector<int>{3, 7, 12}));
+    EXPECT_EQ(game.clearDrawn(cleared).numbers, (std::vector<int>{3, 7, 12}));
     EXPECT_FALSE(game.isDrawn(3) || game.isDrawn(7) || game.isDrawn(12));
-    EXPECT_TRUE(game.lines[0].picks[0].matched) << "clearing leaves the matches";
-    EXPECT_TRUE(game.clearDrawn(cleared).empty());
+    EXPECT_FALSE(game.lines[0].picks[0].matched) << "the matches follow the cleared numbers";
+    EXPECT_TRUE(game.clearDrawn(cleared).numbers.empty());
 
     const std::vector<DrawLogEntry> expected{
         {monday, 1, 7, true, DrawHow::Hand},

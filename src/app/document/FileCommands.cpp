@@ -319,10 +319,12 @@ void FileCommands::openSpreadsheetFile() {
     PrintToFile(f).openOutputFile(OutputKind::Spreadsheet);
 }
 
-void FileCommands::clearDrawnNumbers() {
+ClearOutcome FileCommands::clearDrawnNumbers() {
     Board& b = f.board;
-    for (int n : b.game().clearDrawn(f.marking.stamp(DrawHow::Cleared)))
+    const ClearOutcome out = b.game().clearDrawn(f.marking.stamp(DrawHow::Cleared));
+    for (int n : out.numbers)
         b.paintNumber(n);
+    return out;
 }
 
 void FileCommands::clearBoard(ClearMode mode) {
@@ -333,6 +335,7 @@ void FileCommands::clearBoard(ClearMode mode) {
             return;
         f.autoPicture = AutoPicture::Normal;
         b.LstNum.clear();
+        // The lines keep their painted marks: every caller empties or replaces them next.
         clearDrawnNumbers();
         return;
     }
@@ -341,11 +344,8 @@ void FileCommands::clearBoard(ClearMode mode) {
             return;
         f.autoPicture = AutoPicture::Normal;
         b.LstPlayer.clear();
-        Grid& g = b.GridData;
-        for (int r = 0; r < g.rows(); ++r) {
-            if (b.isPlayer(r))
-                b.clearLinePicks(r);
-        }
+        for (int line : b.game().removeAllPicks().changed)
+            b.paintRow(b.rowOf(line));
         return;
     }
     case ClearMode::Players:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/Game.h"
+
 #include <QString>
 #include <optional>
 
@@ -56,8 +58,9 @@ public:
     // Clears part of the board for another game.
     void clearBoard(ClearMode mode);
     // Every drawn number of the game is undrawn again, recorded in the draw log as
-    // cleared; the player lines keep their marks.
-    void clearDrawnNumbers();
+    // cleared, and the lines lose their matches; paints the numbers and returns the
+    // lines to repaint.
+    ClearOutcome clearDrawnNumbers();
     // Before saving to another drive: makes sure the file can be reached. When the
     // user gives up, saveCancelled is set and the game goes to a new file with Save As.
     void checkSaveDrive();

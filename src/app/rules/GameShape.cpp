@@ -55,7 +55,10 @@ void GameShape::setPlayerColumns(int index, bool loading) {
         if (had && !keeps && !b.LstPlayer.isEmpty())
             b.LstPlayer.removeFirst();
     }
-    b.applyPlayerColumns(n);
+    const ShapeOutcome out = b.game().changeColumns(n, f.marking.stamp(DrawHow::Cleared));
+    for (int number : out.cleared.numbers)
+        b.paintNumber(number);
+    b.layoutPlayerColumns();
 
     const int width = g.colWidth(2);
     f.FrmTxtNum.rect.width = width + 15;
@@ -223,7 +226,16 @@ void GameShape::setHighestNumber(int index) {
         (*a)[static_cast<size_t>(index)].checked = true;
     }
     b.GridNum.setRedraw(false);
-    b.applyHighestNumber(HighestNumberMin + index);
+    const ShapeOutcome out =
+        b.game().changeHighest(HighestNumberMin + index, f.marking.stamp(DrawHow::Cleared));
+    for (const std::vector<int>* numbers : {&out.cleared.numbers, &out.numbers}) {
+        for (int number : *numbers)
+            b.paintNumber(number);
+    }
+    for (const std::vector<int>* lines : {&out.cleared.changed, &out.picks.changed}) {
+        for (int line : *lines)
+            b.paintRow(b.rowOf(line));
+    }
     f.editors.focusVisibleEditor();
     b.GridNum.setRedraw(true);
     f.editors.markGameChanged();

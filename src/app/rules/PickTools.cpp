@@ -1,10 +1,7 @@
 #include "PickTools.h"
 
 #include "app/FrmTombolix.h"
-#include "game/TextValue.h"
 #include "platform/Random.h"
-
-#include <cmath>
 
 namespace tbx {
 
@@ -16,39 +13,11 @@ void PickTools::resetLineSortDirection() {
 }
 
 namespace {
-constexpr int kDrawAttempts = 10000;
-const QString kUsed = QStringLiteral("1000");
-
-// The texts "0" to "54", made once: pools and picks share them instead of
-// formatting numbers again for every line.
-const QStringList& numberTexts() {
-    static const QStringList texts = [] {
-        QStringList t;
-        for (int k = 0; k <= HighestNumberMax; ++k)
-            t.append(QString::number(k));
-        return t;
-    }();
-    return texts;
+// The window's generator as the game draws from it.
+UniformDraw drawWith(Random& random) {
+    return [&random] { return random.next(); };
 }
 } // namespace
-
-void PickTools::fillPool(QStringList& pool) const {
-    pool = numberTexts().mid(0, f.board.highestNumber() + 1);
-}
-
-int PickTools::drawFromPool(QStringList& pool) {
-    const int h = f.board.highestNumber();
-    const QStringList& texts = numberTexts();
-    auto free = [&](int x) { return x >= 1 && x <= h && pool[x] == texts[x]; };
-    int x = 0;
-    for (int attempt = 0; attempt < kDrawAttempts && !free(x); ++attempt)
-        x = static_cast<int>(std::floor((h + 1) * f.platform.random.next()));
-    // A generator stuck on used numbers cannot hang the window.
-    for (int k = 1; k <= h && !free(x); ++k)
-        x = k;
-    pool[x] = kUsed;
-    return x;
-}
 
 void PickTools::removeLinePicks() {
     Board& b = f.board;
@@ -58,14 +27,9 @@ void PickTools::removeLinePicks() {
     if (b.game().anyDrawn())
         g.setRedraw(false);
 
-    bool hadPick = false;
-    if (b.isPlayer(row)) {
+    if (b.isPlayer(row))
         f.editors.markGameChanged();
-        for (Pick& pick : b.lineAt(row).picks) {
-            hadPick = hadPick || pick.number != 0;
-            pick = Pick{};
-        }
-    }
+    const bool hadPick = !b.game().removePicks(b.gamePosition(row)).emptied.empty();
     if (hadPick) {
         if (!b.LstPlayer.isEmpty())
             b.LstPlayer.removeFirst();
@@ -86,17 +50,11 @@ void PickTools::quickPickLine() {
     const int row = b.editRow;
     b.typedNumber = 0;
     f.platform.random.seedFromClock();
-    QStringList pool;
-    fillPool(pool);
     if (b.isPlayer(row)) {
-        bool hadPick = false;
-        for (size_t i = 0; i < b.lineAt(row).picks.size(); ++i) {
-            const int x = drawFromPool(pool);
-            Pick& pick = b.lineAt(row).picks[i];
-            hadPick = hadPick || pick.number != 0;
-            pick = Pick{x, b.game().isDrawn(x)};
-            g.setRedraw(false);
-        }
+        const PicksOutcome out =
+            b.game().quickPick(b.gamePosition(row), drawWith(f.platform.random));
+        g.setRedraw(false);
+        const bool hadPick = out.started.empty();
         if (!hadPick)
             b.LstPlayer.append(QStringLiteral("1"));
     }
@@ -108,25 +66,6 @@ void PickTools::quickPickLine() {
     g.setRedraw(true);
     b.typedNumber = 0;
     f.editors.focusVisibleEditor();
-}
-
-void PickTools::sortLine(int row, SortDirection direction) {
-    Board& b = f.board;
-    // Each pick travels with its matched state; numbers never repeat within a line,
-    // so ordering by number orders the picks.
-    std::vector<Pick>& picks = b.lineAt(row).picks;
-    std::vector<Pick> sorted;
-    sorted.reserve(picks.size());
-    for (const Pick& pick : picks) {
-        if (pick.number != 0)
-            sorted.push_back(pick);
-    }
-    std::stable_sort(sorted.begin(), sorted.end(), [direction](const Pick& x, const Pick& y) {
-        return direction == SortDirection::Descending ? y.number < x.number : x.number < y.number;
-    });
-    sorted.resize(picks.size());
-    picks = std::move(sorted);
-    b.paintRow(row);
 }
 
 void PickTools::sortLinePicks() {
@@ -141,12 +80,13 @@ void PickTools::sortLinePicks() {
     if (m.MnuMovNum[MovNumPlayer].checked) {
         m.MnuMovNum[MovNumPlayer].checked = false;
         m.MnuNumx[NumxSort].caption = QStringLiteral("&Ascending");
-        sortLine(b.editRow, SortDirection::Descending);
+        b.game().sortPicks(b.gamePosition(b.editRow), SortDirection::Descending);
     } else {
         m.MnuMovNum[MovNumPlayer].checked = true;
         m.MnuNumx[NumxSort].caption = QStringLiteral("&Descending");
-        sortLine(b.editRow, SortDirection::Ascending);
+        b.game().sortPicks(b.gamePosition(b.editRow), SortDirection::Ascending);
     }
+    b.paintRow(b.editRow);
     g.setCurrent(b.editRow, b.editCol);
     f.LblLine.caption = g.textMatrix(b.editRow, 0);
     f.editors.refreshCellEditor();
@@ -164,10 +104,8 @@ void PickTools::sortAllPicks(SortDirection direction) {
     }
     f.hourglass = true;
     g.setRedraw(false);
-    for (int r = 0; r < g.rows(); ++r) {
-        if (b.isPlayer(r))
-            sortLine(r, direction);
-    }
+    for (int line : b.game().sortAllPicks(direction).changed)
+        b.paintRow(b.rowOf(line));
     f.editors.endBulkCommand();
 }
 
@@ -183,10 +121,8 @@ void PickTools::removeAllPicks() {
     b.LstPlayer.clear();
     b.GridNum.setRedraw(false);
     g.setRedraw(false);
-    for (int r = 0; r < g.rows(); ++r) {
-        if (b.isPlayer(r))
-            b.clearLinePicks(r);
-    }
+    for (int line : b.game().removeAllPicks().changed)
+        b.paintRow(b.rowOf(line));
     b.GridNum.setCurrent(0, 1);
     b.GridNum.setRedraw(true);
     f.editors.endBulkCommand();
@@ -203,16 +139,11 @@ void PickTools::quickPickAll() {
     b.LstPlayer.clear();
     f.platform.random.seedFromClock();
     g.setRedraw(false);
-    QStringList pool;
-    for (int r = 0; r < g.rows(); ++r) {
-        if (!b.isPlayer(r))
-            continue;
-        fillPool(pool);
-        for (Pick& pick : b.lineAt(r).picks)
-            pick.number = drawFromPool(pool);
-        if (!b.lineAt(r).picks.empty())
-            b.LstPlayer.append(QStringLiteral("1"));
-        b.paintRow(r);
+    // The lines are picked for in the order the window lists them, from its top row.
+    const PicksOutcome out = b.game().quickPickAll(drawWith(f.platform.random), b.gamePosition(0));
+    for (int line : out.changed) {
+        b.LstPlayer.append(QStringLiteral("1"));
+        b.paintRow(b.rowOf(line));
     }
     f.editors.endBulkCommand();
 }

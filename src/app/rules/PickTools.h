@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QString>
+#include "game/Game.h"
 
 namespace tbx {
 
 class FrmTombolix;
-
-enum class SortDirection { Ascending, Descending };
 
 // Removing, drawing and sorting picks, for one line or for all lines.
 class PickTools {
@@ -26,13 +24,7 @@ public:
     // The per-line sort direction starts again at ascending (the current line changed).
     void resetLineSortDirection();
 
-    // A number 1..H not yet drawn for a line (pool entry k still holds k), drawn
-    // uniformly; the pool entry is then used up.
-    int drawFromPool(QStringList& pool);
-
 private:
-    void fillPool(QStringList& pool) const;
-    void sortLine(int row, SortDirection direction);
     FrmTombolix& f;
 };
 

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "game/Game.h"
+
 namespace tbx {
 
 class FrmTombolix;
-
-// Which end of a line the matched picks are gathered at.
-enum class PickSide { Left, Right };
 
 // Commands on the selection as a whole.
 class SelectionTools {
@@ -20,7 +19,6 @@ public:
     void undoChanges();
 
 private:
-    void rearrangeLine(int row, PickSide side);
     FrmTombolix& f;
 };
 
