@@ -332,7 +332,7 @@ void FrmTombolix::onGridNumMouseDown(MouseButton button, int shift, int row, int
     mousePosition = pointer;
     if (button == MouseButton::Left)
         g.setCurrent(row, col);
-    marking.toggleNumber(button, shift);
+    marking.numberGridMouseDown(button, shift);
 }
 
 bool FrmTombolix::onGridNumKeyDown(int keyCode, int shift) {

@@ -27,13 +27,14 @@ class GridView;
 class EditorFrame;
 class ToolButton;
 
-// The real main window: renders the form model and forwards every user event
-// to it. It holds no rule of the program.
 class IdenticalWindow;
 class NearestWindow;
 class DrawLogWindow;
 class NoticeBar;
 
+// The real main window: draws the window's model (its controls, and the grids and
+// captions as the board paints them from the game) and hands every user event to
+// the model's entry points. It holds no rule of the program and no game value.
 class MainWindow : public QWidget {
     Q_OBJECT
 public:

@@ -68,7 +68,7 @@ void AutoSelect::autoSelectTick() {
         return;
     const NumberCell nc = Board::numberCell(x);
     b.GridNum.setCurrent(nc.row, nc.col);
-    f.marking.toggleNumber(MouseButton::Left, 0, DrawHow::Auto);
+    f.marking.toggleNumber(x, 0, DrawHow::Auto);
 }
 
 } // namespace tbx

@@ -32,7 +32,22 @@ DrawStamp Marking::stamp(DrawHow how) const {
                      Game::weekNumber(f.board.game().startDate, now.date()), how};
 }
 
-void Marking::toggleNumber(MouseButton button, int shift, DrawHow how) {
+void Marking::numberGridMouseDown(MouseButton button, int shift) {
+    if (button != MouseButton::Right) {
+        const Grid& num = f.board.GridNum;
+        toggleNumber(Board::numberAt(num.row(), num.col()), shift);
+        return;
+    }
+    f.calendar.close();
+    if (!f.editors.commitOrStay())
+        return;
+    if (f.board.game().anyDrawn())
+        showToolsMenu(f.mousePosition.x(), f.mousePosition.y());
+    else
+        showOptionsMenu(f.mousePosition.x(), f.mousePosition.y());
+}
+
+void Marking::toggleNumber(int number, int shift, DrawHow how) {
     Board& b = f.board;
     const Options& o = f.options;
     Grid& num = b.GridNum;
@@ -45,14 +60,6 @@ void Marking::toggleNumber(MouseButton button, int shift, DrawHow how) {
     f.calendar.close();
     if (!f.editors.commitOrStay())
         return;
-    if (button == MouseButton::Right) {
-        if (b.game().anyDrawn())
-            showToolsMenu(f.mousePosition.x(), f.mousePosition.y());
-        else
-            showOptionsMenu(f.mousePosition.x(), f.mousePosition.y());
-        return;
-    }
-    const int number = Board::numberAt(num.row(), num.col());
     if (number == 0 || b.game().state(number) == NumberState::OutOfGame)
         return;
 
@@ -142,7 +149,7 @@ void Marking::typedKey(int ch) {
     if (b.typedNumber >= 1 && b.typedNumber <= h) {
         const NumberCell nc = Board::numberCell(b.typedNumber);
         num.setCurrent(nc.row, nc.col);
-        toggleNumber(MouseButton::Left, 0);
+        toggleNumber(b.typedNumber);
     }
     b.typedNumber = 0;
 }

@@ -13,11 +13,14 @@ class Marking {
 public:
     explicit Marking(FrmTombolix& form) : f(form) {}
 
-    // Mouse-down on the selection grid (and every other way a number is toggled):
-    // acts on the selection grid's current cell. With Ctrl alone held, a player
-    // line this completes stays where it is instead of moving to the top. The draw
-    // log records the change as made `how`.
-    void toggleNumber(MouseButton button, int shift, DrawHow how = DrawHow::Hand);
+    // Mouse-down on the selection grid: the right button opens the tools or options
+    // menu, the others mark or unmark the number of the grid's current cell.
+    void numberGridMouseDown(MouseButton button, int shift);
+    // Marks `number` as drawn, or unmarks it, in the game and every line: a click, a
+    // typed number, the automatic draw. With Ctrl alone held, a player line this
+    // completes stays where it is instead of moving to the top. The draw log records
+    // the change as made `how`.
+    void toggleNumber(int number, int shift = 0, DrawHow how = DrawHow::Hand);
     // A change to the drawn numbers made now, `how`, in the game's current week.
     DrawStamp stamp(DrawHow how) const;
     // A character typed while the selection grid has the focus.

@@ -85,7 +85,7 @@ void AboutBox::creditGame() {
     for (int number : kCreditNumbers) {
         const NumberCell cell = Board::numberCell(number);
         b.GridNum.setCurrent(cell.row, cell.col);
-        f.marking.toggleNumber(MouseButton::Left, 0);
+        f.marking.toggleNumber(number);
     }
 }
 
