@@ -39,12 +39,20 @@ int wrapped(int value, int rows) {
 }
 } // namespace
 
+namespace {
+// The position grid row r shows, for a row and a top position in range.
+int shownPosition(int gridRow, int top, int rows) {
+    const int position = gridRow + top;
+    return position < rows ? position : position % rows;
+}
+} // namespace
+
 const PlayerLine& Board::lineAt(int gridRow) const {
-    return m_game.lines[static_cast<size_t>(wrapped(gridRow + m_top, m_game.lineCount()))];
+    return m_game.lines[static_cast<size_t>(shownPosition(gridRow, m_top, m_game.lineCount()))];
 }
 
 PlayerLine& Board::lineAt(int gridRow) {
-    return m_game.lines[static_cast<size_t>(wrapped(gridRow + m_top, m_game.lineCount()))];
+    return m_game.lines[static_cast<size_t>(shownPosition(gridRow, m_top, m_game.lineCount()))];
 }
 
 int Board::rowOf(int position) const {
@@ -66,7 +74,23 @@ void Board::takeRowOrder(const std::vector<int>& order) {
     const int before = m_game.lineCount();
     const int after = static_cast<int>(order.size());
     const int top = wrapped(scrollOffset(), after);
-    std::vector<PlayerLine> lines(static_cast<size_t>(after));
+    std::vector<PlayerLine> lines;
+    if (top == 0) {
+        // Grid order is game order: the lines go in as the rows list them.
+        lines.reserve(static_cast<size_t>(after));
+        for (int from : order) {
+            if (from < 0) {
+                lines.emplace_back().picks.resize(static_cast<size_t>(playerColumns()));
+            } else {
+                const int at = shownPosition(from, m_top, before);
+                lines.push_back(std::move(m_game.lines[static_cast<size_t>(at)]));
+            }
+        }
+        m_game.lines = std::move(lines);
+        m_top = 0;
+        return;
+    }
+    lines.resize(static_cast<size_t>(after));
     for (int i = 0; i < after; ++i) {
         PlayerLine& line = lines[static_cast<size_t>(wrapped(i + top, after))];
         const int from = order[static_cast<size_t>(i)];
@@ -220,7 +244,8 @@ void Board::sortRows(int first, int last, int col, int mode) {
     const int hi = std::max(first, last);
     const auto count = static_cast<size_t>(hi - lo + 1);
     // The keys are what the count and name cells show: the matches (none counts as
-    // 0), and the name after one space (nothing for a line without a player).
+    // 0), and the name (nothing for a line without a player; the space the cell
+    // shows before a name changes no comparison).
     std::vector<size_t> order(count);
     for (size_t i = 0; i < count; ++i)
         order[i] = i;
@@ -234,14 +259,9 @@ void Board::sortRows(int first, int last, int col, int mode) {
             return descending ? values[b] < values[a] : values[a] < values[b];
         });
     } else {
-        std::vector<QString> names(count);
-        for (size_t i = 0; i < count; ++i) {
-            if (line(i).isPlayer())
-                names[i] = QLatin1Char(' ') + line(i).name;
-        }
         const bool descending = mode == SortTextDescending;
         std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-            const int c = QString::compare(names[a], names[b], Qt::CaseInsensitive);
+            const int c = QString::compare(line(a).name, line(b).name, Qt::CaseInsensitive);
             return descending ? c > 0 : c < 0;
         });
     }
@@ -331,9 +351,17 @@ void Board::layoutAtStartup() {
 
 void Board::formatAddedLine() {
     ++m_lineOrder;
-    std::vector<int> order = rowsInOrder(m_game.lineCount());
-    order.push_back(-1);
-    takeRowOrder(order);
+    const int rows = m_game.lineCount() + 1;
+    if (m_top == 0 && wrapped(scrollOffset(), rows) == 0) {
+        // The grid shows the game from its first line: the new line is the last of both.
+        PlayerLine line;
+        line.picks.resize(static_cast<size_t>(playerColumns()));
+        m_game.lines.push_back(std::move(line));
+    } else {
+        std::vector<int> order = rowsInOrder(m_game.lineCount());
+        order.push_back(-1);
+        takeRowOrder(order);
+    }
     GridData.setRows(GridData.rows() + 1);
     const int row = GridData.rows() - 1;
     GridData.setRowHeight(row, kPlayerRowHeight);

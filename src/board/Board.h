@@ -123,6 +123,7 @@ public:
 
     bool isPlayer(int gridRow) const { return lineAt(gridRow).isPlayer(); }
     int playerCount() const { return m_game.playerCount(); }
+    bool hasPlayers() const { return m_game.hasPlayers(); }
 
     // Captions the window shows, read from the game when painting.
     // CmdTool(11): the number drawn last, nothing without one.

@@ -9,13 +9,6 @@
 
 namespace tbx {
 
-int PlayerLine::matches() const {
-    int n = 0;
-    for (const Pick& p : picks)
-        n += p.number != 0 && p.matched ? 1 : 0;
-    return n;
-}
-
 bool PlayerLine::hasPicks() const {
     for (const Pick& p : picks) {
         if (p.number != 0)
@@ -78,6 +71,20 @@ int Game::playerCount() const {
 
 int Game::drawnCount() const {
     return static_cast<int>(std::count(m_numbers.begin(), m_numbers.end(), NumberState::Drawn));
+}
+
+bool Game::anyDrawn() const {
+    return std::find(m_numbers.begin(), m_numbers.end(), NumberState::Drawn) != m_numbers.end();
+}
+
+bool Game::anyPicks() const {
+    return std::any_of(lines.begin(), lines.end(),
+                       [](const PlayerLine& l) { return l.hasPicks(); });
+}
+
+bool Game::hasPlayers() const {
+    return std::any_of(lines.begin(), lines.end(),
+                       [](const PlayerLine& l) { return l.isPlayer(); });
 }
 
 int Game::linesWithPicks() const {
@@ -206,6 +213,27 @@ void Game::replacePicks(int i, std::vector<Pick> picks, PicksOutcome& out, bool 
         out.emptied.push_back(i);
 }
 
+template <typename Reorder> void Game::reorderPicks(int i, PicksOutcome& out, Reorder reorder) {
+    PlayerLine& line = lines[static_cast<size_t>(i)];
+    if (!line.isPlayer())
+        return;
+    // Reordering keeps the line's picks, so it never starts or empties a line; a
+    // copy on the stack tells whether any column changed.
+    constexpr size_t kMostPicks = 32;
+    const size_t n = line.picks.size();
+    if (n > kMostPicks) {
+        std::vector<Pick> picks = line.picks;
+        reorder(picks);
+        replacePicks(i, std::move(picks), out);
+        return;
+    }
+    std::array<Pick, kMostPicks> before;
+    std::copy(line.picks.begin(), line.picks.end(), before.begin());
+    reorder(line.picks);
+    if (!std::equal(line.picks.begin(), line.picks.end(), before.begin()))
+        out.changed.push_back(i);
+}
+
 namespace {
 constexpr int kDrawAttempts = 10000;
 
@@ -263,22 +291,38 @@ PicksOutcome Game::quickPickAll(const UniformDraw& draw, int first) {
 
 PicksOutcome Game::sortPicks(int line, SortDirection direction) {
     PicksOutcome out;
-    const PlayerLine& l = lines[static_cast<size_t>(line)];
-    if (!l.isPlayer())
-        return out;
-    // Each pick travels with its match; numbers never repeat within a line, so
-    // ordering by number orders the picks.
-    std::vector<Pick> sorted;
-    sorted.reserve(l.picks.size());
-    for (const Pick& pick : l.picks) {
-        if (pick.number != 0)
-            sorted.push_back(pick);
-    }
-    std::stable_sort(sorted.begin(), sorted.end(), [direction](const Pick& x, const Pick& y) {
-        return direction == SortDirection::Descending ? y.number < x.number : x.number < y.number;
+    // Each pick travels with its match; the empty columns go to the end.
+    reorderPicks(line, out, [direction](std::vector<Pick>& picks) {
+        auto end = picks.begin();
+        for (const Pick& pick : picks) {
+            if (pick.number != 0)
+                *end++ = pick;
+        }
+        std::fill(end, picks.end(), Pick{});
+        // Stable without a buffer: a pick's column breaks ties between equal numbers
+        // (which only an odd file holds). A line has at most 20 picks.
+        const auto count = static_cast<size_t>(end - picks.begin());
+        std::array<std::pair<Pick, size_t>, 32> keyed;
+        if (count > keyed.size()) {
+            std::stable_sort(picks.begin(), end, [direction](const Pick& x, const Pick& y) {
+                return direction == SortDirection::Descending ? y.number < x.number
+                                                              : x.number < y.number;
+            });
+            return;
+        }
+        for (size_t i = 0; i < count; ++i)
+            keyed[i] = {picks[i], i};
+        std::sort(keyed.begin(), keyed.begin() + static_cast<std::ptrdiff_t>(count),
+                  [direction](const auto& x, const auto& y) {
+                      if (x.first.number != y.first.number)
+                          return direction == SortDirection::Descending
+                                     ? y.first.number < x.first.number
+                                     : x.first.number < y.first.number;
+                      return x.second < y.second;
+                  });
+        for (size_t i = 0; i < count; ++i)
+            picks[i] = keyed[i].first;
     });
-    sorted.resize(l.picks.size());
-    replacePicks(line, std::move(sorted), out);
     return out;
 }
 
@@ -333,9 +377,7 @@ PicksOutcome Game::gatherMatched(PickSide side) {
         const int matches = line.matches();
         if (!line.isPlayer() || matches == 0 || matches == m_columns)
             continue;
-        std::vector<Pick> picks = line.picks;
-        gatherLine(picks, side);
-        replacePicks(i, std::move(picks), out);
+        reorderPicks(i, out, [side](std::vector<Pick>& picks) { gatherLine(picks, side); });
     }
     return out;
 }

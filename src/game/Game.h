@@ -37,7 +37,12 @@ struct PlayerLine {
     bool isPlayer() const { return !name.isEmpty(); }
     bool hasPicks() const;
     // The matched picks.
-    int matches() const;
+    int matches() const {
+        int n = 0;
+        for (const Pick& p : picks)
+            n += static_cast<int>(p.number != 0) & static_cast<int>(p.matched);
+        return n;
+    }
     // The column of the first pick of `number`, or -1.
     int columnOf(int number) const;
     bool operator==(const PlayerLine&) const = default;
@@ -150,10 +155,11 @@ public:
     int playerCount() const;
     // The drawn numbers of the game; a number out of the game is never drawn.
     int drawnCount() const;
-    bool anyDrawn() const { return drawnCount() > 0; }
+    bool anyDrawn() const;
     // The lines holding at least one pick, named or not.
     int linesWithPicks() const;
-    bool anyPicks() const { return linesWithPicks() > 0; }
+    bool anyPicks() const;
+    bool hasPlayers() const;
 
     // Marks an undrawn number of the game as drawn or a drawn one as undrawn, with
     // the first pick of that number on every player's line. Numbers outside the
@@ -224,6 +230,8 @@ private:
     // line drawn again counts as changed even when the draw gave the same picks).
     void replacePicks(int line, std::vector<Pick> picks, PicksOutcome& out,
                       bool drawnAgain = false);
+    // Reorders a player's picks in place with `reorder` and records the change.
+    template <typename Reorder> void reorderPicks(int line, PicksOutcome& out, Reorder reorder);
 
     int m_columns;
     int m_highest;

@@ -51,7 +51,7 @@ void FileCommands::endCommand() {
 
 bool FileCommands::askedToReplace() const {
     const Board& b = f.board;
-    return b.gameDirty || (b.gameFilePath.isEmpty() && b.playerCount() > 0);
+    return b.gameDirty || (b.gameFilePath.isEmpty() && b.hasPlayers());
 }
 
 FileCommands::SaveAnswer FileCommands::askToSave() {
@@ -77,7 +77,7 @@ FileCommands::SaveAnswer FileCommands::askToSave() {
                                       MsgIcon::Warning, MsgButtons::YesNoCancel));
         return o.autoSaveChanges() ? SaveAnswer::Yes : SaveAnswer::No;
     }
-    if (b.playerCount() > 0)
+    if (b.hasPlayers())
         return askNewGame();
     if (!b.gameDirty)
         return SaveAnswer::No;
@@ -229,7 +229,7 @@ void FileCommands::reportOpenFailure(const QString& path, const AppError& e) {
         clearBoard(ClearMode::SelectedNumbers);
     if (b.game().anyPicks())
         clearBoard(ClearMode::PicksAndCounts);
-    if (b.playerCount() > 0)
+    if (b.hasPlayers())
         clearBoard(ClearMode::Players);
     // What is left is an empty game of no file: its log starts anew.
     b.game().drawLog.clear();
@@ -349,7 +349,7 @@ void FileCommands::clearBoard(ClearMode mode) {
         return;
     }
     case ClearMode::Players:
-        if (b.playerCount() == 0)
+        if (!b.hasPlayers())
             return;
         for (int r = 0; r < b.GridData.rows(); ++r) {
             b.lineAt(r).name.clear();

@@ -80,7 +80,7 @@ int printEstimate(const FrmPrint& d, const Board& b, int copies) {
         const int span = d.toLine() - d.fromLine();
         const int first = grid ? 46 : 50;
         pages = span < first ? 1 : span - (first - 1);
-    } else if (b.playerCount() > 0) {
+    } else if (b.hasPlayers()) {
         const int players = b.playerCount();
         const int first = grid ? 47 : 51;
         pages = players < first ? 1 : players - (first - 1);
@@ -143,9 +143,9 @@ void FrmPrint::createSpreadsheet() {
     if (!checkRange())
         return;
     const Board& b = f.board;
-    const int lines = rowsMode()             ? toLine() - fromLine() + 1
-                      : b.playerCount() == 0 ? 0
-                                             : b.GridData.rows();
+    const int lines = rowsMode()        ? toLine() - fromLine() + 1
+                      : !b.hasPlayers() ? 0
+                                        : b.GridData.rows();
     lock();
     CmdSpread[SpreadButtonView].enabled = false;
     CmdSpread[SpreadButtonCreate].enabled = false;

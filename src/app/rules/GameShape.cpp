@@ -114,7 +114,7 @@ void GameShape::addRow(AddRowMode mode) {
     f.editors.setPickText(QString());
     setScrollRange();
     g.setRedraw(true);
-    if (!b.gameFilePath.isEmpty() && b.playerCount() > 0)
+    if (!b.gameFilePath.isEmpty() && b.hasPlayers())
         f.editors.markGameChanged();
 }
 
@@ -174,7 +174,7 @@ void GameShape::deleteRow() {
             f.message(QStringLiteral("24 rows is the minimum."), MsgIcon::Information);
         b.editRow = g.row();
         f.editors.refreshCellEditor();
-        if (b.playerCount() > 0)
+        if (b.hasPlayers())
             f.editors.markGameChanged();
         f.editors.focusVisibleEditor();
         return;
@@ -198,7 +198,7 @@ void GameShape::deleteRow() {
 void GameShape::removePlayers() {
     Board& b = f.board;
     Grid& g = b.GridData;
-    if (b.playerCount() == 0) {
+    if (!b.hasPlayers()) {
         f.editors.focusVisibleEditor();
         return;
     }

@@ -131,7 +131,7 @@ void PickTools::removeAllPicks() {
 void PickTools::quickPickAll() {
     Board& b = f.board;
     Grid& g = b.GridData;
-    if (b.playerCount() == 0) {
+    if (!b.hasPlayers()) {
         f.editors.focusVisibleEditor();
         return;
     }

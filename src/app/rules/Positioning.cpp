@@ -24,7 +24,7 @@ void Positioning::positionPlayers(PlayerOrder order, FocusAfter focus) {
     Board& b = f.board;
     Grid& g = b.GridData;
     const bool byName = order == PlayerOrder::AtoZ || order == PlayerOrder::ZtoA;
-    if (byName ? b.playerCount() == 0 : (!b.game().anyDrawn() || !b.game().anyPicks()))
+    if (byName ? !b.hasPlayers() : (!b.game().anyDrawn() || !b.game().anyPicks()))
         return;
     int mode = SortTextAscending;
     switch (order) {

@@ -67,7 +67,7 @@ void AboutBox::openWebAddress() {
 
 void AboutBox::creditGame() {
     Board& b = f.board;
-    if (!b.gameFilePath.isEmpty() || b.playerCount() > 0)
+    if (!b.gameFilePath.isEmpty() || b.hasPlayers())
         return;
     const std::optional<QDate>& start = b.game().startDate;
     const bool creditDay =

@@ -199,7 +199,7 @@ void Calendar::dayClick(int index) {
     if (start != before) {
         if (!b.gameFilePath.isEmpty())
             f.editors.markGameChangedKeepingLines();
-        else if (b.playerCount() > 0 && start)
+        else if (b.hasPlayers() && start)
             b.gameDirty = true;
     }
     f.editors.focusVisibleEditor();

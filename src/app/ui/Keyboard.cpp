@@ -99,7 +99,7 @@ bool Keyboard::keyUp(int keyCode, int shift) {
         break;
     case key::F5:
     case key::F6:
-        if (b.playerCount() > 0)
+        if (b.hasPlayers())
             f.positioning.positionPlayers(keyCode == key::F5 ? PlayerOrder::AtoZ
                                                              : PlayerOrder::ZtoA);
         break;
@@ -166,7 +166,7 @@ void Keyboard::prepareLinePopup(bool players) {
     if (players) {
         m.MnuMovex.resize(1);
         m.MnuMovex[0] = MenuItem{QString()};
-        if (b.playerCount() > 0) {
+        if (b.hasPlayers()) {
             bool first = true;
             for (int r = 0; r < g.rows(); ++r) {
                 if (!b.isPlayer(r))

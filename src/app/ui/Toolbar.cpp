@@ -124,7 +124,7 @@ void Toolbar::click(int index) {
             f.pickTools.removeAllPicks();
         break;
     case ToolQuickPicks:
-        if (b.playerCount() > 0)
+        if (b.hasPlayers())
             f.pickTools.quickPickAll();
         break;
     case ToolHelp:
@@ -279,7 +279,7 @@ void Toolbar::preparePlayerMenu() {
     const bool ranked = b.game().anyDrawn() && b.game().anyPicks();
     for (int i : {PosSeparator, PosMostSelected, PosLeastSelected})
         m.MnuPos[static_cast<size_t>(i)].visible = ranked;
-    p[PlayersRemovePlayers].visible = b.playerCount() > 0;
+    p[PlayersRemovePlayers].visible = b.hasPlayers();
     p[PlayersSeparator].visible = p[PlayersRemovePlayers].visible;
 }
 
