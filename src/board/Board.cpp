@@ -34,12 +34,11 @@ Board::Board(Colour windowBackground)
 }
 
 namespace {
+// `value` brought into 0..rows-1, negative values too.
 int wrapped(int value, int rows) {
     return rows == 0 ? 0 : ((value % rows) + rows) % rows;
 }
-} // namespace
 
-namespace {
 // The position grid row r shows, for a row and a top position in range.
 int shownPosition(int gridRow, int top, int rows) {
     const int position = gridRow + top;
@@ -73,32 +72,20 @@ void Board::followScroll() {
 void Board::takeRowOrder(const std::vector<int>& order) {
     const int before = m_game.lineCount();
     const int after = static_cast<int>(order.size());
-    const int top = wrapped(scrollOffset(), after);
+    // The lines in the rows' new order, then turned so that the scroll position's
+    // line comes first.
     std::vector<PlayerLine> lines;
-    if (top == 0) {
-        // Grid order is game order: the lines go in as the rows list them.
-        lines.reserve(static_cast<size_t>(after));
-        for (int from : order) {
-            if (from < 0) {
-                lines.emplace_back().picks.resize(static_cast<size_t>(playerColumns()));
-            } else {
-                const int at = shownPosition(from, m_top, before);
-                lines.push_back(std::move(m_game.lines[static_cast<size_t>(at)]));
-            }
-        }
-        m_game.lines = std::move(lines);
-        m_top = 0;
-        return;
-    }
-    lines.resize(static_cast<size_t>(after));
-    for (int i = 0; i < after; ++i) {
-        PlayerLine& line = lines[static_cast<size_t>(wrapped(i + top, after))];
-        const int from = order[static_cast<size_t>(i)];
+    lines.reserve(static_cast<size_t>(after));
+    for (int from : order) {
         if (from < 0)
-            line.picks.resize(static_cast<size_t>(playerColumns()));
+            lines.emplace_back().picks.resize(static_cast<size_t>(playerColumns()));
         else
-            line = std::move(m_game.lines[static_cast<size_t>(wrapped(from + m_top, before))]);
+            lines.push_back(
+                std::move(m_game.lines[static_cast<size_t>(shownPosition(from, m_top, before))]));
     }
+    const int top = wrapped(scrollOffset(), after);
+    if (top != 0)
+        std::rotate(lines.begin(), lines.begin() + (after - top), lines.end());
     m_game.lines = std::move(lines);
     m_top = top;
 }

@@ -4,7 +4,6 @@
 
 #include <QStringList>
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace tbx {
@@ -85,11 +84,6 @@ bool Game::anyPicks() const {
 bool Game::hasPlayers() const {
     return std::any_of(lines.begin(), lines.end(),
                        [](const PlayerLine& l) { return l.isPlayer(); });
-}
-
-int Game::linesWithPicks() const {
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                          [](const PlayerLine& l) { return l.hasPicks(); }));
 }
 
 DrawOutcome Game::toggleDrawn(int number) {

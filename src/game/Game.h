@@ -156,8 +156,7 @@ public:
     // The drawn numbers of the game; a number out of the game is never drawn.
     int drawnCount() const;
     bool anyDrawn() const;
-    // The lines holding at least one pick, named or not.
-    int linesWithPicks() const;
+    // Whether a line holds a pick, named or not.
     bool anyPicks() const;
     bool hasPlayers() const;
 
@@ -224,7 +223,7 @@ public:
     bool operator==(const Game&) const = default;
 
 private:
-    // Undraws every drawn number of the game and unmatches every pick.
+    // Undraws every drawn number of the game and unmatches every player's picks.
     void clearDraw(const DrawStamp& stamp, ClearOutcome& out);
     // Puts a line's picks in place of its old ones and records the change (a
     // line drawn again counts as changed even when the draw gave the same picks).

@@ -50,19 +50,19 @@ std::vector<std::string> invariantFaults(const Game& game) {
     return faults;
 }
 
-struct LineSpec {
+struct LineSetUp {
     const char* name;
     std::vector<int> picks;
 };
 
 // A small game: its lines as given (a line without a name holds no player), then
 // `drawn` drawn in turn.
-Game gameOf(int columns, int highest, std::vector<LineSpec> specs, std::vector<int> drawn = {}) {
-    Game game(columns, static_cast<int>(specs.size()), highest);
-    for (size_t i = 0; i < specs.size(); ++i) {
-        game.lines[i].name = QString::fromUtf8(specs[i].name);
-        for (size_t c = 0; c < specs[i].picks.size(); ++c)
-            game.lines[i].picks[c].number = specs[i].picks[c];
+Game gameOf(int columns, int highest, std::vector<LineSetUp> lines, std::vector<int> drawn = {}) {
+    Game game(columns, static_cast<int>(lines.size()), highest);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        game.lines[i].name = QString::fromUtf8(lines[i].name);
+        for (size_t c = 0; c < lines[i].picks.size(); ++c)
+            game.lines[i].picks[c].number = lines[i].picks[c];
     }
     for (int n : drawn)
         game.toggleDrawn(n);
@@ -84,11 +84,11 @@ UniformDraw script(std::deque<int> numbers, int highest) {
 // The games every operation runs on: nothing drawn; a complete line, a line one
 // short and a drawn number nobody holds; a low highest number and six columns.
 std::vector<std::pair<const char*, Game>> games() {
-    const std::vector<LineSpec> lines = {{"Ann", {1, 2, 3, 4, 5}},
-                                         {"Bob", {5, 6, 7, 0, 0}},
-                                         {"", {8, 9, 0, 0, 0}}, // no player: never matched
-                                         {"Cid", {}},
-                                         {"Dan", {0, 0, 0, 0, 11}}};
+    const std::vector<LineSetUp> lines = {{"Ann", {1, 2, 3, 4, 5}},
+                                          {"Bob", {5, 6, 7, 0, 0}},
+                                          {"", {8, 9, 0, 0, 0}}, // no player: never matched
+                                          {"Cid", {}},
+                                          {"Dan", {0, 0, 0, 0, 11}}};
     return {
         {"nothing drawn", gameOf(5, 54, lines)},
         {"drawn", gameOf(5, 54, lines, {1, 2, 3, 4, 5, 6, 8, 30})},
