@@ -26,7 +26,7 @@ void BM_CommitPickOnLargestGame(benchmark::State& state) {
     bool odd = false;
     for (auto _ : state) {
         f.editors.pickTextChanged(odd ? QStringLiteral("53") : QStringLiteral("52"));
-        f.entries.commitEntry();
+        f.editors.commitEntry();
         odd = !odd;
     }
 }

@@ -12,7 +12,7 @@ struct LargestSavedGame : BenchGame {
         writePicks([](int r, int c) { return (r + c * 2) % 54 + 1; });
         selectEvery(2);
         path = tp.programFolder() + QStringLiteral("/Largest.tbx");
-        form.board.gameFilePath = path;
+        form.document.path = path;
         form.gameFile.createGameFile();
         form.gameFile.saveGame();
     }
@@ -116,8 +116,7 @@ void BM_SaveAsNewNameLargestGame(benchmark::State& state) {
                                        QStringLiteral("/Copy%1.tbx").arg(++n)};
         game.form.fileCommands.saveAs();
     }
-    if (game.form.board.gameFilePath !=
-        game.tp.programFolder() + QStringLiteral("/Copy%1.tbx").arg(n))
+    if (game.form.document.path != game.tp.programFolder() + QStringLiteral("/Copy%1.tbx").arg(n))
         state.SkipWithError("Save As did not move the game to its new file");
 }
 BENCHMARK(BM_SaveAsNewNameLargestGame)->Unit(benchmark::kMillisecond);

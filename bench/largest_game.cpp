@@ -26,12 +26,12 @@ int main(int argc, char** argv) {
     b.game().title = QStringLiteral("LARGEST POOL");
     b.game().startDate = QDate(2003, 5, 5);
     game.form.calendar.markStartDate(QDate(2003, 5, 5));
-    b.gameFilePath = game.tp.programFolder() + QStringLiteral("/Largest.tbx");
+    game.form.document.path = game.tp.programFolder() + QStringLiteral("/Largest.tbx");
     game.form.gameFile.createGameFile();
     game.form.gameFile.saveGame();
     game.form.gameFile.closeDatabase();
     QFile::remove(out);
-    if (!QFile::copy(b.gameFilePath, out)) {
+    if (!QFile::copy(game.form.document.path, out)) {
         std::fprintf(stderr, "tombolix_largest_game: cannot write %s\n", argv[1]);
         return 1;
     }

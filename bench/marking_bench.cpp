@@ -33,7 +33,7 @@ BENCHMARK(BM_ToggleNumberCompletingEveryLine)->Unit(benchmark::kMicrosecond);
 void BM_PositionMostSelected(benchmark::State& state) {
     CompletingGame game;
     for (auto _ : state)
-        game.form.positioning.positionPlayers(tbx::PlayerOrder::MostSelected);
+        game.form.done(game.form.positioning.positionPlayers(tbx::PlayerOrder::MostSelected));
 }
 BENCHMARK(BM_PositionMostSelected)->Unit(benchmark::kMicrosecond);
 

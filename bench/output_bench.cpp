@@ -18,7 +18,7 @@ struct OutputGame : BenchGame {
         selectEvery(3);
         tbx::Board& b = form.board;
         b.game().name = QStringLiteral("Largest");
-        b.gameFilePath = tp.programFolder() + QStringLiteral("/Largest.tbx");
+        form.document.path = tp.programFolder() + QStringLiteral("/Largest.tbx");
         b.game().title = QStringLiteral("THE LARGEST GAME");
         QDir().mkpath(tp.programFolder() + QStringLiteral("/Largest"));
         QFile comments(tp.programFolder() + QStringLiteral("/Largest/Largest.txt"));

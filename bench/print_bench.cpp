@@ -19,7 +19,7 @@ struct LargestPrintedGame : BenchGame {
         selectEvery(2);
         form.board.game().name = QStringLiteral("Largest");
         form.board.game().title = QStringLiteral("LARGEST POOL");
-        form.board.gameFilePath = tp.programFolder() + QStringLiteral("/Largest.tbx");
+        form.document.path = tp.programFolder() + QStringLiteral("/Largest.tbx");
         form.gameFile.createGameFile();
         form.gameFile.saveGame();
         writeComments(tp.programFolder());
@@ -66,7 +66,7 @@ void BM_PrintPdfProcessOnLargestGame(benchmark::State& state) {
     {
         LargestPrintedGame game;
         game.form.gameFile.closeDatabase();
-        QFile::copy(game.form.board.gameFilePath, folder.filePath(QStringLiteral("Largest.tbx")));
+        QFile::copy(game.form.document.path, folder.filePath(QStringLiteral("Largest.tbx")));
     }
     LargestPrintedGame::writeComments(folder.path());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

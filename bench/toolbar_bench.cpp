@@ -11,9 +11,9 @@ using tbx::FrmTombolix;
 struct ToolbarGame : BenchGame {
     ToolbarGame() {
         nameEveryLine();
-        form.pickTools.quickPickAll();
+        form.done(form.pickTools.quickPickAll());
         selectEvery(3);
-        form.board.gameFilePath = tp.programFolder() + QStringLiteral("/Largest.tbx");
+        form.document.path = tp.programFolder() + QStringLiteral("/Largest.tbx");
         form.board.game().name = QStringLiteral("Largest");
         form.board.game().startDate = QDate(2003, 5, 5);
         form.calendar.markStartDate(QDate(2003, 5, 5));

@@ -10,7 +10,7 @@ using tbx::SortDirection;
 struct FullGame : BenchGame {
     explicit FullGame(bool drawn) {
         nameEveryLine();
-        form.pickTools.quickPickAll();
+        form.done(form.pickTools.quickPickAll());
         if (drawn)
             selectEvery(3);
     }
@@ -19,7 +19,7 @@ struct FullGame : BenchGame {
 void BM_QuickPickAll(benchmark::State& state) {
     FullGame game(false);
     for (auto _ : state)
-        game.form.pickTools.quickPickAll();
+        game.form.done(game.form.pickTools.quickPickAll());
 }
 BENCHMARK(BM_QuickPickAll)->Unit(benchmark::kMicrosecond);
 
@@ -27,7 +27,7 @@ void BM_SortAllPicks(benchmark::State& state) {
     FullGame game(true);
     SortDirection direction = SortDirection::Ascending;
     for (auto _ : state) {
-        game.form.pickTools.sortAllPicks(direction);
+        game.form.done(game.form.pickTools.sortAllPicks(direction));
         direction = direction == SortDirection::Ascending ? SortDirection::Descending
                                                           : SortDirection::Ascending;
     }
@@ -38,7 +38,7 @@ void BM_MoveMatchedPicks(benchmark::State& state) {
     FullGame game(true);
     PickSide side = PickSide::Left;
     for (auto _ : state) {
-        game.form.selectionTools.moveMatchedPicks(side);
+        game.form.done(game.form.selectionTools.moveMatchedPicks(side));
         side = side == PickSide::Left ? PickSide::Right : PickSide::Left;
     }
 }
@@ -49,9 +49,9 @@ void BM_RemoveAllPicks(benchmark::State& state) {
     FullGame game(true);
     for (auto _ : state) {
         state.PauseTiming();
-        game.form.pickTools.quickPickAll();
+        game.form.done(game.form.pickTools.quickPickAll());
         state.ResumeTiming();
-        game.form.pickTools.removeAllPicks();
+        game.form.done(game.form.pickTools.removeAllPicks());
     }
 }
 BENCHMARK(BM_RemoveAllPicks)->Unit(benchmark::kMicrosecond);
@@ -62,7 +62,7 @@ void BM_ClearSelected(benchmark::State& state) {
         state.PauseTiming();
         game.selectEvery(3);
         state.ResumeTiming();
-        game.form.selectionTools.clearSelected();
+        game.form.done(game.form.selectionTools.clearSelected());
     }
 }
 BENCHMARK(BM_ClearSelected)->Unit(benchmark::kMicrosecond);

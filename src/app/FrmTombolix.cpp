@@ -8,8 +8,6 @@ namespace tbx {
 
 namespace {
 
-constexpr int kMaxSoundBytes = 11000;
-
 // Tool tips of the toolbar buttons, blanks included.
 constexpr const char* kToolTips[26] = {
     " File Menu ",
@@ -55,19 +53,25 @@ struct MenuRoute {
 };
 
 void focusEditor(FrmTombolix& f, int) {
-    f.editors.focusVisibleEditor();
+    f.done(FocusAfter::VisibleEditor);
 }
 template <PlayerOrder order> void position(FrmTombolix& f, int) {
-    f.positioning.positionPlayers(order);
+    f.done(f.positioning.positionPlayers(order));
 }
 void addRow(FrmTombolix& f, int) {
-    f.gameShape.addRowCommand();
+    f.done(f.gameShape.addRowCommand());
 }
 void deleteRow(FrmTombolix& f, int) {
-    f.gameShape.deleteRow();
+    f.done(f.gameShape.deleteRow());
 }
 void sortLine(FrmTombolix& f, int) {
-    f.pickTools.sortLinePicks();
+    f.done(f.pickTools.sortLinePicks());
+}
+// The Players submenu lists the names as the grid shows them, after one space.
+void movePlayer(FrmTombolix& f, int index) {
+    const MenuArray& items = f.menus.MnuMovex;
+    if (index >= 0 && index < static_cast<int>(items.size()))
+        f.positioning.movePlayerHere(index, items[static_cast<size_t>(index)].caption);
 }
 
 const MenuRoute kMenuRoutes[] = {
@@ -88,7 +92,7 @@ const MenuRoute kMenuRoutes[] = {
     {"MnuReCall", AnyItem, [](FrmTombolix& f, int) { f.recall.recallGame(); }},
     {"MnuInfos", AnyItem, [](FrmTombolix& f, int i) { f.infoBar.menuClick(i); }},
     {"MnuDraws", DrawsNearest, [](FrmTombolix& f, int) { f.infoBar.showNearest(); }},
-    {"MnuDraws", DrawsIdentical, [](FrmTombolix& f, int) { f.identicalWatch.showWindow(); }},
+    {"MnuDraws", DrawsIdentical, [](FrmTombolix& f, int) { f.showIdenticalWindow(); }},
     {"MnuDraws", DrawsLog, [](FrmTombolix& f, int) { f.infoBar.showDrawLog(); }},
     {"MnuOpt", AnyItem, [](FrmTombolix& f, int i) { f.settings.mnuOptClick(i); }},
     {"MnuGrid", AnyItem, [](FrmTombolix& f, int i) { f.settings.mnuGridClick(i); }},
@@ -96,9 +100,9 @@ const MenuRoute kMenuRoutes[] = {
     {"MnuPrompt", AnyItem, [](FrmTombolix& f, int i) { f.settings.mnuPromptClick(i); }},
     {"MnuHighLite", AnyItem, [](FrmTombolix& f, int i) { f.settings.mnuHighLiteClick(i); }},
     {"MnuOptNum", OptNumHighlight,
-     [](FrmTombolix& f, int) { f.marking.setMarkingMode(MarkingMode::Highlight); }},
+     [](FrmTombolix& f, int) { f.numberGrid.setMarkingMode(MarkingMode::Highlight); }},
     {"MnuOptNum", OptNumDelete,
-     [](FrmTombolix& f, int) { f.marking.setMarkingMode(MarkingMode::Delete); }},
+     [](FrmTombolix& f, int) { f.numberGrid.setMarkingMode(MarkingMode::Delete); }},
     {"MnuPos", PosAtoZ, position<PlayerOrder::AtoZ>},
     {"MnuPos", PosZtoA, position<PlayerOrder::ZtoA>},
     {"MnuPos", PosMostSelected, position<PlayerOrder::MostSelected>},
@@ -108,31 +112,36 @@ const MenuRoute kMenuRoutes[] = {
     {"MnuPosPop", PosMostSelected, position<PlayerOrder::MostSelected>},
     {"MnuPosPop", PosLeastSelected, position<PlayerOrder::LeastSelected>},
     {"MnuPosPop", PosPopClose, focusEditor},
-    {"MnuMovex", AnyItem, [](FrmTombolix& f, int i) { f.positioning.movePlayerHere(i); }},
-    {"MnuHigh", AnyItem, [](FrmTombolix& f, int i) { f.gameShape.setHighestNumber(i); }},
-    {"MnuHighTool", AnyItem, [](FrmTombolix& f, int i) { f.gameShape.setHighestNumber(i); }},
-    {"MnuColx", AnyItem, [](FrmTombolix& f, int i) { f.gameShape.setPlayerColumns(i); }},
-    {"MnuColxPop", AnyItem, [](FrmTombolix& f, int i) { f.gameShape.setPlayerColumns(i); }},
-    {"MnuTools", ToolsUndoChanges, [](FrmTombolix& f, int) { f.selectionTools.undoChanges(); }},
-    {"MnuTools", ToolsClearSelected, [](FrmTombolix& f, int) { f.selectionTools.clearSelected(); }},
-    {"MnuTools", ToolsRemovePicks, [](FrmTombolix& f, int) { f.pickTools.removeAllPicks(); }},
-    {"MnuTools", ToolsQuickPicks, [](FrmTombolix& f, int) { f.pickTools.quickPickAll(); }},
+    {"MnuMovex", AnyItem, movePlayer},
+    {"MnuHigh", AnyItem, [](FrmTombolix& f, int i) { f.done(f.gameShape.setHighestNumber(i)); }},
+    {"MnuHighTool", AnyItem,
+     [](FrmTombolix& f, int i) { f.done(f.gameShape.setHighestNumber(i)); }},
+    {"MnuColx", AnyItem, [](FrmTombolix& f, int i) { f.done(f.gameShape.setPlayerColumns(i)); }},
+    {"MnuColxPop", AnyItem, [](FrmTombolix& f, int i) { f.done(f.gameShape.setPlayerColumns(i)); }},
+    {"MnuTools", ToolsUndoChanges,
+     [](FrmTombolix& f, int) { f.done(f.fileCommands.undoChanges()); }},
+    {"MnuTools", ToolsClearSelected,
+     [](FrmTombolix& f, int) { f.done(f.selectionTools.clearSelected()); }},
+    {"MnuTools", ToolsRemovePicks,
+     [](FrmTombolix& f, int) { f.done(f.pickTools.removeAllPicks()); }},
+    {"MnuTools", ToolsQuickPicks, [](FrmTombolix& f, int) { f.done(f.pickTools.quickPickAll()); }},
     {"MnuTools", ToolsClose, focusEditor},
     {"MnuMovWin", MovWinLeft,
-     [](FrmTombolix& f, int) { f.selectionTools.moveMatchedPicks(PickSide::Left); }},
+     [](FrmTombolix& f, int) { f.done(f.selectionTools.moveMatchedPicks(PickSide::Left)); }},
     {"MnuMovWin", MovWinRight,
-     [](FrmTombolix& f, int) { f.selectionTools.moveMatchedPicks(PickSide::Right); }},
+     [](FrmTombolix& f, int) { f.done(f.selectionTools.moveMatchedPicks(PickSide::Right)); }},
     {"MnuMovNum", MovNumAscending,
-     [](FrmTombolix& f, int) { f.pickTools.sortAllPicks(SortDirection::Ascending); }},
+     [](FrmTombolix& f, int) { f.done(f.pickTools.sortAllPicks(SortDirection::Ascending)); }},
     {"MnuMovNum", MovNumDescending,
-     [](FrmTombolix& f, int) { f.pickTools.sortAllPicks(SortDirection::Descending); }},
+     [](FrmTombolix& f, int) { f.done(f.pickTools.sortAllPicks(SortDirection::Descending)); }},
     {"MnuMovNum", MovNumPlayer, sortLine},
-    {"MnuNumx", NumxRemove, [](FrmTombolix& f, int) { f.pickTools.removeLinePicks(); }},
-    {"MnuNumx", NumxQuickPick, [](FrmTombolix& f, int) { f.pickTools.quickPickLine(); }},
+    {"MnuNumx", NumxRemove, [](FrmTombolix& f, int) { f.done(f.pickTools.removeLinePicks()); }},
+    {"MnuNumx", NumxQuickPick, [](FrmTombolix& f, int) { f.done(f.pickTools.quickPickLine()); }},
     {"MnuNumx", NumxSort, sortLine},
     {"MnuPlayers", PlayersAddRow, addRow},
     {"MnuPlayers", PlayersDeleteRow, deleteRow},
-    {"MnuPlayers", PlayersRemovePlayers, [](FrmTombolix& f, int) { f.gameShape.removePlayers(); }},
+    {"MnuPlayers", PlayersRemovePlayers,
+     [](FrmTombolix& f, int) { f.done(f.gameShape.removePlayers()); }},
     {"MnuPlayers", PlayersClose, focusEditor},
     {"MnuData", DataAddRow, addRow},
     {"MnuData", DataDeleteRow, deleteRow},
@@ -143,11 +152,14 @@ const MenuRoute kMenuRoutes[] = {
 
 FrmTombolix::FrmTombolix(const Platform& p, Colour windowBackground)
     : platform(p), board(windowBackground), settings(*this), startup(*this), editors(*this),
-      entries(*this), marking(*this), pickTools(*this), gameShape(*this), positioning(*this),
-      autoSelect(*this), selectionTools(*this), identicalWatch(*this), gameFile(*this),
-      fileCommands(*this), recall(*this), playersFile(*this), toolbar(*this), calendar(*this),
-      infoBar(*this), about(*this), paging(*this), keyboard(*this), printDialog(*this),
-      printedReport(*this) {
+      commandWindow(*this),
+      identicalWatch(board), workspace{board,    document,      options,
+                                       platform, commandWindow, identicalWatch},
+      pickTools(workspace), positioning(workspace), marking(workspace, positioning),
+      entries(workspace, pickTools), gameShape(workspace, pickTools), selectionTools(workspace),
+      autoSelect(*this), numberGrid(*this), gameFile(*this), fileCommands(*this), recall(*this),
+      playersFile(*this), toolbar(*this), calendar(*this), infoBar(*this), about(*this),
+      paging(*this), keyboard(*this), printDialog(*this), printedReport(*this) {
     // The grids show drawn numbers in the chosen marking mode.
     options.onChanged = [this] {
         board.markingMode = options.markingMode();
@@ -242,17 +254,20 @@ void FrmTombolix::layoutControls() {
     calendar.layoutFrame();
 }
 
-QString FrmTombolix::soundPath() const {
-    return platform.programFolder + QStringLiteral("/Tombolix.wav");
-}
-
-bool FrmTombolix::soundFilePresent() const {
-    const std::optional<std::int64_t> size = platform.files.fileSize(soundPath());
-    return size && *size <= kMaxSoundBytes;
-}
-
 MsgResult FrmTombolix::message(const QString& text, MsgIcon icon, MsgButtons buttons) {
-    return platform.dialogs.messageBox(text, QStringLiteral("Tombolix"), icon, buttons);
+    return workspace.message(text, icon, buttons);
+}
+
+void FrmTombolix::done(FocusAfter after) {
+    if (after == FocusAfter::VisibleEditor)
+        editors.focusVisibleEditor();
+}
+
+void FrmTombolix::showIdenticalWindow() {
+    identicalWatch.dismissNotice();
+    done(FocusAfter::VisibleEditor);
+    if (showIdentical)
+        showIdentical();
 }
 
 void FrmTombolix::setFocus(FocusTarget target, int index) {
@@ -332,7 +347,7 @@ void FrmTombolix::onGridNumMouseDown(MouseButton button, int shift, int row, int
     mousePosition = pointer;
     if (button == MouseButton::Left)
         g.setCurrent(row, col);
-    marking.numberGridMouseDown(button, shift);
+    numberGrid.mouseDown(button, shift);
 }
 
 bool FrmTombolix::onGridNumKeyDown(int keyCode, int shift) {

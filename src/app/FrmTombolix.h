@@ -4,13 +4,13 @@
 #include "Options.h"
 #include "Settings.h"
 #include "Startup.h"
+#include "app/document/Document.h"
 #include "app/document/FileCommands.h"
 #include "app/document/GameFile.h"
 #include "app/document/PlayersFile.h"
 #include "app/document/Recall.h"
 #include "app/print/FrmPrint.h"
 #include "app/print/PrintedReport.h"
-#include "app/rules/AutoSelect.h"
 #include "app/rules/Entries.h"
 #include "app/rules/GameShape.h"
 #include "app/rules/IdenticalWatch.h"
@@ -18,12 +18,16 @@
 #include "app/rules/PickTools.h"
 #include "app/rules/Positioning.h"
 #include "app/rules/SelectionTools.h"
+#include "app/rules/Workspace.h"
 #include "app/ui/AboutBox.h"
+#include "app/ui/AutoSelect.h"
 #include "app/ui/Calendar.h"
+#include "app/ui/CommandWindow.h"
 #include "app/ui/Editors.h"
 #include "app/ui/InfoBar.h"
 #include "app/ui/Keyboard.h"
 #include "app/ui/Menus.h"
+#include "app/ui/NumberGrid.h"
 #include "app/ui/Paging.h"
 #include "app/ui/Toolbar.h"
 #include "board/Board.h"
@@ -38,8 +42,6 @@
 #include <vector>
 
 namespace tbx {
-
-enum class AutoPicture { Normal, Winner };
 
 // The four sides of the row outline FrmLine.
 inline constexpr int OutlineTop = 0;
@@ -72,6 +74,7 @@ public:
 
     Platform platform;
     Board board;
+    Document document;
     Menus menus;
     Options options;
 
@@ -126,14 +129,20 @@ public:
     Settings settings;
     Startup startup;
     Editors editors;
-    Entries entries;
-    Marking marking;
-    PickTools pickTools;
-    GameShape gameShape;
-    Positioning positioning;
-    AutoSelect autoSelect;
-    SelectionTools selectionTools;
+    // The window's side of the commands, and what the commands work on.
+    CommandWindow commandWindow;
     IdenticalWatch identicalWatch;
+    Workspace workspace;
+    // The commands.
+    PickTools pickTools;
+    Positioning positioning;
+    Marking marking;
+    Entries entries;
+    GameShape gameShape;
+    SelectionTools selectionTools;
+    // The automatic draw and the selection grid.
+    AutoSelect autoSelect;
+    NumberGrid numberGrid;
     GameFile gameFile;
     FileCommands fileCommands;
     Recall recall;
@@ -148,8 +157,13 @@ public:
     PrintedReport printedReport;
 
     // Path of the sound file and whether it counts as present (exists, <= 11000 bytes).
-    QString soundPath() const;
-    bool soundFilePresent() const;
+    QString soundPath() const { return tbx::soundPath(platform); }
+    bool soundFilePresent() const { return tbx::soundFilePresent(platform); }
+
+    // Every command ends here: the focus goes where the command says.
+    void done(FocusAfter after);
+    // Opens the Find Identical Picks window (the desktop shows it); the notice goes.
+    void showIdenticalWindow();
 
     // Moves the focus, running the lost-focus and got-focus handlers as the window system would.
     void setFocus(FocusTarget target, int index = 0);
@@ -248,7 +262,7 @@ public:
     void onGridNumMouseDown(MouseButton button, int shift, int row, int col, QPoint pointer);
     // Arrow keys move the selection grid's current cell; true when handled.
     bool onGridNumKeyDown(int keyCode, int shift);
-    void onGridNumKeyPress(int ch) { marking.typedKey(ch); }
+    void onGridNumKeyPress(int ch) { numberGrid.typedKey(ch); }
     void onCmdAutoClick() { autoSelect.toggleAutoSelect(); }
     void onCmdAutoMouseMove() { autoSelect.mouseMove(); }
     void onTimer1Tick() { autoSelect.autoSelectTick(); }

@@ -121,7 +121,7 @@ void Settings::mnuOptClick(int index) {
     default:
         return;
     }
-    f.editors.focusVisibleEditor();
+    f.done(FocusAfter::VisibleEditor);
 }
 
 void Settings::mnuGridClick(int index) {
@@ -156,7 +156,7 @@ void Settings::mnuGridClick(int index) {
         return;
     }
     saveSettings();
-    f.editors.focusVisibleEditor();
+    f.done(FocusAfter::VisibleEditor);
 }
 
 void Settings::mnuGridPopsClick(int index) {
@@ -202,11 +202,11 @@ void Settings::mnuHighLiteClick(int index) {
         saveSettings();
         f.CmdTool[ToolHighlight].backColor =
             background ? f.board.colours.highlight : f.board.colours.normalBackground;
-        f.editors.focusVisibleEditor();
+        f.done(FocusAfter::VisibleEditor);
         return;
     }
     o.setHighlightBackground(background);
-    f.marking.setMarkingMode(MarkingMode::Highlight, Marking::Repaint::Always);
+    f.numberGrid.setMarkingMode(MarkingMode::Highlight, NumberGrid::Repaint::Always);
 }
 
 } // namespace tbx

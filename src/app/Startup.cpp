@@ -54,17 +54,17 @@ void Startup::load() {
     }
 
     Board& b = f.board;
-    if (!b.gameFilePath.isEmpty()) {
+    if (!f.document.path.isEmpty()) {
         try {
             f.gameFile.loadGame();
         } catch (const AppError&) {
             m_openFailure = StartupOpenFailure::NotOpened;
-            b.gameDirty = false;
+            f.document.dirty = false;
             f.hourglass = false;
             b.GridNum.setRedraw(true);
             b.GridData.setRedraw(true);
             f.gameFile.closeDatabase();
-            b.gameFilePath.clear();
+            f.document.path.clear();
         }
         m_unwritableFolder = f.fileCommands.unwritableGameFolder().has_value();
     }
@@ -107,22 +107,21 @@ bool Startup::refuseLocation() {
 
 void Startup::openCommandLineGame() {
     Platform& p = f.platform;
-    Board& b = f.board;
     const QString trimmed = p.commandLine.trimmed();
-    b.gameFilePath = trimmed;
+    f.document.path = trimmed;
     f.recall.getLongFilename();
-    if (p.files.driveType(b.gameFilePath) == DriveType::CdRom) {
-        b.gameFilePath.clear();
+    if (p.files.driveType(f.document.path) == DriveType::CdRom) {
+        f.document.path.clear();
         m_openFailure = StartupOpenFailure::OnCdRom;
         return;
     }
-    if (p.files.exists(b.gameFilePath))
-        p.files.clearAttributes(b.gameFilePath);
+    if (p.files.exists(f.document.path))
+        p.files.clearAttributes(f.document.path);
     else
-        b.gameFilePath = trimmed;
-    if (!f.gameFile.openGameDatabase(b.gameFilePath)) {
+        f.document.path = trimmed;
+    if (!f.gameFile.openGameDatabase(f.document.path)) {
         m_openFailure = StartupOpenFailure::NotOpened;
-        b.gameFilePath.clear();
+        f.document.path.clear();
     }
 }
 
@@ -215,11 +214,11 @@ void Startup::placeControls() {
 
 void Startup::setTitle() {
     Board& b = f.board;
-    if (!b.gameFilePath.isEmpty()) {
-        f.fileCommands.setTitlesFromPath(b.gameFilePath);
+    if (!f.document.path.isEmpty()) {
+        f.fileCommands.setTitlesFromPath(f.document.path);
         return;
     }
-    f.marking.enableSelectionTools(false);
+    f.numberGrid.enableSelectionTools(false);
     b.game().title = QStringLiteral("TOMBOLIX");
     b.game().name = QStringLiteral("TOMBOLIX");
     for (MenuArray* a : {&f.menus.MnuHigh, &f.menus.MnuHighTool}) {
@@ -268,17 +267,17 @@ void Startup::animationTick() {
     if (m_openFailure != StartupOpenFailure::None) {
         const bool onCd = m_openFailure == StartupOpenFailure::OnCdRom;
         m_openFailure = StartupOpenFailure::None;
-        b.gameFilePath = f.platform.commandLine.trimmed();
+        f.document.path = f.platform.commandLine.trimmed();
         f.recall.getLongFilename();
         if (onCd)
-            f.message(b.gameFilePath + LF + LF +
+            f.message(f.document.path + LF + LF +
                           QStringLiteral("Game files cannot be opened from a CD."),
                       MsgIcon::Warning);
         else
-            f.message(QStringLiteral("The file ") + b.gameFilePath +
+            f.message(QStringLiteral("The file ") + f.document.path +
                           QStringLiteral(" could not be opened."),
                       MsgIcon::Warning);
-        b.gameFilePath.clear();
+        f.document.path.clear();
     }
     if (m_unwritableFolder) {
         m_unwritableFolder = false;
@@ -291,7 +290,7 @@ void Startup::resized(bool minimized) {
     if (minimized && f.Timer1.enabled) {
         f.Timer1.enabled = false;
         f.board.typedNumber = 0;
-        f.editors.focusVisibleEditor();
+        f.done(FocusAfter::VisibleEditor);
     }
 }
 
@@ -302,10 +301,10 @@ bool Startup::shutdown() {
     const Grid& data = b.GridData;
     bool committed = false;
     if (f.FrmTxtNum.visible && f.TxtNumx.text != data.textMatrix(data.row(), data.col())) {
-        f.entries.commitEntry();
+        f.editors.commitEntry();
         committed = true;
     } else if (f.FrmPlayer.visible && f.TxtPlayerx.text != data.textMatrix(b.editRow, 1)) {
-        f.entries.commitEntry();
+        f.editors.commitEntry();
         committed = true;
     }
     if (committed && b.entryRejected) {
@@ -317,19 +316,20 @@ bool Startup::shutdown() {
         return false;
 
     Platform& p = f.platform;
-    if (!b.gameFilePath.isEmpty())
-        f.settings.setLastGame(b.gameFilePath);
+    if (!f.document.path.isEmpty())
+        f.settings.setLastGame(f.document.path);
     f.gameFile.closeDatabase();
 
-    if (!b.gameFilePath.isEmpty()) {
+    if (!f.document.path.isEmpty()) {
         const std::optional<QString> folder = f.fileCommands.prepareGameFolder();
         if (folder) {
-            const QString copy = *folder + QLatin1Char('/') + gamefiles::gameNameOf(b.gameFilePath);
+            const QString copy =
+                *folder + QLatin1Char('/') + gamefiles::gameNameOf(f.document.path);
             if (p.files.exists(copy)) {
                 p.files.clearAttributes(copy);
                 p.files.removeFile(copy);
             }
-            if (!p.files.exists(copy) && p.files.copyFile(b.gameFilePath, copy))
+            if (!p.files.exists(copy) && p.files.copyFile(f.document.path, copy))
                 p.files.clearAttributes(copy);
         }
     }

@@ -61,8 +61,6 @@ public:
     QStringList LstPlayer;
 
     // Window-level variables.
-    QString gameFilePath;
-    bool gameDirty = false;
     int editRow = 0;
     int editCol = 1;
     bool entryRejected = false;

@@ -40,7 +40,7 @@ void MainWindow::addDrawKeys(QWidget* window) {
         });
     };
     add(Qt::CTRL | Qt::SHIFT | Qt::Key_N, [](FrmTombolix& f) { f.infoBar.showNearest(); });
-    add(Qt::CTRL | Qt::SHIFT | Qt::Key_I, [](FrmTombolix& f) { f.identicalWatch.showWindow(); });
+    add(Qt::CTRL | Qt::SHIFT | Qt::Key_I, [](FrmTombolix& f) { f.showIdenticalWindow(); });
     add(Qt::CTRL | Qt::SHIFT | Qt::Key_L, [](FrmTombolix& f) { f.infoBar.showDrawLog(); });
 }
 
@@ -49,7 +49,7 @@ void MainWindow::addShortcuts() {
     m_identicalNotice = new NoticeBar(QStringLiteral("&Find Identical Picks..."), m_client);
     m_identicalNotice->actionButton()->setToolTip(QStringLiteral("Ctrl+Shift+I"));
     connect(m_identicalNotice, &NoticeBar::actionClicked, this,
-            [this] { forward([&] { m_form.identicalWatch.showWindow(); }); });
+            [this] { forward([&] { m_form.showIdenticalWindow(); }); });
     connect(m_identicalNotice, &NoticeBar::dismissed, this,
             [this] { forward([&] { m_form.identicalWatch.dismissNotice(); }); });
 }
@@ -120,7 +120,7 @@ void MainWindow::showIdentical() {
                 return;
             activateWindow();
             raise();
-            forward([&] { m_form.identicalWatch.goToLine(line); });
+            forward([&] { m_form.paging.goToLine(line); });
             // None of the windows beside the main one hides the line gone to.
             for (QWidget* window :
                  {static_cast<QWidget*>(m_identical), static_cast<QWidget*>(m_nearest),

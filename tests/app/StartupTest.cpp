@@ -141,7 +141,7 @@ TEST_F(StartupTest, CommandLineGameOnACdIsReportedAfterTheAnimation) {
     tp.commandLine = QStringLiteral("  /media/cdrom/Pool Game.tbx ");
     tp.files.driveTypes[QStringLiteral("/media/cdrom")] = DriveType::CdRom;
     FrmTombolix& f = load();
-    EXPECT_TRUE(f.board.gameFilePath.isEmpty());
+    EXPECT_TRUE(f.document.path.isEmpty());
     EXPECT_EQ(f.startup.openFailure(), StartupOpenFailure::OnCdRom);
     EXPECT_EQ(f.board.game().title, QStringLiteral("TOMBOLIX"));
     EXPECT_EQ(f.board.game().name, QStringLiteral("TOMBOLIX"));
@@ -161,8 +161,8 @@ TEST_F(StartupTest, CommandLineGameOnACdIsReportedAfterTheAnimation) {
                                      "from a CD."));
     EXPECT_EQ(m.icon, MsgIcon::Warning);
     EXPECT_EQ(m.title, QStringLiteral("Tombolix"));
-    EXPECT_FALSE(f.board.gameDirty);
-    EXPECT_TRUE(f.board.gameFilePath.isEmpty());
+    EXPECT_FALSE(f.document.dirty);
+    EXPECT_TRUE(f.document.path.isEmpty());
     EXPECT_FALSE(f.ended);
 }
 
@@ -191,7 +191,7 @@ TEST(StartupCommandLine, AGameThatCannotBeOpenedIsReportedOnce) {
         FrmTombolix f(tp.platform());
         f.onLoad();
         EXPECT_EQ(f.startup.openFailure(), StartupOpenFailure::NotOpened);
-        EXPECT_TRUE(f.board.gameFilePath.isEmpty());
+        EXPECT_TRUE(f.document.path.isEmpty());
         EXPECT_EQ(f.board.game().title, QStringLiteral("TOMBOLIX"));
         EXPECT_TRUE(tp.dialogs.messages.empty());
 
@@ -205,8 +205,8 @@ TEST(StartupCommandLine, AGameThatCannotBeOpenedIsReportedOnce) {
         EXPECT_EQ(m.text, QStringLiteral("The file ") + c.reported +
                               QStringLiteral(" could not be opened."));
         EXPECT_EQ(m.icon, MsgIcon::Warning);
-        EXPECT_FALSE(f.board.gameDirty);
-        EXPECT_TRUE(f.board.gameFilePath.isEmpty());
+        EXPECT_FALSE(f.document.dirty);
+        EXPECT_TRUE(f.document.path.isEmpty());
         EXPECT_FALSE(f.ended);
         EXPECT_NE(tp.settings.values[QStringLiteral("LST")], c.reported);
     }
@@ -368,7 +368,7 @@ TEST_F(StartupTest, WithoutAGameTheBoardIsANewTombolixGame) {
     EXPECT_EQ(b.game().name, QStringLiteral("TOMBOLIX"));
     EXPECT_EQ(b.highestNumber(), 54);
     EXPECT_EQ(b.startDateText(), QStringLiteral("Start Date"));
-    EXPECT_FALSE(b.gameDirty);
+    EXPECT_FALSE(f.document.dirty);
     EXPECT_FALSE(f.CmdTool[17].enabled);
     EXPECT_FALSE(f.CmdTool[18].enabled);
     EXPECT_FALSE(f.CmdTool[19].enabled);
@@ -506,13 +506,13 @@ TEST(Shutdown, AsksTheRightQuestionOrNone) {
         Board& b = f.board;
         if (c.file) {
             ASSERT_TRUE(QDir(tp.programFolder()).mkpath(QStringLiteral("games")));
-            b.gameFilePath = tp.programFolder() + QStringLiteral("/games/Pool.tbx");
+            f.document.path = tp.programFolder() + QStringLiteral("/games/Pool.tbx");
             b.game().name = QStringLiteral("Pool");
             b.game().title = QStringLiteral("POOL");
             f.gameFile.createGameFile();
             ASSERT_FALSE(f.gameFile.creationFailed);
         }
-        b.gameDirty = c.dirty;
+        f.document.dirty = c.dirty;
         if (c.player)
             test::putCell(b, 6, 1, QStringLiteral(" Ann"));
         if (c.selected) {
@@ -539,7 +539,7 @@ TEST(Shutdown, AsksTheRightQuestionOrNone) {
         EXPECT_EQ(closed, c.closes);
         EXPECT_EQ(f.ended, c.closes);
         if (!c.closes) {
-            EXPECT_EQ(b.gameDirty, c.dirty) << "the game is still marked changed";
+            EXPECT_EQ(f.document.dirty, c.dirty) << "the game is still marked changed";
         }
     }
 }
@@ -551,7 +551,7 @@ protected:
         startUp();
     }
     void openGame(const QString& path, const QString& name) {
-        form().board.gameFilePath = path;
+        form().document.path = path;
         form().board.game().name = name;
         form().board.game().title = name.toUpper();
     }
@@ -560,14 +560,14 @@ protected:
 TEST_F(ShutdownTest, CancelKeepsTheWindowAndTheGame) {
     FrmTombolix& f = form();
     openGame(tp.programFolder() + QStringLiteral("/Pool.tbx"), QStringLiteral("Pool"));
-    f.board.gameDirty = true;
+    f.document.dirty = true;
     f.Timer1.enabled = true;
     tp.dialogs.answers = {MsgResult::Cancel};
     EXPECT_FALSE(f.onQueryUnload());
     EXPECT_FALSE(f.ended);
     EXPECT_FALSE(f.Timer1.enabled) << "closing stops the automatic selection";
-    EXPECT_TRUE(f.board.gameDirty);
-    EXPECT_EQ(f.board.gameFilePath, tp.programFolder() + QStringLiteral("/Pool.tbx"));
+    EXPECT_TRUE(f.document.dirty);
+    EXPECT_EQ(f.document.path, tp.programFolder() + QStringLiteral("/Pool.tbx"));
     EXPECT_EQ(stored("LST"), QString());
     EXPECT_FALSE(QFileInfo::exists(tp.programFolder() + QStringLiteral("/Pool")));
 
@@ -593,11 +593,11 @@ TEST_F(ShutdownTest, YesKeepsTheWindowWhileTheGameCannotBeSaved) {
             openGame(QString(), QStringLiteral("TOMBOLIX"));
         test::putCell(f.board, 0, 1, QStringLiteral(" Ann"));
         f.editors.refreshCellEditor(); // the name editor shows the line it stands on
-        f.board.gameDirty = c.dirty;
+        f.document.dirty = c.dirty;
         tp.dialogs.answers = {MsgResult::Yes};
         EXPECT_FALSE(f.onQueryUnload());
         EXPECT_FALSE(f.ended);
-        EXPECT_EQ(f.board.gameDirty, c.dirty);
+        EXPECT_EQ(f.document.dirty, c.dirty);
         EXPECT_EQ(stored("LST"), QString());
     }
 }
@@ -614,7 +614,7 @@ TEST_F(ShutdownTest, RemembersTheOpenGameAndLeavesACopyInItsFolder) {
 
     FrmTombolix& f = form();
     openGame(path, QStringLiteral("Pool"));
-    f.board.gameDirty = true;
+    f.document.dirty = true;
     QDir::setCurrent(games.path());
     tp.dialogs.answers = {MsgResult::No};
     EXPECT_TRUE(f.onQueryUnload());

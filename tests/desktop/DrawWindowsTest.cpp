@@ -30,7 +30,7 @@ namespace {
 // A pool of 40 lines of five picks, Ann's picks held by four of them; 1 to 9 drawn.
 void fillPool(ShownWindow& w) {
     FrmTombolix& f = w.form;
-    f.gameShape.setPlayerColumns(0);
+    f.done(f.gameShape.setPlayerColumns(0));
     while (f.board.GridData.rows() < 40)
         f.gameShape.addRow(AddRowMode::AtEnd);
     f.gameShape.setScrollRange();

@@ -37,11 +37,11 @@ QString writeGame(TestPlatform& tp, const QString& name) {
     FrmTombolix writer(tp.platform());
     writer.onLoad();
     test::putCell(writer.board, 0, 1, QStringLiteral(" Ann"));
-    writer.board.gameFilePath = tp.programFolder() + QLatin1Char('/') + name;
+    writer.document.path = tp.programFolder() + QLatin1Char('/') + name;
     writer.gameFile.createGameFile();
     writer.gameFile.saveGame();
     writer.gameFile.closeDatabase();
-    return writer.board.gameFilePath;
+    return writer.document.path;
 }
 
 bool showsText(const QWidget& window, const QString& text) {
@@ -73,13 +73,13 @@ TEST(FileWindowTest, AGameFileDroppedOnThePlayerGridOpens) {
     QMimeData text;
     text.setText(QStringLiteral("hello"));
     dropOn(w.window.gridDataView(), text);
-    EXPECT_TRUE(w.form.board.gameFilePath.isEmpty());
+    EXPECT_TRUE(w.form.document.path.isEmpty());
 
     QMimeData files;
     files.setUrls({QUrl::fromLocalFile(path),
                    QUrl::fromLocalFile(tp.programFolder() + QStringLiteral("/Other.tbx"))});
     dropOn(w.window.gridDataView(), files);
-    EXPECT_EQ(w.form.board.gameFilePath, path);
+    EXPECT_EQ(w.form.document.path, path);
     EXPECT_TRUE(tp.dialogs.messages.empty());
     EXPECT_TRUE(showsText(w.window, QStringLiteral("LUCKY SEVEN")));
     EXPECT_EQ(w.window.nameEdit()->text(), QStringLiteral(" Ann"));
@@ -97,13 +97,13 @@ TEST(FileWindowTest, SaveAsFromTheFileMenuNamesTheWindowAfterTheNewFile) {
     tp.dialogs.fileChoices = {tp.programFolder() + QStringLiteral("/Pool")};
     QTest::mouseClick(w.window.toolButton(ToolFileMenu), Qt::LeftButton);
     const QString path = tp.programFolder() + QStringLiteral("/Pool.tbx");
-    EXPECT_EQ(w.form.board.gameFilePath, path);
+    EXPECT_EQ(w.form.document.path, path);
     EXPECT_TRUE(QFileInfo::exists(path));
     EXPECT_TRUE(showsText(w.window, QStringLiteral("POOL")));
 
     // New Game from its own button: the title goes back, the name stays.
     QTest::mouseClick(w.window.toolButton(ToolNewGame), Qt::LeftButton);
-    EXPECT_TRUE(w.form.board.gameFilePath.isEmpty());
+    EXPECT_TRUE(w.form.document.path.isEmpty());
     EXPECT_TRUE(showsText(w.window, QStringLiteral("TOMBOLIX")));
     EXPECT_EQ(w.window.nameEdit()->text(), QStringLiteral(" Ann"));
 }
@@ -130,11 +130,11 @@ TEST(FileWindowTest, SaveAsOntoAGameAnotherProgramHoldsLeavesTheWindowAsItWas) {
 
     tp.commandLine = own;
     ShownWindow w(tp);
-    ASSERT_EQ(w.form.board.gameFilePath, own);
+    ASSERT_EQ(w.form.document.path, own);
     QTest::keyClick(w.window.nameEdit(), Qt::Key_Down);
     QTest::keyClicks(w.window.nameEdit(), QStringLiteral("Bob"));
     QTest::keyClick(w.window.nameEdit(), Qt::Key_Return);
-    ASSERT_TRUE(w.form.board.gameDirty);
+    ASSERT_TRUE(w.form.document.dirty);
 
     tp.dialogs.menuChoices = {PopupChoice{QStringLiteral("MnuFiles"), FilesSaveAs}};
     tp.dialogs.fileChoices = {held};
@@ -142,8 +142,8 @@ TEST(FileWindowTest, SaveAsOntoAGameAnotherProgramHoldsLeavesTheWindowAsItWas) {
     ASSERT_EQ(tp.dialogs.messages.size(), 1u);
     EXPECT_EQ(tp.dialogs.messages[0].text, QStringLiteral("The file '") + held +
                                                QStringLiteral("' is in use by another program."));
-    EXPECT_EQ(w.form.board.gameFilePath, own);
-    EXPECT_TRUE(w.form.board.gameDirty);
+    EXPECT_EQ(w.form.document.path, own);
+    EXPECT_TRUE(w.form.document.dirty);
     EXPECT_TRUE(showsText(w.window, QStringLiteral("POOL")));
     EXPECT_EQ(w.form.board.GridData.textMatrix(1, 1), QStringLiteral(" Bob"));
     ASSERT_TRUE(holder.release());
@@ -160,7 +160,7 @@ TEST(FileWindowTest, AGameStartedThroughALinkIsTitledAfterTheLink) {
     tp.commandLine = link;
     {
         ShownWindow w(tp);
-        EXPECT_EQ(w.form.board.gameFilePath, link);
+        EXPECT_EQ(w.form.document.path, link);
         EXPECT_TRUE(showsText(w.window, QStringLiteral("LINK")));
         EXPECT_FALSE(showsText(w.window, QStringLiteral("POOL NIGHT")));
         EXPECT_EQ(w.window.nameEdit()->text(), QStringLiteral(" Ann"));

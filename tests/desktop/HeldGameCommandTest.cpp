@@ -62,7 +62,7 @@ void writeGame(TestPlatform& tp, const QString& path) {
     FrmTombolix writer(tp.platform());
     writer.onLoad();
     test::putCell(writer.board, 0, 1, QStringLiteral(" Ann"));
-    writer.board.gameFilePath = path;
+    writer.document.path = path;
     writer.gameFile.createGameFile();
     ASSERT_TRUE(writer.gameFile.saveGame());
     writer.gameFile.closeDatabase();
@@ -90,7 +90,7 @@ TEST(HeldGameCommandTest, TheCommandLineIsRefusedTheGameAWindowHasOpen) {
 
     tp.commandLine = game;
     ShownWindow w(tp);
-    ASSERT_EQ(w.form.board.gameFilePath, game);
+    ASSERT_EQ(w.form.document.path, game);
     // This process reads the file, copies it and asks what kind of file it is, each
     // through a descriptor of its own that it then closes.
     const QByteArray before = bytesOf(game);
@@ -125,7 +125,7 @@ TEST(HeldGameCommandTest, TheCommandLineIsRefusedTheGameAWindowHasOpen) {
 
     // New Game lets go of the file.
     QTest::mouseClick(w.window.toolButton(ToolNewGame), Qt::LeftButton);
-    ASSERT_TRUE(w.form.board.gameFilePath.isEmpty());
+    ASSERT_TRUE(w.form.document.path.isEmpty());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const ProgramRun r = runProgram(folder, c.arguments);
@@ -150,7 +150,7 @@ TEST(HeldGameCommandTest, TheStockToolIsRefusedTheGameAfterAFileDialogListedItsF
     const QString password = FrmTombolix(tp.platform()).gameFile.gamePassword();
     tp.commandLine = game;
     ShownWindow w(tp);
-    ASSERT_EQ(w.form.board.gameFilePath, game);
+    ASSERT_EQ(w.form.document.path, game);
 
     // Open, cancelled once the dialog shows the game with its kind.
     desktop::QtDialogs dialogs;
@@ -197,7 +197,7 @@ TEST(HeldGameCommandTest, TheStockToolIsRefusedTheGameAfterAFileDialogListedItsF
         << "the save let go of the game";
 
     QTest::mouseClick(w.window.toolButton(ToolNewGame), Qt::LeftButton);
-    ASSERT_TRUE(w.form.board.gameFilePath.isEmpty());
+    ASSERT_TRUE(w.form.document.path.isEmpty());
     const SqlcipherToolRun after =
         runSqlcipherTool(game, password,
                          QStringLiteral("SELECT group_concat(trim(\"1\"), ',') FROM Playerx "

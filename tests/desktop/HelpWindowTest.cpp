@@ -435,7 +435,7 @@ TEST(HelpWindowTest, F1OpensTheHelpWindowAtItsTopic) {
     QApplication::processEvents();
     // A saved game, so the spreadsheet dialog opens.
     form.board.game().name = QStringLiteral("Pool");
-    form.board.gameFilePath = tp.programFolder() + QStringLiteral("/Pool.tbx");
+    form.document.path = tp.programFolder() + QStringLiteral("/Pool.tbx");
     window.render();
 
     QTest::keyClick(window.nameEdit(), Qt::Key_F1);

@@ -22,7 +22,7 @@ namespace {
 TEST(IdenticalWindowTest, ATypedTwinIsToldAndTheListTakesTheEditorToALine) {
     TestPlatform tp;
     ShownWindow w(tp);
-    w.form.gameShape.setPlayerColumns(0); // five picks a line
+    w.form.done(w.form.gameShape.setPlayerColumns(0)); // five picks a line
     while (w.form.board.GridData.rows() < 40)
         w.form.gameShape.addRow(AddRowMode::AtEnd);
     w.form.gameShape.setScrollRange();
@@ -112,7 +112,7 @@ TEST(IdenticalWindowTest, ATypedTwinIsToldAndTheListTakesTheEditorToALine) {
 TEST(IdenticalWindowTest, TheNoticeFollowsTheLinesThroughASortAMoveAndAChangedPick) {
     TestPlatform tp;
     ShownWindow w(tp);
-    w.form.gameShape.setPlayerColumns(0); // five picks a line
+    w.form.done(w.form.gameShape.setPlayerColumns(0)); // five picks a line
     const std::pair<const char*, std::vector<int>> lines[] = {{"Dan", {1, 2, 3, 4}},
                                                               {"Cleo", {6, 7, 8, 9, 10}},
                                                               {"Bob", {5, 4, 3, 2, 1}},

@@ -158,7 +158,7 @@ TEST(MainWindowTest, AGameTypedInTheWindowComesBackFromItsFile) {
         QTest::keyClick(w.window.nameEdit(), Qt::Key_Return);
         QTest::keyClicks(w.window.pickEdit(), QStringLiteral("9"));
         QTest::keyClick(w.window.pickEdit(), Qt::Key_Return);
-        w.form.board.gameFilePath = path;
+        w.form.document.path = path;
         w.form.gameFile.createGameFile();
         ASSERT_TRUE(w.form.gameFile.saveGame());
         w.form.gameFile.closeDatabase();
@@ -190,7 +190,7 @@ TEST(MainWindowTest, AGameInAFolderThatCannotBeWrittenToSaysSoAndStaysOpenWhenIt
         FrmTombolix writer(tp.platform());
         writer.onLoad();
         test::putCell(writer.board, 0, 1, QStringLiteral(" Ann"));
-        writer.board.gameFilePath = path;
+        writer.document.path = path;
         writer.gameFile.createGameFile();
         ASSERT_TRUE(writer.gameFile.saveGame());
     }
@@ -198,7 +198,7 @@ TEST(MainWindowTest, AGameInAFolderThatCannotBeWrittenToSaysSoAndStaysOpenWhenIt
     tp.commandLine = path;
 
     ShownWindow w(tp);
-    ASSERT_EQ(w.form.board.gameFilePath, path);
+    ASSERT_EQ(w.form.document.path, path);
     ASSERT_EQ(tp.dialogs.messages.size(), 1u);
     EXPECT_TRUE(tp.dialogs.messages[0].text.contains(QStringLiteral("The folder ") + folder +
                                                      QStringLiteral(" cannot be written to.")))
@@ -210,14 +210,14 @@ TEST(MainWindowTest, AGameInAFolderThatCannotBeWrittenToSaysSoAndStaysOpenWhenIt
     QTest::keyClicks(w.window.nameEdit(), QStringLiteral("Bob"));
     QTest::keyClick(w.window.nameEdit(), Qt::Key_Return);
     ASSERT_EQ(w.form.board.GridData.textMatrix(1, 1), QStringLiteral(" Bob"));
-    ASSERT_TRUE(w.form.board.gameDirty);
+    ASSERT_TRUE(w.form.document.dirty);
 
     tp.dialogs.messages.clear();
     tp.dialogs.answers = {MsgResult::Yes};
     EXPECT_FALSE(w.window.close());
     EXPECT_TRUE(w.window.isVisible());
     EXPECT_FALSE(w.form.ended);
-    EXPECT_TRUE(w.form.board.gameDirty);
+    EXPECT_TRUE(w.form.document.dirty);
     ASSERT_EQ(tp.dialogs.messages.size(), 2u);
     EXPECT_EQ(tp.dialogs.messages[0].text, QStringLiteral("POOL\n\nSave changes to this game?"));
     EXPECT_EQ(tp.dialogs.messages[1].text,
@@ -310,7 +310,7 @@ void typeWhereFocused(const QString& text) {
 TEST(MainWindowTest, NumbersTypedAfterACompletedLineKeepMarking) {
     TestPlatform tp;
     ShownWindow w(tp);
-    w.form.gameShape.setPlayerColumns(0); // five picks a line
+    w.form.done(w.form.gameShape.setPlayerColumns(0)); // five picks a line
     w.window.render();
     ASSERT_TRUE(w.form.options.autoPosition());
     const QStringList names = {QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")};

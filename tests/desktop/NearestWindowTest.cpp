@@ -30,7 +30,7 @@ TEST(NearestWindowTest, OpensFromTheInformationMenuFollowsTheDrawAndCopies) {
     TestPlatform tp;
     ShownWindow w(tp);
     // Two players of five picks each.
-    w.form.gameShape.setPlayerColumns(0);
+    w.form.done(w.form.gameShape.setPlayerColumns(0));
     const std::pair<const char*, std::vector<int>> lines[] = {{"Ann", {1, 2, 3, 4, 9}},
                                                               {"Bob", {1, 2, 3, 9, 10}}};
     for (int row = 0; row < 2; ++row) {
@@ -79,7 +79,7 @@ TEST(NearestWindowTest, OpensFromTheInformationMenuFollowsTheDrawAndCopies) {
 TEST(NearestWindowTest, AMemberWithTwoLinesIsNamedWithEachLinesNumber) {
     TestPlatform tp;
     ShownWindow w(tp);
-    w.form.gameShape.setPlayerColumns(0);
+    w.form.done(w.form.gameShape.setPlayerColumns(0));
     const std::pair<const char*, std::vector<int>> lines[] = {
         {"Bob", {1, 2, 3, 4, 9}}, {"Eve", {1, 2, 3, 4, 9}}, {"bob", {1, 2, 3, 5, 9}}};
     for (int row = 0; row < 3; ++row) {

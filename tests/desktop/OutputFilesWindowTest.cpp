@@ -18,7 +18,7 @@ TEST(OutputFilesWindowTest, TheFilesSubmenuOpensTheReportAndTheSpreadsheet) {
     TestPlatform tp;
     ShownWindow w(tp);
     Board& b = w.form.board;
-    b.gameFilePath = tp.programFolder() + QStringLiteral("/Pool.tbx");
+    w.form.document.path = tp.programFolder() + QStringLiteral("/Pool.tbx");
     b.game().name = QStringLiteral("Pool");
     const QString folder = tp.programFolder() + QStringLiteral("/Pool");
     QDir().mkpath(folder);

@@ -75,7 +75,7 @@ TEST(OutputsFolderWindowTest, TheGamesFilesGoWhereTheyCanBeWrittenOrTheMessageSa
         w.form.editors.refreshCellEditor();
         b.game().name = QStringLiteral("Pool");
         b.game().title = QStringLiteral("POOL");
-        b.gameFilePath = tp.programFolder() + QStringLiteral("/Pool.tbx");
+        w.form.document.path = tp.programFolder() + QStringLiteral("/Pool.tbx");
         w.window.render();
 
         tp.dialogs.menuChoices = {PopupChoice{QStringLiteral("MnuFiles"), FilesComments}};

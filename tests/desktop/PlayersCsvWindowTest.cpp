@@ -94,7 +94,7 @@ TEST(PlayersCsvWindowTest, ImportShowsThePreviewAndImportsOnlyWhenNothingIsRefus
     w.window.render();
     EXPECT_EQ(w.form.board.playerCount(), 2);
     EXPECT_EQ(w.form.board.GridData.textMatrix(1, 1), " Bob");
-    EXPECT_TRUE(w.form.board.gameDirty);
+    EXPECT_TRUE(w.form.document.dirty);
     EXPECT_TRUE(w.window.nameEdit()->isVisible());
 }
 

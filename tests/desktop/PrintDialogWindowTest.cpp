@@ -66,7 +66,7 @@ struct PrintWindow {
         Board& b = form.board;
         b.game().name = QStringLiteral("Pool");
         b.game().title = QStringLiteral("POOL NIGHT");
-        b.gameFilePath = tp.programFolder() + QStringLiteral("/Pool.tbx");
+        form.document.path = tp.programFolder() + QStringLiteral("/Pool.tbx");
         window.render();
         return tp.programFolder() + QStringLiteral("/Pool");
     }

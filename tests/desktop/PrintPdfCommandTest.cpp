@@ -61,7 +61,7 @@ void makePoolGame(const QString& path) {
         const NumberCell nc = Board::numberCell(n);
         form.onGridNumMouseDown(MouseButton::Left, 0, nc.row, nc.col, QPoint());
     }
-    b.gameFilePath = path;
+    form.document.path = path;
     form.gameFile.createGameFile();
     ASSERT_FALSE(form.gameFile.creationFailed);
     ASSERT_TRUE(form.gameFile.saveGame());

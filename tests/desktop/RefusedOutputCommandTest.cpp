@@ -42,7 +42,7 @@ protected:
         writer.onLoad();
         test::putCell(writer.board, 0, 1, QStringLiteral(" Ann"));
         test::putCell(writer.board, 1, 1, QStringLiteral(" Bob"));
-        writer.board.gameFilePath = game();
+        writer.document.path = game();
         writer.gameFile.createGameFile();
         ASSERT_TRUE(writer.gameFile.saveGame());
         writer.gameFile.closeDatabase();

@@ -29,7 +29,7 @@ void writeGame(TestPlatform& tp, const QString& path) {
     FrmTombolix writer(tp.platform());
     writer.onLoad();
     test::putCell(writer.board, 0, 1, QStringLiteral(" Ann"));
-    writer.board.gameFilePath = path;
+    writer.document.path = path;
     writer.gameFile.createGameFile();
     writer.gameFile.saveGame();
     writer.gameFile.closeDatabase();
@@ -60,17 +60,17 @@ TEST(RefusedSaveWindowTest, SavesOnAFullDiskSayWhyAndLeaveNothingBeside) {
     writeGame(tp, game);
     tp.commandLine = game;
     ShownWindow w(tp);
-    ASSERT_EQ(w.form.board.gameFilePath, game);
+    ASSERT_EQ(w.form.document.path, game);
     QTest::keyClick(w.window.nameEdit(), Qt::Key_Down);
     QTest::keyClicks(w.window.nameEdit(), QStringLiteral("Bob"));
     QTest::keyClick(w.window.nameEdit(), Qt::Key_Return);
-    ASSERT_TRUE(w.form.board.gameDirty);
+    ASSERT_TRUE(w.form.document.dirty);
     const QByteArray before = bytesOf(game);
     ASSERT_TRUE(disk.fill());
 
     click(w.window.toolButton(ToolSave));
     ASSERT_EQ(messageTexts(tp), QStringList{QStringLiteral("Unable to save this game.  61")});
-    EXPECT_TRUE(w.form.board.gameDirty);
+    EXPECT_TRUE(w.form.document.dirty);
 
     tp.dialogs.messages.clear();
     tp.dialogs.menuChoices = {PopupChoice{QStringLiteral("MnuFiles"), FilesSaveAs}};
@@ -80,8 +80,8 @@ TEST(RefusedSaveWindowTest, SavesOnAFullDiskSayWhyAndLeaveNothingBeside) {
     EXPECT_TRUE(
         tp.dialogs.messages[0].text.startsWith(QStringLiteral("Unable to save this game.  61")))
         << tp.dialogs.messages[0].text.toStdString();
-    EXPECT_EQ(w.form.board.gameFilePath, game);
-    EXPECT_TRUE(w.form.board.gameDirty);
+    EXPECT_EQ(w.form.document.path, game);
+    EXPECT_TRUE(w.form.document.dirty);
     EXPECT_EQ(w.form.board.GridData.textMatrix(1, 1), QStringLiteral(" Bob"));
 
     EXPECT_TRUE(bytesOf(game) == before) << "the game file changed";
@@ -91,9 +91,9 @@ TEST(RefusedSaveWindowTest, SavesOnAFullDiskSayWhyAndLeaveNothingBeside) {
     tp.dialogs.messages.clear();
     click(w.window.toolButton(ToolSave));
     EXPECT_EQ(messageTexts(tp), QStringList());
-    EXPECT_FALSE(w.form.board.gameDirty);
+    EXPECT_FALSE(w.form.document.dirty);
     click(w.window.toolButton(ToolNewGame));
-    ASSERT_TRUE(w.form.board.gameFilePath.isEmpty());
+    ASSERT_TRUE(w.form.document.path.isEmpty());
     EXPECT_EQ(disk.names(), QStringList{QStringLiteral("Pool.tbx")}) << "left beside the game";
 
     // A game in no file, saved as a new one on the full disk, leaves no part of it.
@@ -106,7 +106,7 @@ TEST(RefusedSaveWindowTest, SavesOnAFullDiskSayWhyAndLeaveNothingBeside) {
     EXPECT_TRUE(
         tp.dialogs.messages[0].text.startsWith(QStringLiteral("Unable to save this game.  61")))
         << tp.dialogs.messages[0].text.toStdString();
-    EXPECT_TRUE(w.form.board.gameFilePath.isEmpty());
+    EXPECT_TRUE(w.form.document.path.isEmpty());
     EXPECT_EQ(disk.names(), QStringList{QStringLiteral("Pool.tbx")}) << "left of the new file";
     tp.commandLine = game;
     ShownWindow again(tp);
@@ -131,7 +131,7 @@ TEST(RefusedSaveWindowTest, TheWorkbookOnAFullDiskSaysWhyAndKeepsTheOldOne) {
     }
     tp.commandLine = game;
     ShownWindow w(tp);
-    ASSERT_EQ(w.form.board.gameFilePath, game);
+    ASSERT_EQ(w.form.document.path, game);
     const QStringList before = disk.names();
     ASSERT_TRUE(disk.fill());
 

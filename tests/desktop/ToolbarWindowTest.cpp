@@ -124,8 +124,8 @@ TEST(ToolbarWindowTest, EveryButtonHasItsToolTipAndDoesWhatItShould) {
         {ToolToolsMenu, " Tools Menu ", menu("MnuTool")},
         {ToolUndoChanges, " Undo Changes ",
          [&] { return !w.window.toolButton(ToolUndoChanges)->isEnabled(); }},
-        {ToolMoveLeft, " Move Selected Left ", [&] { return b.gameDirty; }},
-        {ToolMoveRight, " Move Selected Right ", [&] { return b.gameDirty; }},
+        {ToolMoveLeft, " Move Selected Left ", [&] { return w.form.document.dirty; }},
+        {ToolMoveRight, " Move Selected Right ", [&] { return w.form.document.dirty; }},
         {ToolClearSelected, " Clear Selected ", [&] { return b.LstNum.isEmpty(); }},
         {ToolQuickPicks, " Quick Picks ", [&] { return !b.GridData.textMatrix(0, 11).isEmpty(); }},
         // A new game keeps the players and takes their picks away.
@@ -150,7 +150,7 @@ TEST(ToolbarWindowTest, EveryButtonHasItsToolTipAndDoesWhatItShould) {
         tp.dialogs.menus.clear();
         tp.dialogs.messages.clear();
         tp.dialogs.answers = {MsgResult::No};
-        w.form.board.gameDirty = false;
+        w.form.document.dirty = false;
         w.click(button);
         EXPECT_TRUE(c.done());
         if (c.button == ToolAbout)
@@ -183,7 +183,7 @@ TEST(ToolbarWindowTest, OnlyANewHighestNumberOrColumnCountClearsTheGame) {
             w.typeGame();
             Board& b = w.form.board;
             ASSERT_FALSE(b.LstNum.isEmpty());
-            w.form.board.gameDirty = false;
+            w.form.document.dirty = false;
             const Game before = b.game();
             const int current = highest ? b.highestNumber() - HighestNumberMin
                                         : columnIndex(w.form, b.playerColumns());
@@ -207,7 +207,7 @@ TEST(ToolbarWindowTest, OnlyANewHighestNumberOrColumnCountClearsTheGame) {
             if (QLatin1String(choice) == QLatin1String("new")) {
                 EXPECT_TRUE(b.LstNum.isEmpty());
                 EXPECT_EQ(b.game().drawLog.back().how, DrawHow::Cleared);
-                EXPECT_TRUE(b.gameDirty);
+                EXPECT_TRUE(w.form.document.dirty);
                 if (highest) {
                     EXPECT_EQ(b.highestNumber(), HighestNumberMin);
                     EXPECT_TRUE(b.LstPlayer.isEmpty());
@@ -216,7 +216,7 @@ TEST(ToolbarWindowTest, OnlyANewHighestNumberOrColumnCountClearsTheGame) {
                 }
             } else {
                 EXPECT_TRUE(b.game() == before);
-                EXPECT_FALSE(b.gameDirty);
+                EXPECT_FALSE(w.form.document.dirty);
                 EXPECT_EQ(b.LstNum, QStringList{QStringLiteral("7")});
             }
         }

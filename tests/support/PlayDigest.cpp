@@ -62,8 +62,8 @@ QStringList observableWindow(const FrmTombolix& f, const RelativePaths& relative
     QStringList out = boardPicture(f);
     const Board& b = f.board;
     out << QStringLiteral("caption '%1' titles '%2' '%3' file '%4' %5")
-               .arg(relative(f.caption), b.game().title, b.game().name, relative(b.gameFilePath),
-                    flag(b.gameDirty, "changed"))
+               .arg(relative(f.caption), b.game().title, b.game().name, relative(f.document.path),
+                    flag(f.document.dirty, "changed"))
         << QStringLiteral("window %1 %2 %3 ended %4")
                .arg(flag(f.visible, "shown"), flag(f.enabled, "enabled"), flag(f.hourglass, "busy"))
                .arg(f.ended)

@@ -77,6 +77,7 @@ protected:
     void SetUp() override { startUp(); }
 
     Board& board() { return form().board; }
+    Document& document() { return form().document; }
     Grid& grid() { return form().board.GridData; }
 
     void setMarkingMode(MarkingMode mode) {

@@ -46,12 +46,12 @@ bool FileCommands::sameFile(const FileSystem& fs, const QString& a, const QStrin
 
 void FileCommands::endCommand() {
     f.platform.files.setCurrentDir(f.platform.programFolder);
-    f.editors.focusVisibleEditor();
+    f.done(FocusAfter::VisibleEditor);
 }
 
 bool FileCommands::askedToReplace() const {
     const Board& b = f.board;
-    return b.gameDirty || (b.gameFilePath.isEmpty() && b.hasPlayers());
+    return f.document.dirty || (f.document.path.isEmpty() && b.hasPlayers());
 }
 
 FileCommands::SaveAnswer FileCommands::askToSave() {
@@ -68,8 +68,8 @@ FileCommands::SaveAnswer FileCommands::askToSave() {
                                   MsgIcon::Warning, MsgButtons::YesNoCancel));
     };
 
-    if (!b.gameFilePath.isEmpty()) {
-        if (!b.gameDirty)
+    if (!f.document.path.isEmpty()) {
+        if (!f.document.dirty)
             return SaveAnswer::No;
         if (o.promptUnsavedChanges())
             return answerOf(f.message(b.game().title + twoLines() +
@@ -79,7 +79,7 @@ FileCommands::SaveAnswer FileCommands::askToSave() {
     }
     if (b.hasPlayers())
         return askNewGame();
-    if (!b.gameDirty)
+    if (!f.document.dirty)
         return SaveAnswer::No;
     if (b.game().anyDrawn() || b.highestNumber() != HighestNumberMax)
         return askNewGame();
@@ -87,24 +87,23 @@ FileCommands::SaveAnswer FileCommands::askToSave() {
 }
 
 bool FileCommands::offerSave() {
-    Board& b = f.board;
     if (!askedToReplace())
         return true;
     switch (askToSave()) {
     case SaveAnswer::Cancel:
         return false;
     case SaveAnswer::No:
-        b.gameDirty = false;
+        f.document.dirty = false;
         return true;
     case SaveAnswer::Yes:
         break;
     }
-    const bool dirtyBefore = b.gameDirty;
-    b.gameDirty = false;
-    const bool saved = b.gameFilePath.isEmpty() ? save() : saveOpenGame();
+    const bool dirtyBefore = f.document.dirty;
+    f.document.dirty = false;
+    const bool saved = f.document.path.isEmpty() ? save() : saveOpenGame();
     // A save the user asked for that did not happen keeps the game on screen.
     if (!saved)
-        b.gameDirty = dirtyBefore;
+        f.document.dirty = dirtyBefore;
     return saved;
 }
 
@@ -123,7 +122,7 @@ void FileCommands::rememberAsLastGame(const QString& path) {
 
 void FileCommands::newGame() {
     Board& b = f.board;
-    if (b.gameDirty && !offerSave()) {
+    if (f.document.dirty && !offerSave()) {
         endCommand();
         return;
     }
@@ -139,26 +138,25 @@ void FileCommands::newGame() {
         b.GridNum.setRedraw(true);
     }
     if (b.game().anyPicks())
-        f.pickTools.removeAllPicks();
+        f.done(f.pickTools.removeAllPicks());
     // A new game starts a new draw log.
     b.game().drawLog.clear();
     f.hourglass = false;
-    b.gameDirty = false;
+    f.document.dirty = false;
     f.CmdTool[ToolUndoChanges].enabled = false;
     b.game().startDate.reset();
     f.calendar.markStartDate(std::nullopt);
     f.infoBar.clearWeeks();
-    if (!b.gameFilePath.isEmpty())
-        rememberAsLastGame(b.gameFilePath);
+    if (!f.document.path.isEmpty())
+        rememberAsLastGame(f.document.path);
     f.gameFile.closeDatabase();
     b.game().title = QStringLiteral("TOMBOLIX");
     b.game().name = QStringLiteral("TOMBOLIX");
-    b.gameFilePath.clear();
+    f.document.path.clear();
     endCommand();
 }
 
 void FileCommands::open() {
-    Board& b = f.board;
     Platform& p = f.platform;
     const std::optional<QString> chosen = p.dialogs.openFileDialog(
         gameFileRequest(QStringLiteral(" Tombolix  -  Open"), p.programFolder));
@@ -172,8 +170,8 @@ void FileCommands::open() {
         return;
     }
     f.CmdTool[ToolUndoChanges].enabled = false;
-    if (sameFile(p.files, path, b.gameFilePath)) {
-        b.gameDirty = false;
+    if (sameFile(p.files, path, f.document.path)) {
+        f.document.dirty = false;
         endCommand();
         return;
     }
@@ -190,12 +188,11 @@ void FileCommands::open() {
 }
 
 void FileCommands::openGame(const QString& path) {
-    Board& b = f.board;
     Platform& p = f.platform;
     f.gameFile.closeDatabase();
-    if (!b.gameFilePath.isEmpty())
-        rememberAsLastGame(b.gameFilePath);
-    b.gameFilePath = path;
+    if (!f.document.path.isEmpty())
+        rememberAsLastGame(f.document.path);
+    f.document.path = path;
     p.files.clearAttributes(path);
     try {
         f.gameFile.openDatabase(path);
@@ -267,16 +264,16 @@ void FileCommands::reportOpenFailure(const QString& path, const AppError& e) {
 
     b.saveCancelled = false;
     showNoFile();
-    b.gameDirty = false;
+    f.document.dirty = false;
     f.infoBar.clearWeeks();
-    f.editors.focusVisibleEditor();
+    f.done(FocusAfter::VisibleEditor);
 }
 
 void FileCommands::showNoFile() {
     Board& b = f.board;
     b.game().title = QStringLiteral("TOMBOLIX");
     b.game().name = QStringLiteral("TOMBOLIX");
-    b.gameFilePath.clear();
+    f.document.path.clear();
 }
 
 void FileCommands::print() {
@@ -286,7 +283,7 @@ void FileCommands::print() {
 void FileCommands::comments() {
     Board& b = f.board;
     FileSystem& fs = f.platform.files;
-    if (!b.gameFilePath.isEmpty()) {
+    if (!f.document.path.isEmpty()) {
         try {
             const QString path =
                 requireGameFolder() + QLatin1Char('/') + gamefiles::commentsFileName(b.game().name);
@@ -304,7 +301,7 @@ void FileCommands::comments() {
 }
 
 void FileCommands::spreadsheet() {
-    if (!f.board.gameFilePath.isEmpty() && SpreadsheetExport(f).checkAvailability()) {
+    if (!f.document.path.isEmpty() && SpreadsheetExport(f).checkAvailability()) {
         f.printDialog.openForSpreadsheet();
         return;
     }
@@ -319,12 +316,23 @@ void FileCommands::openSpreadsheetFile() {
     PrintToFile(f).openOutputFile(OutputKind::Spreadsheet);
 }
 
-ClearOutcome FileCommands::clearDrawnNumbers() {
-    Board& b = f.board;
-    const ClearOutcome out = b.game().clearDrawn(f.marking.stamp(DrawHow::Cleared));
-    for (int n : out.numbers)
-        b.paintNumber(n);
-    return out;
+FocusAfter FileCommands::undoChanges() {
+    Document& d = f.document;
+    f.CmdTool[ToolUndoChanges].enabled = false;
+    if (d.path.isEmpty()) {
+        d.dirty = false;
+    } else if (d.dirty) {
+        d.dirty = false;
+        try {
+            f.gameFile.loadGame();
+        } catch (const AppError& e) {
+            f.hourglass = false;
+            f.message(d.path + QStringLiteral("\n\nError opening file.  ") +
+                          QString::number(e.number),
+                      MsgIcon::Warning);
+        }
+    }
+    return FocusAfter::VisibleEditor;
 }
 
 void FileCommands::clearBoard(ClearMode mode) {
@@ -336,7 +344,7 @@ void FileCommands::clearBoard(ClearMode mode) {
         f.autoPicture = AutoPicture::Normal;
         b.LstNum.clear();
         // The lines keep their painted marks: every caller empties or replaces them next.
-        clearDrawnNumbers();
+        f.selectionTools.clearDrawn();
         return;
     }
     case ClearMode::PicksAndCounts: {
@@ -367,7 +375,7 @@ QString FileCommands::outputsFolder() const {
 }
 
 std::optional<QString> FileCommands::prepareGameFolder() {
-    if (f.board.gameFilePath.isEmpty())
+    if (f.document.path.isEmpty())
         return std::nullopt;
     try {
         return requireGameFolder();

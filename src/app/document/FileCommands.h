@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/rules/Workspace.h"
 #include "game/Game.h"
 
 #include <QString>
@@ -57,10 +58,9 @@ public:
 
     // Clears part of the board for another game.
     void clearBoard(ClearMode mode);
-    // Every drawn number of the game is undrawn again, recorded in the draw log as
-    // cleared, and the lines lose their matches; paints the numbers and returns the
-    // lines to repaint.
-    ClearOutcome clearDrawnNumbers();
+    // Undo Changes: throws away the changes since the last save by reading the file
+    // again; the focus goes back to the editor.
+    [[nodiscard]] FocusAfter undoChanges();
     // Before saving to another drive: makes sure the file can be reached. When the
     // user gives up, saveCancelled is set and the game goes to a new file with Save As.
     void checkSaveDrive();

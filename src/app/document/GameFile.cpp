@@ -49,7 +49,7 @@ void GameFile::finish() {
     f.hourglass = false;
     b.GridData.setCurrent(b.editRow, b.editCol);
     if (f.visible)
-        f.editors.focusVisibleEditor();
+        f.done(FocusAfter::VisibleEditor);
     b.GridNum.setRedraw(true);
     b.GridData.setRedraw(true);
 }
@@ -57,13 +57,13 @@ void GameFile::finish() {
 void GameFile::createGameFile() {
     Board& b = f.board;
     creationFailed = false;
-    if (b.gameFilePath.isEmpty())
+    if (f.document.path.isEmpty())
         return;
     try {
         m_db.reset();
         if (f.fileCommands.unwritableGameFolder())
             throw AppError(err::PathFileAccess, QStringLiteral("Path/File access error"));
-        m_db = GameStore::create(b.gameFilePath, gamePassword(), b.playerColumns());
+        m_db = GameStore::create(f.document.path, gamePassword(), b.playerColumns());
     } catch (const AppError& e) {
         creationFailed = true;
         const QString failure = f.fileCommands.saveFailureText(e);
@@ -71,11 +71,11 @@ void GameFile::createGameFile() {
         b.game().name = QStringLiteral("TOMBOLIX");
         m_db.reset();
         FileSystem& fs = f.platform.files;
-        if (fs.exists(b.gameFilePath) && e.number != dberr::DatabaseExists) {
-            fs.clearAttributes(b.gameFilePath);
-            fs.removeFile(b.gameFilePath);
+        if (fs.exists(f.document.path) && e.number != dberr::DatabaseExists) {
+            fs.clearAttributes(f.document.path);
+            fs.removeFile(f.document.path);
         }
-        b.gameFilePath.clear();
+        f.document.path.clear();
         f.message(failure, MsgIcon::Warning);
     }
 }
@@ -84,7 +84,7 @@ bool GameFile::saveGame() {
     Board& b = f.board;
     if (!m_db)
         throw AppError(91, QStringLiteral("No game file is open."));
-    if (!f.platform.files.sameVolume(f.platform.programFolder, b.gameFilePath)) {
+    if (!f.platform.files.sameVolume(f.platform.programFolder, f.document.path)) {
         f.fileCommands.checkSaveDrive();
         if (b.saveCancelled) {
             b.saveCancelled = false;
@@ -94,9 +94,9 @@ bool GameFile::saveGame() {
     b.GridNum.setRedraw(false);
     b.GridData.setRedraw(false);
     f.hourglass = true;
-    const bool dirtyBefore = b.gameDirty;
+    const bool dirtyBefore = f.document.dirty;
     const bool undoBefore = f.CmdTool[ToolUndoChanges].enabled;
-    b.gameDirty = false;
+    f.document.dirty = false;
     f.CmdTool[ToolUndoChanges].enabled = false;
     try {
         // A file that has gone or become read-only since it was opened is not written
@@ -114,7 +114,7 @@ bool GameFile::saveGame() {
             m_db->rollback();
         } catch (const AppError&) {
         }
-        b.gameDirty = dirtyBefore;
+        f.document.dirty = dirtyBefore;
         f.CmdTool[ToolUndoChanges].enabled = undoBefore;
         finish();
         throw;
@@ -145,7 +145,7 @@ void GameFile::loadGame() {
     // hold and what a save writes, so they decide when the two disagree.
     if (game.columns() != b.playerColumns()) {
         f.FrmTxtNum.visible = false;
-        f.gameShape.setPlayerColumns(columnsIndex(game.columns()), true);
+        (void)f.gameShape.setPlayerColumns(columnsIndex(game.columns()), true);
     }
 
     // Fewer lines in the file: drop lines from the end.
@@ -158,7 +158,7 @@ void GameFile::loadGame() {
     if (b.game().anyPicks())
         f.fileCommands.clearBoard(ClearMode::PicksAndCounts);
     f.infoBar.clearWeeks();
-    b.gameDirty = false;
+    f.document.dirty = false;
     f.CmdTool[ToolUndoChanges].enabled = false;
     b.LstNum.clear();
     b.LstPlayer.clear();
@@ -206,7 +206,7 @@ void GameFile::loadGame() {
     f.gameShape.setScrollRange();
     b.setScrollValue(0);
     f.paging.relabel(0);
-    f.marking.updateToolbarState();
+    f.numberGrid.updateToolbarState();
     f.CmdTool[ToolUndoChanges].enabled = false;
 
     // Web address, the calendar's day, weeks.

@@ -26,7 +26,7 @@ public:
     bool isOpen() const { return m_db != nullptr; }
     Database* database() { return m_db.get(); }
 
-    // Creates the file named by gameFilePath with its three tables and keeps it open.
+    // Creates the file named by the document's path with its three tables and keeps it open.
     // On failure raises creationFailed, reports "Unable to save this game." and
     // leaves no file and no game path behind.
     void createGameFile();

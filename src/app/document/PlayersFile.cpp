@@ -26,7 +26,7 @@ QString players(int n) {
 
 // The dialogs open where the game's file is, else in the program folder.
 QString startFolder(const FrmTombolix& f) {
-    const QString& game = f.board.gameFilePath;
+    const QString& game = f.document.path;
     return game.isEmpty() ? f.platform.programFolder : QFileInfo(game).absolutePath();
 }
 
@@ -103,22 +103,22 @@ void PlayersFile::importPlayers() {
     const std::optional<QString> chosen =
         p.dialogs.openFileDialog(csvRequest(f, QStringLiteral(" Tombolix  -  Import Players")));
     if (!chosen) {
-        f.editors.focusVisibleEditor();
+        f.done(FocusAfter::VisibleEditor);
         return;
     }
     // The open game's file is never read as a players file: it holds no text, and a
     // mistaken choice is told plainly rather than as an unreadable file.
-    if (FileCommands::sameFile(p.files, *chosen, f.board.gameFilePath)) {
+    if (FileCommands::sameFile(p.files, *chosen, f.document.path)) {
         f.message(importFailure(*chosen, QStringLiteral("This is the game's own file.")),
                   MsgIcon::Warning);
-        f.editors.focusVisibleEditor();
+        f.done(FocusAfter::VisibleEditor);
         return;
     }
     const std::optional<QByteArray> bytes = p.files.readFileStart(*chosen, PlayersCsvMaxBytes);
     if (!bytes) {
         f.message(importFailure(*chosen, QStringLiteral("The file cannot be read.")),
                   MsgIcon::Warning);
-        f.editors.focusVisibleEditor();
+        f.done(FocusAfter::VisibleEditor);
         return;
     }
     const PlayersImport import = readPlayersCsv(*bytes, f.board.game());
@@ -129,7 +129,7 @@ void PlayersFile::importPlayers() {
                                                      : QString()) +
                                        sentence(failure.reason)),
             MsgIcon::Warning);
-        f.editors.focusVisibleEditor();
+        f.done(FocusAfter::VisibleEditor);
         return;
     }
     const bool confirmed =
@@ -137,7 +137,7 @@ void PlayersFile::importPlayers() {
     if (confirmed && import.acceptable())
         applyImport(import);
     else
-        f.editors.focusVisibleEditor();
+        f.done(FocusAfter::VisibleEditor);
 }
 
 std::vector<int> PlayersFile::applyImport(const PlayersImport& import) {
@@ -177,7 +177,7 @@ std::vector<int> PlayersFile::applyImport(const PlayersImport& import) {
     b.editCol = 1;
     g.setCurrent(b.editRow, b.editCol);
     f.editors.showCellEditor(EditorKind::Name);
-    f.editors.endBulkCommand();
+    f.done(f.workspace.endBulk());
     return positions;
 }
 
@@ -196,11 +196,11 @@ void PlayersFile::exportPlayers() {
     request.confirmOverwrite = true;
     const std::optional<QString> chosen = p.dialogs.saveFileDialog(request);
     if (!chosen) {
-        f.editors.focusVisibleEditor();
+        f.done(FocusAfter::VisibleEditor);
         return;
     }
     const QString failed = QStringLiteral("Unable to export the players.  ");
-    if (FileCommands::sameFile(p.files, *chosen, b.gameFilePath)) {
+    if (FileCommands::sameFile(p.files, *chosen, f.document.path)) {
         f.message(failed + QString::number(err::PathFileAccess) + LF + LF + *chosen + LF +
                       QStringLiteral("This is the game's own file; choose another name."),
                   MsgIcon::Warning);
@@ -210,7 +210,7 @@ void PlayersFile::exportPlayers() {
                       QStringLiteral("The file could not be written; it is left as it was."),
                   MsgIcon::Warning);
     }
-    f.editors.focusVisibleEditor();
+    f.done(FocusAfter::VisibleEditor);
 }
 
 } // namespace tbx

@@ -104,7 +104,7 @@ void Recall::checkFileAssociation() {
 
 void Recall::endCommand() {
     f.platform.files.setCurrentDir(f.platform.programFolder);
-    f.editors.focusVisibleEditor();
+    f.done(FocusAfter::VisibleEditor);
 }
 
 bool Recall::loadInto(const QString& path) {
@@ -123,14 +123,13 @@ bool Recall::loadInto(const QString& path) {
 }
 
 void Recall::recallGame() {
-    Board& b = f.board;
     FileCommands& commands = f.fileCommands;
     if (commands.askedToReplace() && !commands.offerSave()) {
         endCommand();
         return;
     }
     const QString last = f.settings.lastGame();
-    if (FileCommands::sameFile(f.platform.files, last, b.gameFilePath)) {
+    if (FileCommands::sameFile(f.platform.files, last, f.document.path)) {
         endCommand();
         return;
     }
@@ -140,16 +139,15 @@ void Recall::recallGame() {
         return;
     }
     f.gameFile.closeDatabase();
-    const QString old = b.gameFilePath;
+    const QString old = f.document.path;
     if (!old.isEmpty())
         commands.rememberAsLastGame(old);
-    b.gameFilePath = last;
+    f.document.path = last;
     loadInto(last);
     endCommand();
 }
 
 void Recall::dropFiles(const QStringList& paths) {
-    Board& b = f.board;
     FileCommands& commands = f.fileCommands;
     if (commands.askedToReplace() && !commands.offerSave()) {
         endCommand();
@@ -161,16 +159,16 @@ void Recall::dropFiles(const QStringList& paths) {
     }
     const QString path = paths.first();
     if (!path.endsWith(QLatin1String(".tbx"), Qt::CaseInsensitive) ||
-        FileCommands::sameFile(f.platform.files, path, b.gameFilePath)) {
+        FileCommands::sameFile(f.platform.files, path, f.document.path)) {
         endCommand();
         return;
     }
     f.hourglass = true;
     f.platform.files.clearAttributes(path);
     f.gameFile.closeDatabase();
-    if (!b.gameFilePath.isEmpty())
-        commands.rememberAsLastGame(b.gameFilePath);
-    b.gameFilePath = path;
+    if (!f.document.path.isEmpty())
+        commands.rememberAsLastGame(f.document.path);
+    f.document.path = path;
     loadInto(path);
     endCommand();
 }
@@ -200,12 +198,12 @@ bool Recall::getLongFilename() {
     // taking ".." out would lead elsewhere, past a linked folder, the file's real
     // path is the only spelling that still names it.
     const FileSystem& fs = f.platform.files;
-    const QString& given = f.board.gameFilePath;
+    const QString& given = f.document.path;
     const std::optional<QString> canonical = fs.canonicalPath(given);
     if (!canonical)
         return false;
     const QString cleaned = QDir::cleanPath(QFileInfo(given).absoluteFilePath());
-    f.board.gameFilePath = fs.canonicalPath(cleaned) == canonical ? cleaned : *canonical;
+    f.document.path = fs.canonicalPath(cleaned) == canonical ? cleaned : *canonical;
     return true;
 }
 

@@ -23,7 +23,7 @@ public:
     // Files dropped on the player grid (empty when the data held no file list):
     // the first one is opened when it is another game file.
     void dropFiles(const QStringList& paths);
-    // Replaces gameFilePath with its absolute, cleaned form (links are not followed)
+    // Replaces the document's path with its absolute, cleaned form (links are not followed)
     // when the file exists; true when it did.
     bool getLongFilename();
 

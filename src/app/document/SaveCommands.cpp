@@ -39,10 +39,9 @@ bool FileCommands::saveOpenGame() {
 }
 
 bool FileCommands::save() {
-    Board& b = f.board;
-    if (b.gameFilePath.isEmpty())
+    if (f.document.path.isEmpty())
         return saveAs();
-    const bool saved = !b.gameDirty || saveOpenGame();
+    const bool saved = !f.document.dirty || saveOpenGame();
     endCommand();
     return saved;
 }
@@ -64,13 +63,13 @@ bool FileCommands::saveAs() {
 
     // The drive check gave up on the game's own file: the game goes into a new one.
     if (b.saveCancelled) {
-        b.gameFilePath.clear();
+        f.document.path.clear();
         b.saveCancelled = false;
     }
     bool saved = false;
-    if (b.gameFilePath.isEmpty())
+    if (f.document.path.isEmpty())
         saved = saveAsNew(path);
-    else if (sameFile(p.files, path, b.gameFilePath))
+    else if (sameFile(p.files, path, f.document.path))
         saved = saveOpenGame();
     else
         saved = saveAsCopy(path);
@@ -81,9 +80,8 @@ bool FileCommands::saveAs() {
 // The open file is copied under a hidden name beside `path` and only a complete copy
 // replaces `path`, so a failed copy leaves both files as they were.
 bool FileCommands::saveAsCopy(const QString& path) {
-    Board& b = f.board;
     FileSystem& fs = f.platform.files;
-    const QString old = b.gameFilePath;
+    const QString old = f.document.path;
     f.gameFile.closeDatabase();
 
     // Only now that this window has let go of its own file can a hard link to it, chosen
@@ -99,7 +97,7 @@ bool FileCommands::saveAsCopy(const QString& path) {
     }
     if (!fs.exists(old)) {
         // The open file has gone: the board is the whole game, so it goes into a new file.
-        b.gameFilePath.clear();
+        f.document.path.clear();
         return saveAsNew(path);
     }
     Written moved = fs.copyFile(old, building);
@@ -115,13 +113,13 @@ bool FileCommands::saveAsCopy(const QString& path) {
     }
 
     rememberAsLastGame(old);
-    b.gameFilePath = path;
+    f.document.path = path;
     fs.clearAttributes(path);
     try {
         f.gameFile.openDatabase(path);
     } catch (const AppError& e) {
         // The new file holds a copy of the old one; the game stays with the old file.
-        b.gameFilePath = old;
+        f.document.path = old;
         f.gameFile.openGameDatabase(old);
         f.message(saveFailureText(e), MsgIcon::Warning);
         return false;
@@ -129,7 +127,7 @@ bool FileCommands::saveAsCopy(const QString& path) {
     setTitlesFromPath(path);
     const bool saved = saveOpenGame();
     if (saved) {
-        b.gameDirty = false;
+        f.document.dirty = false;
         f.CmdTool[ToolUndoChanges].enabled = false;
     }
     return saved;
@@ -147,7 +145,7 @@ bool FileCommands::saveAsNew(const QString& path) {
         fs.clearAttributes(target);
         fs.removeFile(target);
     }
-    b.gameFilePath = target;
+    f.document.path = target;
     f.gameFile.createGameFile();
     if (f.gameFile.creationFailed) {
         b.saveCancelled = false;
@@ -166,7 +164,7 @@ bool FileCommands::saveAsNew(const QString& path) {
             showNoFile();
             return false;
         }
-        b.gameFilePath = path;
+        f.document.path = path;
         try {
             f.gameFile.openDatabase(path);
         } catch (const AppError& e) {
@@ -183,7 +181,7 @@ bool FileCommands::saveAsNew(const QString& path) {
 void FileCommands::checkSaveDrive() {
     Board& b = f.board;
     Platform& p = f.platform;
-    const QString path = b.gameFilePath;
+    const QString path = f.document.path;
     if (path.isEmpty() || p.files.sameVolume(path, p.programFolder))
         return;
     f.hourglass = true;
@@ -221,9 +219,8 @@ void FileCommands::checkSaveDrive() {
 }
 
 void FileCommands::checkGameFileStillThere() const {
-    const Board& b = f.board;
     const FileSystem& fs = f.platform.files;
-    const QString& path = b.gameFilePath;
+    const QString& path = f.document.path;
     if (path.isEmpty())
         return;
     if (!fs.isDir(QFileInfo(path).absolutePath()))
@@ -235,10 +232,9 @@ void FileCommands::checkGameFileStillThere() const {
 }
 
 std::optional<QString> FileCommands::unwritableGameFolder() const {
-    const Board& b = f.board;
-    if (b.gameFilePath.isEmpty())
+    if (f.document.path.isEmpty())
         return std::nullopt;
-    const QString folder = QFileInfo(b.gameFilePath).absolutePath();
+    const QString folder = QFileInfo(f.document.path).absolutePath();
     const FileSystem& fs = f.platform.files;
     if (!fs.isDir(folder) || fs.canWriteIn(folder))
         return std::nullopt;
@@ -250,7 +246,7 @@ void FileCommands::noteUnwritableGameFolder() {
     if (!folder)
         return;
     const QString lf = LF;
-    f.message(f.board.gameFilePath + lf + lf + QStringLiteral("The folder ") + *folder +
+    f.message(f.document.path + lf + lf + QStringLiteral("The folder ") + *folder +
                   QStringLiteral(" cannot be written to.") + lf +
                   QStringLiteral("You can play this game, but changes to it can only be saved "
                                  "with Save As, in another folder."),
@@ -258,7 +254,6 @@ void FileCommands::noteUnwritableGameFolder() {
 }
 
 QString FileCommands::saveFailureText(const AppError& e) const {
-    const Board& b = f.board;
     const FileSystem& fs = f.platform.files;
     QString text = QStringLiteral("Unable to save this game.  ") + QString::number(e.number);
     if (const std::optional<QString> folder = unwritableGameFolder()) {
@@ -268,17 +263,17 @@ QString FileCommands::saveFailureText(const AppError& e) const {
         return text;
     }
     // What happened to the open game's file since it was opened.
-    if (b.gameFilePath.isEmpty() || !f.gameFile.isOpen())
+    if (f.document.path.isEmpty() || !f.gameFile.isOpen())
         return text;
     QString what;
-    if (!fs.isDir(QFileInfo(b.gameFilePath).absolutePath()))
+    if (!fs.isDir(QFileInfo(f.document.path).absolutePath()))
         what = QStringLiteral("The folder of this game file is no longer there.");
-    else if (!fs.exists(b.gameFilePath))
+    else if (!fs.exists(f.document.path))
         what = QStringLiteral("This game file is no longer in its folder.");
-    else if (fs.isReadOnly(b.gameFilePath))
+    else if (fs.isReadOnly(f.document.path))
         what = QStringLiteral("This game file is read-only.");
     if (!what.isEmpty())
-        text += twoLines() + b.gameFilePath + LF + what + LF +
+        text += twoLines() + f.document.path + LF + what + LF +
                 QStringLiteral("Use Save As to save this game in another file.");
     return text;
 }

@@ -135,13 +135,12 @@ void FrmPrint::fillRangeFromScreen() {
 }
 
 void FrmPrint::openForPrint() {
-    Board& b = f.board;
     f.enabled = false;
     caption = QStringLiteral(" Tombolix Print");
     placeOverToolbar(1240);
     LblName.caption = f.platform.printer.deviceName().value_or(kProductName);
     fillRangeFromScreen();
-    const bool saved = !b.gameFilePath.isEmpty();
+    const bool saved = !f.document.path.isEmpty();
     CmdPrint[PrintButtonFile].enabled = saved;
     CmdPrint[PrintButtonComments].enabled = saved;
     visible = true;
@@ -163,7 +162,7 @@ void FrmPrint::openForSpreadsheet() {
     LblPrint.visible = false;
     copiesVisible = false;
     CmdPrint[PrintButtonFile].enabled = false;
-    CmdPrint[PrintButtonComments].enabled = !b.gameFilePath.isEmpty();
+    CmdPrint[PrintButtonComments].enabled = !f.document.path.isEmpty();
     // The status line to come back to after a message or an export.
     const QString writer = f.settings.spreadsheetWriterName();
     LblPrint.caption = writer.isEmpty() ? kProductName : writer;
@@ -184,7 +183,7 @@ bool FrmPrint::close() {
         return false;
     unload();
     f.enabled = true;
-    f.editors.focusVisibleEditor();
+    f.done(FocusAfter::VisibleEditor);
     return true;
 }
 

@@ -16,7 +16,7 @@ QString PrintToFile::failureText(const AppError& e) {
 }
 
 QString PrintToFile::reportPath() {
-    if (f.board.gameFilePath.isEmpty())
+    if (f.document.path.isEmpty())
         throw AppError(err::PathNotFound, QStringLiteral("Path not found"));
     return f.fileCommands.requireGameFolder() + QLatin1Char('/') +
            gamefiles::textReportFileName(f.board.game().name);
@@ -48,7 +48,7 @@ std::optional<AppError> PrintToFile::writeTextReport(const OutputOptions& option
 
 bool PrintToFile::printToFile(const OutputOptions& options) {
     Board& b = f.board;
-    if (b.gameFilePath.isEmpty())
+    if (f.document.path.isEmpty())
         return false;
     f.hourglass = true;
     QString path;
@@ -66,7 +66,7 @@ bool PrintToFile::printToFile(const OutputOptions& options) {
     b.GridNum.setRedraw(true);
     f.enabled = true;
     f.platform.eventLoop.waitSeconds(0.1);
-    f.editors.focusVisibleEditor();
+    f.done(FocusAfter::VisibleEditor);
     if (failure) {
         f.message(failureText(*failure), MsgIcon::Warning);
         return false;
@@ -77,7 +77,7 @@ bool PrintToFile::printToFile(const OutputOptions& options) {
 
 void PrintToFile::openOutputFile(OutputKind kind) {
     const Board& b = f.board;
-    if (!b.gameFilePath.isEmpty()) {
+    if (!f.document.path.isEmpty()) {
         if (const std::optional<QString> folder = f.fileCommands.prepareGameFolder()) {
             const QString name = b.game().name;
             const QString path =
@@ -90,7 +90,7 @@ void PrintToFile::openOutputFile(OutputKind kind) {
         if (kind == OutputKind::Spreadsheet)
             return;
     }
-    f.editors.focusVisibleEditor();
+    f.done(FocusAfter::VisibleEditor);
 }
 
 } // namespace tbx

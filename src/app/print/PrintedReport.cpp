@@ -43,7 +43,7 @@ PrintJob PrintedReport::job() const {
     PrintJob job;
     job.options = d.outputOptions();
     job.copies = d.copies();
-    job.gameSaved = !f.board.gameFilePath.isEmpty();
+    job.gameSaved = !f.document.path.isEmpty();
     job.outOfGameFill = f.board.colours.window;
     return job;
 }
@@ -87,7 +87,7 @@ void PrintedReport::finish(bool releasePages) {
     d.unload();
     f.platform.eventLoop.waitSeconds(0.1);
     if (f.enabled)
-        f.editors.focusVisibleEditor();
+        f.done(FocusAfter::VisibleEditor);
 }
 
 } // namespace tbx

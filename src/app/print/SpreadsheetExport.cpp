@@ -37,7 +37,7 @@ ExportResult SpreadsheetExport::exportTo(const OutputOptions& o, const QString& 
 
 bool SpreadsheetExport::createInGameFolder(const OutputOptions& options, OutputProgress& progress) {
     Board& b = f.board;
-    if (b.gameFilePath.isEmpty())
+    if (f.document.path.isEmpty())
         return false;
     f.hourglass = true;
     ExportResult result;

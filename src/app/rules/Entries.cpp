@@ -1,6 +1,6 @@
 #include "Entries.h"
 
-#include "app/FrmTombolix.h"
+#include "PickTools.h"
 #include "game/TextValue.h"
 
 #include <limits>
@@ -8,7 +8,7 @@
 namespace tbx {
 
 bool Entries::lineHoldsPick(int row, int exceptCol) const {
-    const std::vector<Pick>& picks = f.board.lineAt(row).picks;
+    const std::vector<Pick>& picks = w.board.lineAt(row).picks;
     for (size_t i = 0; i < picks.size(); ++i) {
         if (static_cast<int>(i) + FirstPickCol != exceptCol && picks[i].number != 0)
             return true;
@@ -16,62 +16,50 @@ bool Entries::lineHoldsPick(int row, int exceptCol) const {
     return false;
 }
 
-void Entries::commitEntry() {
-    if (f.FrmPlayer.visible)
-        commitName();
-    else
-        commitPick();
-}
-
-void Entries::commitName() {
-    Board& b = f.board;
-    const QString name = Game::storedName(f.TxtPlayerx.text);
+Entries::NameCommit Entries::commitName(const QString& typed) {
+    Board& b = w.board;
+    const QString name = Game::storedName(typed);
     if (name.compare(b.lineAt(b.editRow).name, Qt::CaseInsensitive) == 0)
-        return;
-    f.editors.markGameChanged();
+        return NameCommit::Unchanged;
+    w.markChanged();
     b.entryRejected = false;
     if (!name.isEmpty()) {
         b.lineAt(b.editRow).name = name;
         b.paintRow(b.editRow);
-        return;
+        return NameCommit::Named;
     }
-    f.pickTools.removeLinePicks();
-    f.editors.setNameText(QString());
+    (void)m_pickTools.removeLinePicks(); // the window puts the focus on the editor
     b.lineAt(b.editRow).name.clear();
     b.paintRow(b.editRow);
+    return NameCommit::Emptied;
 }
 
-bool Entries::refusePick(const QString& message) {
-    Board& b = f.board;
-    const MsgResult answer = f.message(message, MsgIcon::Warning, MsgButtons::RetryCancel);
+void Entries::refusePick(const QString& message) {
+    Board& b = w.board;
+    const MsgResult answer = w.message(message, MsgIcon::Warning, MsgButtons::RetryCancel);
     if (answer == MsgResult::Retry) {
-        f.TxtNumx.enabled = true;
-        if (f.enabled)
-            f.setFocus(FocusTarget::TxtNumf);
-        f.TxtNumf.selectAll();
+        w.window.retryPick();
         b.entryRejected = true;
     } else {
         b.entryRejected = false;
-        f.editors.setPickText(b.GridData.textMatrix(b.editRow, b.editCol));
-        f.TxtNumx.modified = false;
+        w.window.abandonPick(b.GridData.textMatrix(b.editRow, b.editCol));
     }
-    return true;
 }
 
-void Entries::commitPick() {
-    Board& b = f.board;
+void Entries::commitPick(const QString& typed) {
+    Board& b = w.board;
     Grid& g = b.GridData;
     const int row = b.editRow;
     const int col = b.editCol;
     const size_t pickIndex = static_cast<size_t>(col - FirstPickCol);
 
-    QString text = f.TxtNumx.text.trimmed();
+    QString text = typed.trimmed();
     if (text.startsWith(QLatin1Char('0')))
         text = text.right(1);
     if (text == QLatin1String("0"))
         text.clear();
-    if (text != f.TxtNumx.text)
-        f.editors.setPickText(text);
+    if (text != typed)
+        w.window.setPickText(text);
     // Anything but digits never reaches the grid.
     if (!text.isEmpty() && !isNumberText(text))
         text.clear();
@@ -85,7 +73,7 @@ void Entries::commitPick() {
 
     if (number == 0) {
         b.entryRejected = false;
-        f.editors.markGameChanged();
+        w.markChanged();
         b.lineAt(row).picks[pickIndex] = Pick{};
         if (!lineHoldsPick(row) && !b.LstPlayer.isEmpty())
             b.LstPlayer.removeFirst();
@@ -96,7 +84,7 @@ void Entries::commitPick() {
                        QStringLiteral(" is the highest number allowed for this game."));
             return;
         case PickRefusal::UsedInLine:
-            refusePick(QStringLiteral("The number ") + f.TxtNumx.text +
+            refusePick(QStringLiteral("The number ") + w.window.pickText() +
                        QStringLiteral(" has already been used by") + g.textMatrix(row, 1) +
                        QLatin1Char('.'));
             return;
@@ -106,15 +94,15 @@ void Entries::commitPick() {
         b.entryRejected = false;
         const bool firstPick = old == 0 && !lineHoldsPick(row, col);
         b.lineAt(row).picks[pickIndex] = Pick{number, b.game().isDrawn(number)};
-        f.editors.markGameChanged();
+        w.markChanged();
         if (firstPick)
             b.LstPlayer.append(QStringLiteral("1"));
     }
     b.paintRow(row);
     g.setCurrent(row, col);
     g.setRedraw(true);
-    f.editors.refreshCellEditor();
-    f.LblLine.caption = g.textMatrix(row, 0);
+    w.window.reloadEditor();
+    w.window.setLineLabel(g.textMatrix(row, 0));
 }
 
 } // namespace tbx

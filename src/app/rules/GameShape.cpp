@@ -1,11 +1,11 @@
 #include "GameShape.h"
 
-#include "app/FrmTombolix.h"
+#include "PickTools.h"
 
 namespace tbx {
 
 void GameShape::setScrollRange() {
-    Board& b = f.board;
+    Board& b = w.board;
     b.ScrollHgt.max = b.scrollMax();
     b.ScrollPage.max = b.scrollMax();
     b.ScrollHgt.largeChange = VisibleLines * ScrollUnitsPerLine;
@@ -16,31 +16,25 @@ void GameShape::setScrollRange() {
 
 bool GameShape::changesPlayerColumns(int index) const {
     // Only the items the menu holds.
-    if (index < 0 || index >= static_cast<int>(f.menus.MnuColx.size()))
+    if (index < 0 || index >= w.window.listItems(ShapeList::Columns))
         return false;
     const int n = ColxColumns[static_cast<size_t>(index)];
-    return n != 0 && n != f.board.playerColumns();
+    return n != 0 && n != w.board.playerColumns();
 }
 
 bool GameShape::changesHighestNumber(int index) const {
-    const Menus& m = f.menus;
-    return index >= 0 && index < static_cast<int>(m.MnuHigh.size()) &&
-           !m.MnuHigh[static_cast<size_t>(index)].checked;
+    return index >= 0 && index < w.window.listItems(ShapeList::Highest) &&
+           !w.window.listItemChecked(ShapeList::Highest, index);
 }
 
-void GameShape::setPlayerColumns(int index, bool loading) {
-    Board& b = f.board;
-    Menus& m = f.menus;
+FocusAfter GameShape::setPlayerColumns(int index, bool loading) {
+    Board& b = w.board;
     Grid& g = b.GridData;
     if (!changesPlayerColumns(index))
-        return;
+        return FocusAfter::Unchanged;
     const int n = ColxColumns[static_cast<size_t>(index)];
-    for (MenuArray* a : {&m.MnuColx, &m.MnuColxPop}) {
-        for (MenuItem& item : *a)
-            item.checked = false;
-        (*a)[static_cast<size_t>(index)].checked = true;
-    }
-    f.hourglass = true;
+    w.window.checkListItem(ShapeList::Columns, index);
+    w.window.busy(true);
     g.setRedraw(false);
     // Picks beyond the new last column go; a line left without picks leaves the list.
     for (int r = 0; r < g.rows(); ++r) {
@@ -55,31 +49,26 @@ void GameShape::setPlayerColumns(int index, bool loading) {
         if (had && !keeps && !b.LstPlayer.isEmpty())
             b.LstPlayer.removeFirst();
     }
-    const ShapeOutcome out = b.game().changeColumns(n, f.marking.stamp(DrawHow::Cleared));
+    const ShapeOutcome out = b.game().changeColumns(n, w.stamp(DrawHow::Cleared));
     for (int number : out.cleared.numbers)
         b.paintNumber(number);
     b.layoutPlayerColumns();
 
-    const int width = g.colWidth(2);
-    f.FrmTxtNum.rect.width = width + 15;
-    f.TxtNumx.rect.width = width - 80;
-    f.TxtNumf.rect.width = width - 80;
-    f.ShpNum.rect.width = width - 15;
     if (b.editCol > g.cols() - 1)
         b.editCol = g.cols() - 1;
     g.setCol(b.editCol);
-    f.FrmTxtNum.rect.left = g.rect.left + g.cellLeft() - 20;
+    w.window.fitPickEditor();
     if (loading)
-        return;
+        return FocusAfter::Unchanged;
     g.setCurrent(b.editRow, b.editCol);
-    f.editors.refreshCellEditor();
-    f.hourglass = false;
+    w.window.reloadEditor();
+    w.window.busy(false);
     g.setRedraw(true);
-    f.editors.focusVisibleEditor();
+    return FocusAfter::VisibleEditor;
 }
 
 void GameShape::removeLastLine() {
-    Board& b = f.board;
+    Board& b = w.board;
     Grid& g = b.GridData;
     if (g.rows() <= MinRows)
         return;
@@ -96,7 +85,7 @@ void GameShape::removeLastLine() {
 }
 
 void GameShape::addRow(AddRowMode mode) {
-    Board& b = f.board;
+    Board& b = w.board;
     Grid& g = b.GridData;
     if (g.rows() > MaxRows - 1)
         return;
@@ -107,31 +96,30 @@ void GameShape::addRow(AddRowMode mode) {
 
     b.moveRow(g.rows() - 1, b.editRow);
     g.setCurrent(b.editRow, b.editCol);
-    f.editors.refreshCellEditor();
-    f.TxtNumx.locked = true;
-    f.TxtNumf.locked = true;
-    f.editors.setNameText(QString());
-    f.editors.setPickText(QString());
+    w.window.reloadEditor();
+    w.window.lockPickEditor();
+    w.window.setNameText(QString());
+    w.window.setPickText(QString());
     setScrollRange();
     g.setRedraw(true);
-    if (!b.gameFilePath.isEmpty() && b.hasPlayers())
-        f.editors.markGameChanged();
+    if (!w.document.path.isEmpty() && b.hasPlayers())
+        w.markChanged();
 }
 
 } // namespace tbx
 
 namespace tbx {
 
-void GameShape::addRowCommand() {
-    if (f.board.GridData.rows() < MaxRows)
+FocusAfter GameShape::addRowCommand() {
+    if (w.board.GridData.rows() < MaxRows)
         addRow(AddRowMode::AtCurrentLine);
     else
-        f.message(QStringLiteral("264 rows is the maximum."), MsgIcon::Information);
-    f.editors.focusVisibleEditor();
+        w.message(QStringLiteral("264 rows is the maximum."), MsgIcon::Information);
+    return FocusAfter::VisibleEditor;
 }
 
 GameShape::DeleteOffer GameShape::deleteOffer() const {
-    const Board& b = f.board;
+    const Board& b = w.board;
     const Grid& g = b.GridData;
     DeleteOffer offer;
     offer.name = b.lineAt(b.editRow).name;
@@ -151,14 +139,14 @@ GameShape::DeleteOffer GameShape::deleteOffer() const {
     return offer;
 }
 
-void GameShape::deleteRow() {
-    Board& b = f.board;
+FocusAfter GameShape::deleteRow() {
+    Board& b = w.board;
     Grid& g = b.GridData;
     const int row = b.editRow;
     const bool named = b.isPlayer(row);
     if (g.rows() <= MinRows) {
         if (named)
-            f.pickTools.removeLinePicks();
+            (void)m_pickTools.removeLinePicks(); // the focus goes to the editor all the same
         int lastNamed = -1;
         for (int r = g.rows() - 1; r >= 0; --r) {
             if (b.isPlayer(r)) {
@@ -171,13 +159,12 @@ void GameShape::deleteRow() {
         if (lastNamed >= row)
             b.moveRow(row, g.rows() - 1);
         else if (!named)
-            f.message(QStringLiteral("24 rows is the minimum."), MsgIcon::Information);
+            w.message(QStringLiteral("24 rows is the minimum."), MsgIcon::Information);
         b.editRow = g.row();
-        f.editors.refreshCellEditor();
+        w.window.reloadEditor();
         if (b.hasPlayers())
-            f.editors.markGameChanged();
-        f.editors.focusVisibleEditor();
-        return;
+            w.markChanged();
+        return FocusAfter::VisibleEditor;
     }
 
     if (b.lineAt(row).hasPicks() && !b.LstPlayer.isEmpty())
@@ -185,49 +172,42 @@ void GameShape::deleteRow() {
     // Players counted as if the line had gone already: deleting the last one changes
     // nothing worth saving.
     if (b.playerCount() - (named ? 1 : 0) > 0)
-        f.editors.markGameChanged();
+        w.markChanged();
     b.removeRow(row);
     setScrollRange();
     if (b.ScrollHgt.value > b.ScrollHgt.max)
-        f.paging.setScrollHgt(b.ScrollHgt.max);
+        w.window.scrollTo(b.ScrollHgt.max);
     g.setCurrent(b.editRow, b.editCol);
-    f.editors.refreshCellEditor();
-    f.editors.focusVisibleEditor();
+    w.window.reloadEditor();
+    return FocusAfter::VisibleEditor;
 }
 
-void GameShape::removePlayers() {
-    Board& b = f.board;
+FocusAfter GameShape::removePlayers() {
+    Board& b = w.board;
     Grid& g = b.GridData;
-    if (!b.hasPlayers()) {
-        f.editors.focusVisibleEditor();
-        return;
-    }
+    if (!b.hasPlayers())
+        return FocusAfter::VisibleEditor;
     if (b.game().anyPicks())
-        f.pickTools.removeAllPicks();
+        (void)m_pickTools.removeAllPicks(); // the focus goes to the editor all the same
     for (int r = 0; r < g.rows(); ++r) {
         b.lineAt(r).name.clear();
         b.paintRow(r);
     }
-    f.editors.setNameText(QString());
-    f.editors.setPickText(QString());
-    if (!b.gameFilePath.isEmpty())
-        f.editors.markGameChanged();
-    f.editors.focusVisibleEditor();
+    w.window.setNameText(QString());
+    w.window.setPickText(QString());
+    if (!w.document.path.isEmpty())
+        w.markChanged();
+    return FocusAfter::VisibleEditor;
 }
 
-void GameShape::setHighestNumber(int index) {
-    Board& b = f.board;
-    Menus& m = f.menus;
+FocusAfter GameShape::setHighestNumber(int index) {
+    Board& b = w.board;
     if (!changesHighestNumber(index))
-        return;
-    for (MenuArray* a : {&m.MnuHigh, &m.MnuHighTool}) {
-        for (MenuItem& item : *a)
-            item.checked = false;
-        (*a)[static_cast<size_t>(index)].checked = true;
-    }
+        return FocusAfter::Unchanged;
+    w.window.checkListItem(ShapeList::Highest, index);
     b.GridNum.setRedraw(false);
     const ShapeOutcome out =
-        b.game().changeHighest(HighestNumberMin + index, f.marking.stamp(DrawHow::Cleared));
+        b.game().changeHighest(HighestNumberMin + index, w.stamp(DrawHow::Cleared));
     for (const std::vector<int>* numbers : {&out.cleared.numbers, &out.numbers}) {
         for (int number : *numbers)
             b.paintNumber(number);
@@ -236,9 +216,9 @@ void GameShape::setHighestNumber(int index) {
         for (int line : *lines)
             b.paintRow(b.rowOf(line));
     }
-    f.editors.focusVisibleEditor();
     b.GridNum.setRedraw(true);
-    f.editors.markGameChanged();
+    w.markChanged();
+    return FocusAfter::VisibleEditor;
 }
 
 } // namespace tbx

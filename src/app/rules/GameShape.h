@@ -1,39 +1,45 @@
 #pragma once
 
+#include "Workspace.h"
+
 #include <QString>
+#include <array>
 
 namespace tbx {
 
-class FrmTombolix;
+class PickTools;
 
 // Where addRow puts the new line: at the current line (the Add Row command),
 // or left at the end for the caller to place.
 enum class AddRowMode { AtCurrentLine, AtEnd };
 
+// The player columns each item of the player-columns list sets ("5", "10", "15", "20",
+// "-", "6"); 0 for the separator.
+inline constexpr std::array<int, 6> ColxColumns = {5, 10, 15, 20, 0, 6};
+
 // The game's size: highest number, player columns and rows.
 class GameShape {
 public:
-    explicit GameShape(FrmTombolix& form) : f(form) {}
+    GameShape(Workspace& workspace, PickTools& pickTools) : w(workspace), m_pickTools(pickTools) {}
 
     // Appends a formatted line; AtCurrentLine also moves it to the current line
     // and sets the scroll range.
     void addRow(AddRowMode mode);
     // Both scroll bars cover the rows: 0 .. Rows x 24 - 576, with their steps.
     void setScrollRange();
-    // Player columns from item i of MnuColx ("5", "10", "15", "20", "-", "6"). The
-    // loader runs it with `loading` set and finishes the board itself.
-    void setPlayerColumns(int index, bool loading = false);
+    // Player columns from item i of the player-columns list. The loader runs it with
+    // `loading` set and finishes the board itself.
+    [[nodiscard]] FocusAfter setPlayerColumns(int index, bool loading = false);
     // Removes the last grid line (the loader shrinking the board to a file's lines).
     void removeLastLine();
-
     // Add Row: a new line above the current one, up to 264.
-    void addRowCommand();
+    [[nodiscard]] FocusAfter addRowCommand();
     // Delete Row on editRow: at 24 rows the line is emptied and moved down, above
     // that it is removed.
-    void deleteRow();
-    void removePlayers();
+    [[nodiscard]] FocusAfter deleteRow();
+    [[nodiscard]] FocusAfter removePlayers();
     // Highest number 25 + i.
-    void setHighestNumber(int index);
+    [[nodiscard]] FocusAfter setHighestNumber(int index);
     // Whether item i of the highest-number or player-columns list would change the game.
     bool changesHighestNumber(int index) const;
     bool changesPlayerColumns(int index) const;
@@ -47,7 +53,8 @@ public:
     DeleteOffer deleteOffer() const;
 
 private:
-    FrmTombolix& f;
+    Workspace& w;
+    PickTools& m_pickTools;
 };
 
 } // namespace tbx

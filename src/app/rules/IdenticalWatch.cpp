@@ -1,6 +1,6 @@
 #include "IdenticalWatch.h"
 
-#include "app/FrmTombolix.h"
+#include "board/Board.h"
 #include "game/Nearest.h"
 
 #include <algorithm>
@@ -8,7 +8,7 @@
 namespace tbx {
 
 void IdenticalWatch::check() {
-    const Game& game = f.board.game();
+    const Game& game = m_board.game();
     // Cheap pass: the pick sets of the full player lines, sorted.
     std::vector<std::uint64_t> sets;
     sets.reserve(game.lines.size());
@@ -46,12 +46,12 @@ void IdenticalWatch::check() {
 // The notice names the told groups' lines where they stand now: a line that left
 // its group is dropped, and a group down to one line goes.
 void IdenticalWatch::retell() {
-    m_toldOrder = f.board.lineOrder();
+    m_toldOrder = m_board.lineOrder();
     if (m_told.empty()) {
         m_notice.clear();
         return;
     }
-    const Game& game = f.board.game();
+    const Game& game = m_board.game();
     std::vector<IdenticalGroup> groups = identicalGroupsOf(game, m_told);
     std::vector<std::uint64_t> still;
     for (const IdenticalGroup& group : groups)
@@ -63,7 +63,7 @@ void IdenticalWatch::retell() {
 
 const QString& IdenticalWatch::notice() {
     // Moves and sorts leave the groups as they are but renumber their lines.
-    if (!m_told.empty() && m_toldOrder != f.board.lineOrder())
+    if (!m_told.empty() && m_toldOrder != m_board.lineOrder())
         retell();
     return m_notice;
 }
@@ -77,27 +77,6 @@ void IdenticalWatch::gameLoaded() {
 void IdenticalWatch::dismissNotice() {
     m_notice.clear();
     m_told.clear();
-}
-
-void IdenticalWatch::showWindow() {
-    dismissNotice();
-    f.editors.focusVisibleEditor();
-    if (f.showIdentical)
-        f.showIdentical();
-}
-
-void IdenticalWatch::goToLine(int line) {
-    Board& b = f.board;
-    const int rows = b.GridData.rows();
-    if (line < 0 || line >= rows || !f.enabled)
-        return;
-    f.calendar.close();
-    if (!f.editors.commitOrStay())
-        return;
-    const int first = b.scrollOffset();
-    if (rows > VisibleLines && (line < first || line >= first + VisibleLines))
-        f.paging.setScrollHgt(std::min(line, rows - VisibleLines) * ScrollUnitsPerLine);
-    f.onGridDataMouseDown(MouseButton::Left, 0, b.rowOf(line), 1);
 }
 
 } // namespace tbx

@@ -8,14 +8,14 @@
 
 namespace tbx {
 
-class FrmTombolix;
+class Board;
 
 // Says once when lines come to hold the same picks as another line — typed,
 // drawn at random, imported or loaded — without refusing anything, and takes the
 // editor to a line the Find Identical Picks window names.
 class IdenticalWatch {
 public:
-    explicit IdenticalWatch(FrmTombolix& form) : f(form) {}
+    explicit IdenticalWatch(const Board& board) : m_board(board) {}
 
     // After any change of the game: a group of lines holding the same picks that is
     // new, or that gained a line, is told in the notice. A line that no longer holds
@@ -29,11 +29,6 @@ public:
     const QString& notice();
     void dismissNotice();
 
-    // Opens the Find Identical Picks window (the desktop shows it); the notice goes.
-    void showWindow();
-    // Puts the name editor on the line at `line` (game order), scrolled into view.
-    void goToLine(int line);
-
 private:
     struct Known {
         std::uint64_t set;
@@ -41,7 +36,7 @@ private:
     };
     void retell();
 
-    FrmTombolix& f;
+    const Board& m_board;
     std::vector<Known> m_known;        // sets held by two or more lines, ascending
     std::vector<std::uint64_t> m_told; // the sets the notice names
     QString m_notice;

@@ -1,16 +1,8 @@
 #include "PickTools.h"
 
-#include "app/FrmTombolix.h"
 #include "platform/Random.h"
 
 namespace tbx {
-
-void PickTools::resetLineSortDirection() {
-    if (!f.menus.MnuMovNum[MovNumPlayer].checked)
-        return;
-    f.menus.MnuMovNum[MovNumPlayer].checked = false;
-    f.menus.MnuNumx[NumxSort].caption = QStringLiteral("&Ascending");
-}
 
 namespace {
 // The window's generator as the game draws from it.
@@ -19,8 +11,8 @@ UniformDraw drawWith(Random& random) {
 }
 } // namespace
 
-void PickTools::removeLinePicks() {
-    Board& b = f.board;
+FocusAfter PickTools::removeLinePicks() {
+    Board& b = w.board;
     Grid& g = b.GridData;
     const int row = b.editRow;
     b.typedNumber = 0;
@@ -28,96 +20,84 @@ void PickTools::removeLinePicks() {
         g.setRedraw(false);
 
     if (b.isPlayer(row))
-        f.editors.markGameChanged();
+        w.markChanged();
     const bool hadPick = !b.game().removePicks(b.gamePosition(row)).emptied.empty();
     if (hadPick) {
         if (!b.LstPlayer.isEmpty())
             b.LstPlayer.removeFirst();
-        f.editors.markGameChanged();
+        w.markChanged();
     }
     b.paintRow(row);
     g.setCurrent(row, b.editCol);
-    f.LblLine.caption.clear();
+    w.window.setLineLabel(QString());
     g.setRedraw(true);
-    f.editors.refreshCellEditor();
+    w.window.reloadEditor();
     b.typedNumber = 0;
-    f.editors.focusVisibleEditor();
+    return FocusAfter::VisibleEditor;
 }
 
-void PickTools::quickPickLine() {
-    Board& b = f.board;
+FocusAfter PickTools::quickPickLine() {
+    Board& b = w.board;
     Grid& g = b.GridData;
     const int row = b.editRow;
     b.typedNumber = 0;
-    f.platform.random.seedFromClock();
+    w.platform.random.seedFromClock();
     if (b.isPlayer(row)) {
         const PicksOutcome out =
-            b.game().quickPick(b.gamePosition(row), drawWith(f.platform.random));
+            b.game().quickPick(b.gamePosition(row), drawWith(w.platform.random));
         g.setRedraw(false);
         const bool hadPick = out.started.empty();
         if (!hadPick)
             b.LstPlayer.append(QStringLiteral("1"));
     }
-    f.editors.markGameChanged();
+    w.markChanged();
     b.paintRow(row);
-    f.LblLine.caption = g.textMatrix(row, 0);
+    w.window.setLineLabel(g.textMatrix(row, 0));
     g.setCurrent(row, b.editCol);
-    f.editors.refreshCellEditor();
+    w.window.reloadEditor();
     g.setRedraw(true);
     b.typedNumber = 0;
-    f.editors.focusVisibleEditor();
+    return FocusAfter::VisibleEditor;
 }
 
-void PickTools::sortLinePicks() {
-    Board& b = f.board;
+FocusAfter PickTools::sortLinePicks() {
+    Board& b = w.board;
     Grid& g = b.GridData;
-    Menus& m = f.menus;
     if (!b.game().anyPicks() || !b.isPlayer(b.editRow)) {
-        f.editors.focusVisibleEditor();
-        return;
+        return FocusAfter::VisibleEditor;
     }
     g.setRedraw(false);
-    if (m.MnuMovNum[MovNumPlayer].checked) {
-        m.MnuMovNum[MovNumPlayer].checked = false;
-        m.MnuNumx[NumxSort].caption = QStringLiteral("&Ascending");
-        b.game().sortPicks(b.gamePosition(b.editRow), SortDirection::Descending);
-    } else {
-        m.MnuMovNum[MovNumPlayer].checked = true;
-        m.MnuNumx[NumxSort].caption = QStringLiteral("&Descending");
-        b.game().sortPicks(b.gamePosition(b.editRow), SortDirection::Ascending);
-    }
+    b.game().sortPicks(b.gamePosition(b.editRow), w.window.nextLineSortDirection());
     b.paintRow(b.editRow);
     g.setCurrent(b.editRow, b.editCol);
-    f.LblLine.caption = g.textMatrix(b.editRow, 0);
-    f.editors.refreshCellEditor();
+    w.window.setLineLabel(g.textMatrix(b.editRow, 0));
+    w.window.reloadEditor();
     g.setRedraw(true);
-    f.editors.markGameChanged();
-    f.editors.focusVisibleEditor();
+    w.markChanged();
+    return FocusAfter::VisibleEditor;
 }
 
-void PickTools::sortAllPicks(SortDirection direction) {
-    Board& b = f.board;
+FocusAfter PickTools::sortAllPicks(SortDirection direction) {
+    Board& b = w.board;
     Grid& g = b.GridData;
     if (!b.game().anyPicks()) {
-        f.editors.focusVisibleEditor();
-        return;
+        return FocusAfter::VisibleEditor;
     }
-    f.hourglass = true;
+    w.window.busy(true);
     g.setRedraw(false);
     for (int line : b.game().sortAllPicks(direction).changed)
         b.paintRow(b.rowOf(line));
-    f.editors.endBulkCommand();
+    return w.endBulk();
 }
 
-void PickTools::removeAllPicks() {
-    Board& b = f.board;
+FocusAfter PickTools::removeAllPicks() {
+    Board& b = w.board;
     Grid& g = b.GridData;
     if (!b.game().anyPicks()) {
-        f.editors.focusVisibleEditor();
-        return;
+        return FocusAfter::VisibleEditor;
     }
-    f.hourglass = true;
-    f.autoPicture = AutoPicture::Normal;
+    w.window.busy(true);
+    w.window.setAutoPicture(AutoPicture::Normal);
     b.LstPlayer.clear();
     b.GridNum.setRedraw(false);
     g.setRedraw(false);
@@ -125,27 +105,26 @@ void PickTools::removeAllPicks() {
         b.paintRow(b.rowOf(line));
     b.GridNum.setCurrent(0, 1);
     b.GridNum.setRedraw(true);
-    f.editors.endBulkCommand();
+    return w.endBulk();
 }
 
-void PickTools::quickPickAll() {
-    Board& b = f.board;
+FocusAfter PickTools::quickPickAll() {
+    Board& b = w.board;
     Grid& g = b.GridData;
     if (!b.hasPlayers()) {
-        f.editors.focusVisibleEditor();
-        return;
+        return FocusAfter::VisibleEditor;
     }
-    f.hourglass = true;
+    w.window.busy(true);
     b.LstPlayer.clear();
-    f.platform.random.seedFromClock();
+    w.platform.random.seedFromClock();
     g.setRedraw(false);
     // The lines are picked for in the order the window lists them, from its top row.
-    const PicksOutcome out = b.game().quickPickAll(drawWith(f.platform.random), b.gamePosition(0));
+    const PicksOutcome out = b.game().quickPickAll(drawWith(w.platform.random), b.gamePosition(0));
     for (int line : out.changed) {
         b.LstPlayer.append(QStringLiteral("1"));
         b.paintRow(b.rowOf(line));
     }
-    f.editors.endBulkCommand();
+    return w.endBulk();
 }
 
 } // namespace tbx

@@ -1,31 +1,27 @@
 #pragma once
 
-#include "game/Game.h"
+#include "Workspace.h"
 
 namespace tbx {
-
-class FrmTombolix;
 
 // Removing, drawing and sorting picks, for one line or for all lines.
 class PickTools {
 public:
-    explicit PickTools(FrmTombolix& form) : f(form) {}
+    explicit PickTools(Workspace& workspace) : w(workspace) {}
 
     // The current line (editRow).
-    void removeLinePicks();
-    void quickPickLine();
-    // Ascending first, then each repetition flips the direction (MnuMovNum(2)).
-    void sortLinePicks();
-    // Every line.
-    void removeAllPicks();
-    void quickPickAll();
-    void sortAllPicks(SortDirection direction);
+    [[nodiscard]] FocusAfter removeLinePicks();
+    [[nodiscard]] FocusAfter quickPickLine();
+    // Ascending first, then each repetition flips the direction.
+    [[nodiscard]] FocusAfter sortLinePicks();
 
-    // The per-line sort direction starts again at ascending (the current line changed).
-    void resetLineSortDirection();
+    // Every line.
+    [[nodiscard]] FocusAfter removeAllPicks();
+    [[nodiscard]] FocusAfter quickPickAll();
+    [[nodiscard]] FocusAfter sortAllPicks(SortDirection direction);
 
 private:
-    FrmTombolix& f;
+    Workspace& w;
 };
 
 } // namespace tbx

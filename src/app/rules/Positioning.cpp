@@ -1,11 +1,9 @@
 #include "Positioning.h"
 
-#include "app/FrmTombolix.h"
-
 namespace tbx {
 
 void Positioning::sinkEmptyLines(bool stopAtFirstNamed) {
-    Board& b = f.board;
+    Board& b = w.board;
     Grid& g = b.GridData;
     const int rows = g.rows();
     int p = 0;
@@ -20,12 +18,12 @@ void Positioning::sinkEmptyLines(bool stopAtFirstNamed) {
     }
 }
 
-void Positioning::positionPlayers(PlayerOrder order, FocusAfter focus) {
-    Board& b = f.board;
+FocusAfter Positioning::positionPlayers(PlayerOrder order, FocusAfter focus) {
+    Board& b = w.board;
     Grid& g = b.GridData;
     const bool byName = order == PlayerOrder::AtoZ || order == PlayerOrder::ZtoA;
     if (byName ? !b.hasPlayers() : (!b.game().anyDrawn() || !b.game().anyPicks()))
-        return;
+        return FocusAfter::Unchanged;
     int mode = SortTextAscending;
     switch (order) {
     case PlayerOrder::AtoZ:
@@ -42,7 +40,7 @@ void Positioning::positionPlayers(PlayerOrder order, FocusAfter focus) {
         break;
     }
 
-    f.hourglass = true;
+    w.window.busy(true);
     g.setRedraw(false);
     b.sortRows(0, g.rows() - 1, byName ? 1 : 0, mode);
     if (order == PlayerOrder::AtoZ)
@@ -54,23 +52,18 @@ void Positioning::positionPlayers(PlayerOrder order, FocusAfter focus) {
     b.setScrollValue(0);
 
     g.setCurrent(b.editRow, b.editCol);
-    f.LblLine.caption = g.textMatrix(b.editRow, 0);
-    f.editors.refreshCellEditor();
-    f.paging.relabel(0);
-    f.editors.markGameChangedKeepingLines();
+    w.window.setLineLabel(g.textMatrix(b.editRow, 0));
+    w.window.reloadEditor();
+    w.window.relabelRows();
+    w.markChanged(Change::KeepingLines);
     g.setRedraw(true);
-    f.hourglass = false;
-    if (focus == FocusAfter::VisibleEditor)
-        f.editors.focusVisibleEditor();
+    w.window.busy(false);
+    return focus;
 }
 
-void Positioning::movePlayerHere(int index) {
-    Board& b = f.board;
+void Positioning::movePlayerHere(int index, const QString& wanted) {
+    Board& b = w.board;
     Grid& g = b.GridData;
-    const MenuArray& items = f.menus.MnuMovex;
-    if (index < 0 || index >= static_cast<int>(items.size()))
-        return;
-    const QString wanted = items[static_cast<size_t>(index)].caption;
     // The menu lists the names as the grid shows them, after one space.
     auto named = [&](int row) {
         const QString shown = b.isPlayer(row) ? QLatin1Char(' ') + b.lineAt(row).name : QString();
@@ -84,8 +77,8 @@ void Positioning::movePlayerHere(int index) {
             }
         }
     }
-    f.editors.refreshCellEditor();
-    f.editors.markGameChangedKeepingLines();
+    w.window.reloadEditor();
+    w.markChanged(Change::KeepingLines);
 }
 
 } // namespace tbx

@@ -1,64 +1,45 @@
 #include "SelectionTools.h"
 
-#include "app/FrmTombolix.h"
-#include "platform/AppError.h"
-
 namespace tbx {
 
-void SelectionTools::clearSelected() {
-    Board& b = f.board;
+FocusAfter SelectionTools::clearSelected() {
+    Board& b = w.board;
     Grid& num = b.GridNum;
     Grid& g = b.GridData;
-    if (!b.game().anyDrawn()) {
-        f.editors.focusVisibleEditor();
-        return;
-    }
-    f.hourglass = true;
-    f.marking.enableSelectionTools(false);
+    if (!b.game().anyDrawn())
+        return FocusAfter::VisibleEditor;
+    w.window.busy(true);
+    w.window.enableSelectionTools(false);
     b.game().lastSelected = 0;
-    f.autoPicture = AutoPicture::Normal;
+    w.window.setAutoPicture(AutoPicture::Normal);
     num.setRedraw(false);
     g.setRedraw(false);
     b.LstNum.clear();
-
-    for (int line : f.fileCommands.clearDrawnNumbers().changed)
+    for (int line : clearDrawn().changed)
         b.paintRow(b.rowOf(line));
     num.setCurrent(0, 1);
     num.setRedraw(true);
-    f.editors.endBulkCommand();
+    return w.endBulk();
 }
 
-void SelectionTools::moveMatchedPicks(PickSide side) {
-    Board& b = f.board;
+FocusAfter SelectionTools::moveMatchedPicks(PickSide side) {
+    Board& b = w.board;
     Grid& g = b.GridData;
-    if (!b.game().anyDrawn()) {
-        f.editors.focusVisibleEditor();
-        return;
-    }
-    f.hourglass = true;
+    if (!b.game().anyDrawn())
+        return FocusAfter::VisibleEditor;
+    w.window.busy(true);
     g.setRedraw(false);
     for (int line : b.game().gatherMatched(side).changed)
         b.paintRow(b.rowOf(line));
-    f.editors.endBulkCommand();
+    return w.endBulk();
 }
 
-void SelectionTools::undoChanges() {
-    Board& b = f.board;
-    f.CmdTool[ToolUndoChanges].enabled = false;
-    if (b.gameFilePath.isEmpty()) {
-        b.gameDirty = false;
-    } else if (b.gameDirty) {
-        b.gameDirty = false;
-        try {
-            f.gameFile.loadGame();
-        } catch (const AppError& e) {
-            f.hourglass = false;
-            f.message(b.gameFilePath + QStringLiteral("\n\nError opening file.  ") +
-                          QString::number(e.number),
-                      MsgIcon::Warning);
-        }
-    }
-    f.editors.focusVisibleEditor();
+ClearOutcome SelectionTools::clearDrawn() {
+    Board& b = w.board;
+    const ClearOutcome out = b.game().clearDrawn(w.stamp(DrawHow::Cleared));
+    for (int n : out.numbers)
+        b.paintNumber(n);
+    return out;
 }
 
 } // namespace tbx

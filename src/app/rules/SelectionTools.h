@@ -1,25 +1,24 @@
 #pragma once
 
-#include "game/Game.h"
+#include "Workspace.h"
 
 namespace tbx {
-
-class FrmTombolix;
 
 // Commands on the selection as a whole.
 class SelectionTools {
 public:
-    explicit SelectionTools(FrmTombolix& form) : f(form) {}
+    explicit SelectionTools(Workspace& workspace) : w(workspace) {}
 
     // Deselects every number and removes every mark from the lines.
-    void clearSelected();
+    [[nodiscard]] FocusAfter clearSelected();
     // Gathers each unfinished line's matched picks at one end.
-    void moveMatchedPicks(PickSide side);
-    // Throws away the changes since the last save by reading the file again.
-    void undoChanges();
+    [[nodiscard]] FocusAfter moveMatchedPicks(PickSide side);
+    // Undraws every number in the game, logged as cleared, and repaints the selection
+    // grid; the lines whose marks went are for the caller to repaint.
+    ClearOutcome clearDrawn();
 
 private:
-    FrmTombolix& f;
+    Workspace& w;
 };
 
 } // namespace tbx

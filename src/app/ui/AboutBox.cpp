@@ -58,7 +58,7 @@ void AboutBox::close() {
         return;
     visible = false;
     f.enabled = true;
-    f.editors.focusVisibleEditor();
+    f.done(FocusAfter::VisibleEditor);
 }
 
 void AboutBox::openWebAddress() {
@@ -67,7 +67,7 @@ void AboutBox::openWebAddress() {
 
 void AboutBox::creditGame() {
     Board& b = f.board;
-    if (!b.gameFilePath.isEmpty() || b.hasPlayers())
+    if (!f.document.path.isEmpty() || b.hasPlayers())
         return;
     const std::optional<QDate>& start = b.game().startDate;
     const bool creditDay =
@@ -85,7 +85,7 @@ void AboutBox::creditGame() {
     for (int number : kCreditNumbers) {
         const NumberCell cell = Board::numberCell(number);
         b.GridNum.setCurrent(cell.row, cell.col);
-        f.marking.toggleNumber(number);
+        f.numberGrid.mark(number);
     }
 }
 

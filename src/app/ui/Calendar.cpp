@@ -91,7 +91,7 @@ void Calendar::buttonClick(int index) {
         break;
     case DateClose:
         close();
-        f.editors.focusVisibleEditor();
+        f.done(FocusAfter::VisibleEditor);
         break;
     case DateRedraw:
         drawMonth();
@@ -197,12 +197,12 @@ void Calendar::dayClick(int index) {
     }
     close();
     if (start != before) {
-        if (!b.gameFilePath.isEmpty())
-            f.editors.markGameChangedKeepingLines();
+        if (!f.document.path.isEmpty())
+            f.workspace.markChanged(Change::KeepingLines);
         else if (b.hasPlayers() && start)
-            b.gameDirty = true;
+            f.document.dirty = true;
     }
-    f.editors.focusVisibleEditor();
+    f.done(FocusAfter::VisibleEditor);
 }
 
 void Calendar::mouseMove(CalendarPart part, int index) {

@@ -73,7 +73,7 @@ void Editors::followCurrentCell() {
     const std::uint64_t line = b.GridData.lineId(b.GridData.row());
     if (line != m_shownLine) {
         m_shownLine = line;
-        f.pickTools.resetLineSortDirection();
+        f.commandWindow.resetLineSortDirection();
     }
 }
 
@@ -154,25 +154,16 @@ void Editors::focusVisibleEditor() {
     }
 }
 
-void Editors::endBulkCommand() {
-    Board& b = f.board;
-    b.GridData.setCurrent(b.editRow, b.editCol);
-    refreshCellEditor();
-    f.hourglass = false;
-    b.GridData.setRedraw(true);
-    markGameChanged();
-    focusVisibleEditor();
-}
-
-void Editors::markGameChanged() {
-    markGameChangedKeepingLines();
-    f.identicalWatch.check();
-}
-
-void Editors::markGameChangedKeepingLines() {
-    f.board.gameDirty = true;
-    if (!f.board.gameFilePath.isEmpty())
-        f.CmdTool[ToolUndoChanges].enabled = true;
+void Editors::commitEntry() {
+    if (!f.FrmPlayer.visible) {
+        f.entries.commitPick(f.TxtNumx.text);
+        return;
+    }
+    if (f.entries.commitName(f.TxtPlayerx.text) == Entries::NameCommit::Emptied) {
+        // The picks went with the name: the editor takes the focus, then shows no name.
+        f.done(FocusAfter::VisibleEditor);
+        setNameText(QString());
+    }
 }
 
 bool Editors::pickChangePending() const {
@@ -191,7 +182,7 @@ bool Editors::nameChangePending() const {
 bool Editors::commitOrStay() {
     if (!pickChangePending() && !nameChangePending())
         return true;
-    f.entries.commitEntry();
+    commitEntry();
     if (f.board.entryRejected) {
         f.board.GridData.setCurrent(f.board.editRow, f.board.editCol);
         return false;
@@ -214,7 +205,7 @@ int Editors::pickKeyPress(int ch) {
         return ch;
     if (ch == key::Return) {
         if (f.TxtNumx.modified) {
-            f.entries.commitEntry();
+            commitEntry();
             if (!b.entryRejected)
                 f.TxtNumx.modified = false;
         }
@@ -244,7 +235,7 @@ int Editors::nameKeyPress(int ch) {
     if (ch != key::Return)
         return ch;
     if (f.TxtPlayerx.modified) {
-        f.entries.commitEntry();
+        commitEntry();
         if (!b.entryRejected)
             f.TxtPlayerx.modified = false;
     }
@@ -277,7 +268,7 @@ bool Editors::keyDown(EditorKind kind, int keyCode, int shift) {
 void Editors::pickKeyUp(int keyCode, int shift) {
     Q_UNUSED(shift);
     if (keyCode == key::Delete && f.TxtNumx.text.isEmpty())
-        f.entries.commitEntry();
+        commitEntry();
 }
 
 void Editors::doubleClick(EditorKind kind) {
@@ -343,7 +334,7 @@ void Editors::arrow(EditorKind kind, int keyCode, int shift) {
     if (move == Move::Stop)
         return;
     if (move == Move::Done && ctrl)
-        markGameChangedKeepingLines();
+        f.workspace.markChanged(Change::KeepingLines);
     b.editRow = g.row();
     b.editCol = g.col();
     if (kind == EditorKind::Pick)
@@ -357,7 +348,7 @@ Editors::Move Editors::arrowUp(EditorKind kind, bool ctrl) {
     if (row > 0) {
         if (ctrl) {
             b.moveRow(row, row - 1);
-            markGameChangedKeepingLines();
+            f.workspace.markChanged(Change::KeepingLines);
         }
         g.setRow(row - 1);
         showCellEditor(kind);
@@ -367,7 +358,7 @@ Editors::Move Editors::arrowUp(EditorKind kind, bool ctrl) {
         f.paging.setScrollHgt(b.scrollGuard.shown - ScrollUnitsPerLine);
         if (ctrl) {
             b.moveRow(1, 0);
-            markGameChangedKeepingLines();
+            f.workspace.markChanged(Change::KeepingLines);
         }
         showCellEditor(kind);
     }
@@ -418,7 +409,7 @@ void Editors::appendLineAtBottom(EditorKind kind) {
     Grid& g = b.GridData;
     const int bottom = VisibleLines - 1;
     f.gameShape.addRow(AddRowMode::AtEnd);
-    markGameChanged();
+    f.workspace.markChanged();
     b.moveRow(0, g.rows() - 1);
     b.moveRow(g.rows() - 2, bottom);
     g.setCurrent(bottom, b.editCol);

@@ -26,22 +26,14 @@ public:
     void placeNameEditor();
     // Gives the visible editor (pick editor first) the focus with its whole text selected.
     void focusVisibleEditor();
-    // gameDirty set and, for a saved game, Undo Changes becomes available; lines that
-    // came to hold the same picks are told.
-    void markGameChanged();
-    // The same for a change that leaves every line's picks and name as they were (lines
-    // moved, numbers marked, the start date).
-    void markGameChangedKeepingLines();
-    // The end of a command that changed many lines: the current cell back under the
-    // editor, the editor reloaded, pointer and redrawing back, game marked changed,
-    // focus to the editor.
-    void endBulkCommand();
 
     bool pickChangePending() const;
     bool nameChangePending() const;
     // Commits a pending change; false when the entry was refused and the caller must stop
     // (the current cell is then back on the edited cell).
     bool commitOrStay();
+    // Checks the visible editor's text and writes it into the cell it covers.
+    void commitEntry();
 
     // Program-made text changes: both boxes of the pair, through the change filters.
     void setPickText(const QString& text);

@@ -48,13 +48,13 @@ void InfoBar::labelClick(int index) {
 }
 
 void InfoBar::showNearest() {
-    f.editors.focusVisibleEditor();
+    f.done(FocusAfter::VisibleEditor);
     if (f.showNearest)
         f.showNearest();
 }
 
 void InfoBar::showDrawLog() {
-    f.editors.focusVisibleEditor();
+    f.done(FocusAfter::VisibleEditor);
     if (f.showDrawLog)
         f.showDrawLog();
 }

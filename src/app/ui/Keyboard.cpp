@@ -25,7 +25,7 @@ bool Keyboard::keyDown(int keyCode, int shift) {
         return true;
     if (f.Timer1.enabled) {
         f.autoSelect.stop();
-        f.editors.focusVisibleEditor();
+        f.done(FocusAfter::VisibleEditor);
         m_stoppingKey = keyCode;
         return true;
     }
@@ -34,15 +34,15 @@ bool Keyboard::keyDown(int keyCode, int shift) {
         return false;
     switch (keyCode) {
     case key::F11:
-        f.gameShape.deleteRow();
+        f.done(f.gameShape.deleteRow());
         break;
     case key::F12:
         if (f.editors.commitOrStay())
-            f.gameShape.addRowCommand();
+            f.done(f.gameShape.addRowCommand());
         break;
     case key::F2:
         if (f.editors.commitOrStay())
-            f.pickTools.sortLinePicks();
+            f.done(f.pickTools.sortLinePicks());
         break;
     default:
         break;
@@ -71,11 +71,11 @@ bool Keyboard::keyUp(int keyCode, int shift) {
     if (f.editors.pickChangePending()) {
         // F3 and F4 replace the line's picks: a typed pick is dropped, not committed.
         if (keyCode != key::F3 && keyCode != key::F4) {
-            f.entries.commitEntry();
+            f.editors.commitEntry();
             committed = true;
         }
     } else if (f.editors.nameChangePending()) {
-        f.entries.commitEntry();
+        f.editors.commitEntry();
         committed = true;
     }
     if (committed && b.entryRejected) {
@@ -91,23 +91,23 @@ bool Keyboard::keyUp(int keyCode, int shift) {
     case key::F3: {
         f.editors.setPickText(QString());
         if (b.lineAt(b.editRow).hasPicks())
-            f.pickTools.removeLinePicks();
+            f.done(f.pickTools.removeLinePicks());
         break;
     }
     case key::F4:
-        f.pickTools.quickPickLine();
+        f.done(f.pickTools.quickPickLine());
         break;
     case key::F5:
     case key::F6:
         if (b.hasPlayers())
-            f.positioning.positionPlayers(keyCode == key::F5 ? PlayerOrder::AtoZ
-                                                             : PlayerOrder::ZtoA);
+            f.done(f.positioning.positionPlayers(keyCode == key::F5 ? PlayerOrder::AtoZ
+                                                                    : PlayerOrder::ZtoA));
         break;
     case key::F7:
     case key::F8:
         if (b.game().anyDrawn() && b.game().anyPicks())
-            f.positioning.positionPlayers(keyCode == key::F7 ? PlayerOrder::MostSelected
-                                                             : PlayerOrder::LeastSelected);
+            f.done(f.positioning.positionPlayers(keyCode == key::F7 ? PlayerOrder::MostSelected
+                                                                    : PlayerOrder::LeastSelected));
         break;
     case key::F9:
         if (f.FrmPlayer.visible)

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/rules/GameShape.h"
 #include "board/Controls.h"
 #include "platform/Dialogs.h"
 
@@ -108,8 +109,6 @@ inline constexpr int HighLiteClose = 3;
 
 // MnuColx and MnuColxPop: "5", "10", "15", "20", "-", "6".
 inline constexpr int ColxTen = 1;
-// The player columns each of their items sets; 0 for the separator.
-inline constexpr std::array<int, 6> ColxColumns = {5, 10, 15, 20, 0, 6};
 
 inline constexpr int NumxRemove = 0;
 inline constexpr int NumxQuickPick = 1;

@@ -33,7 +33,7 @@ void Paging::scrollHgtChanged() {
         scrollHgtChanged();
         return;
     }
-    f.editors.focusVisibleEditor();
+    f.done(FocusAfter::VisibleEditor);
 }
 
 void Paging::scrollPageChanged() {
@@ -47,15 +47,15 @@ void Paging::scrollBarGotFocus() {
     f.autoPicture = AutoPicture::Normal;
     f.Timer1.enabled = false;
     if (f.editors.pickChangePending() || f.editors.nameChangePending()) {
-        f.entries.commitEntry();
-        f.editors.focusVisibleEditor();
+        f.editors.commitEntry();
+        f.done(FocusAfter::VisibleEditor);
         if (b.entryRejected)
             b.GridData.setCurrent(b.editRow, b.editCol);
         else
             f.LblLine.caption = b.GridData.textMatrix(b.editRow, 0);
         return;
     }
-    f.editors.focusVisibleEditor();
+    f.done(FocusAfter::VisibleEditor);
     f.LblLine.caption = b.GridData.textMatrix(b.editRow, 0);
 }
 
@@ -68,7 +68,7 @@ void Paging::gridMouseDown(MouseButton button, int shift) {
     const int c = g.col();
     if (f.editors.pickChangePending() || f.editors.nameChangePending()) {
         g.setCurrent(b.editRow, b.editCol);
-        f.entries.commitEntry();
+        f.editors.commitEntry();
         if (b.entryRejected)
             return;
     }
@@ -145,6 +145,20 @@ void Paging::wheel(int lines) {
 void Paging::windowClick() {
     f.calendar.close();
     f.editors.commitOrStay();
+}
+
+void Paging::goToLine(int line) {
+    Board& b = f.board;
+    const int rows = b.GridData.rows();
+    if (line < 0 || line >= rows || !f.enabled)
+        return;
+    f.calendar.close();
+    if (!f.editors.commitOrStay())
+        return;
+    const int first = b.scrollOffset();
+    if (rows > VisibleLines && (line < first || line >= first + VisibleLines))
+        setScrollHgt(std::min(line, rows - VisibleLines) * ScrollUnitsPerLine);
+    f.onGridDataMouseDown(MouseButton::Left, 0, b.rowOf(line), 1);
 }
 
 } // namespace tbx

@@ -34,6 +34,9 @@ public:
 
     // The row-number labels for the lines shown from scroll position `target`.
     void relabel(int target);
+    // Puts the name editor on the line at `line` (game order), scrolled into view: the
+    // Find Identical Picks window's choice.
+    void goToLine(int line);
 
 private:
     FrmTombolix& f;

@@ -44,7 +44,7 @@ void Toolbar::click(int index) {
     // opens. Whether it opens is decided now: the editor taking the focus closes it.
     const bool calendarWasOpen = f.calendar.isOpen();
     if (index != ToolOpen && index != ToolSave && !(index == ToolCalendar && !calendarWasOpen))
-        f.editors.focusVisibleEditor();
+        f.done(FocusAfter::VisibleEditor);
 
     Board& b = f.board;
     const bool selected = b.game().anyDrawn();
@@ -81,17 +81,17 @@ void Toolbar::click(int index) {
         popupBelow(ToolPositionPlayers, "MnuPlayersPop", closeItem("MnuPosPop", PosPopClose));
         break;
     case ToolAddRow:
-        f.gameShape.addRowCommand();
+        f.done(f.gameShape.addRowCommand());
         break;
     case ToolDeleteRow:
-        f.gameShape.deleteRow();
+        f.done(f.gameShape.deleteRow());
         break;
     case ToolOptionsMenu:
-        f.marking.prepareOptionsMenu();
+        f.numberGrid.prepareOptionsMenu();
         popupBelow(ToolOptionsMenu, "MnuOptions", closeItem("MnuOpt", OptClose));
         break;
     case ToolHighlight:
-        f.marking.toggleMarkingMode();
+        f.numberGrid.toggleMarkingMode();
         break;
     case ToolHighestNumber:
         highestNumber();
@@ -103,29 +103,29 @@ void Toolbar::click(int index) {
         popupBelow(ToolGridOptions, "MnuGridPop", closeItem("MnuGridPops", GridPopsClose));
         break;
     case ToolToolsMenu:
-        f.marking.prepareToolsMenu();
+        f.numberGrid.prepareToolsMenu();
         popupBelow(ToolToolsMenu, "MnuTool", closeItem("MnuTools", ToolsClose));
         break;
     case ToolUndoChanges:
-        f.selectionTools.undoChanges();
+        f.done(f.fileCommands.undoChanges());
         break;
     case ToolClearSelected:
         if (selected)
-            f.selectionTools.clearSelected();
+            f.done(f.selectionTools.clearSelected());
         break;
     case ToolMoveLeft:
     case ToolMoveRight:
         if (selected && picks)
-            f.selectionTools.moveMatchedPicks(index == ToolMoveLeft ? PickSide::Left
-                                                                    : PickSide::Right);
+            f.done(f.selectionTools.moveMatchedPicks(index == ToolMoveLeft ? PickSide::Left
+                                                                           : PickSide::Right));
         break;
     case ToolRemovePicks:
         if (picks)
-            f.pickTools.removeAllPicks();
+            f.done(f.pickTools.removeAllPicks());
         break;
     case ToolQuickPicks:
         if (b.hasPlayers())
-            f.pickTools.quickPickAll();
+            f.done(f.pickTools.quickPickAll());
         break;
     case ToolHelp:
         openHelp();
@@ -154,7 +154,7 @@ void Toolbar::spreadsheet() {
                   MsgIcon::Warning);
         return;
     }
-    if (!f.board.gameFilePath.isEmpty()) {
+    if (!f.document.path.isEmpty()) {
         f.fileCommands.spreadsheet();
         return;
     }
@@ -186,9 +186,9 @@ void Toolbar::highestNumber() {
     // has, leaves it as it was.
     if ((selected || picks) && f.gameShape.changesHighestNumber(choice->index)) {
         if (selected)
-            f.selectionTools.clearSelected();
+            f.done(f.selectionTools.clearSelected());
         if (picks)
-            f.pickTools.removeAllPicks();
+            f.done(f.pickTools.removeAllPicks());
         f.platform.eventLoop.waitSeconds(0.1);
     }
     f.runMenuItem(*choice);
@@ -196,7 +196,7 @@ void Toolbar::highestNumber() {
 
 void Toolbar::playerColumns() {
     Board& b = f.board;
-    if (!b.gameFilePath.isEmpty()) {
+    if (!f.document.path.isEmpty()) {
         if (confirm(QStringLiteral("Player columns cannot be changed for saved games.\n"
                                    "You can start a new game with the same players, then set the "
                                    "player columns.\n\nDo you want to start a new game now?")))
@@ -215,7 +215,7 @@ void Toolbar::playerColumns() {
     if (!choice)
         return;
     if (selected && f.gameShape.changesPlayerColumns(choice->index))
-        f.selectionTools.clearSelected();
+        f.done(f.selectionTools.clearSelected());
     f.runMenuItem(*choice);
 }
 
@@ -230,7 +230,7 @@ void Toolbar::prepareFileMenu() {
     MenuItem& shell = files[FilesShell];
     MenuItem& textFile = m.MnuShell[ShellTextFile];
     MenuItem& spreadsheetFile = m.MnuShell[ShellSpreadsheetFile];
-    if (!b.gameFilePath.isEmpty()) {
+    if (!f.document.path.isEmpty()) {
         shell.visible = true;
         textFile.visible = true;
         spreadsheetFile.visible = true;
@@ -257,7 +257,7 @@ void Toolbar::prepareFileMenu() {
     if (f.settings.spreadsheetState() == QLatin1String("1"))
         files[FilesSpreadsheet].enabled = false;
     // The open game is not offered again.
-    if (f.settings.lastGame() == b.gameFilePath)
+    if (f.settings.lastGame() == f.document.path)
         m.MnuReCall[0].caption.clear();
     files[FilesRecall].visible = !m.MnuReCall[0].caption.isEmpty();
     files[FilesRecallSeparator].visible = shell.visible || files[FilesRecall].visible;
@@ -300,8 +300,8 @@ void Toolbar::mouseDown(int index, MouseButton button, int shift) {
     case ToolMoveRight:
         // A pick typed but not yet entered goes in first: sorting reloads the editor.
         if (f.editors.commitOrStay())
-            f.pickTools.sortAllPicks(index == ToolMoveLeft ? SortDirection::Ascending
-                                                           : SortDirection::Descending);
+            f.done(f.pickTools.sortAllPicks(index == ToolMoveLeft ? SortDirection::Ascending
+                                                                  : SortDirection::Descending));
         break;
     case ToolAbout:
         f.about.creditGame();

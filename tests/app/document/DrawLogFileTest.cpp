@@ -78,14 +78,14 @@ TEST_F(DrawLogFileTest, TheLogIsSavedUndoneAndStartedAnewWithTheGame) {
     click(8);
     const QString path = gamePath(QStringLiteral("Logged.tbx"));
     saveAsNew(path);
-    board().gameDirty = false;
+    document().dirty = false;
     const std::vector<DrawLogEntry> saved = log();
     ASSERT_EQ(saved.size(), 2u);
 
     click(12);
     click(3);
     ASSERT_EQ(log().size(), 4u);
-    ASSERT_TRUE(board().gameDirty);
+    ASSERT_TRUE(document().dirty);
     runMenu("MnuTools", ToolsUndoChanges);
     EXPECT_EQ(log(), saved);
 

@@ -34,14 +34,14 @@ protected:
         const QString path = gamePath(fileName);
         saveAsNew(path);
         form().gameFile.closeDatabase();
-        board().gameFilePath.clear();
-        board().gameDirty = false;
+        document().path.clear();
+        document().dirty = false;
         return path;
     }
 
     void open(const QString& path) {
         form().fileCommands.openGame(path);
-        EXPECT_EQ(board().gameFilePath, path);
+        EXPECT_EQ(document().path, path);
         tp.dialogs.messages.clear();
     }
 
@@ -49,7 +49,7 @@ protected:
     void changeFirstName(const QString& name) {
         test::putCell(board(), 0, 1, QLatin1Char(' ') + name);
         form().editors.refreshCellEditor();
-        form().editors.markGameChanged();
+        form().workspace.markChanged();
     }
 
     // The first line of the game in a file, read by a window of its own.

@@ -101,11 +101,11 @@ TEST_F(FileCommandsTest, EveryCallerAsksTheSameQuestionAndStopsOnCancel) {
             EXPECT_EQ(form().ended, c.goesOn);
         } else if (c.goesOn) {
             const QString expected = c.caller == Caller::NewGame ? QString() : b;
-            EXPECT_EQ(board().gameFilePath, expected);
-            EXPECT_FALSE(board().gameDirty);
+            EXPECT_EQ(document().path, expected);
+            EXPECT_FALSE(document().dirty);
         } else {
-            EXPECT_EQ(board().gameFilePath, c.withFile ? a : QString());
-            EXPECT_TRUE(board().gameDirty || !c.withFile) << "the change is still unsaved";
+            EXPECT_EQ(document().path, c.withFile ? a : QString());
+            EXPECT_TRUE(document().dirty || !c.withFile) << "the change is still unsaved";
             EXPECT_EQ(describeLine(form(), 0).section(QLatin1Char(' '), 0, 0),
                       c.withFile ? QStringLiteral("Changed") : QStringLiteral("Cy"));
         }
@@ -116,8 +116,8 @@ TEST_F(FileCommandsTest, EveryCallerAsksTheSameQuestionAndStopsOnCancel) {
             EXPECT_EQ(firstLineIn(a),
                       c.saved ? QStringLiteral("Changed | 1 2") : QStringLiteral("Ann | 1 2"));
         }
-        board().gameFilePath.clear();
-        board().gameDirty = false;
+        document().path.clear();
+        document().dirty = false;
     }
 }
 
@@ -128,7 +128,7 @@ TEST_F(FileCommandsTest, AnUnnamedGameThatIsNotSavedAfterAllIsNotReplaced) {
     tp.dialogs.answers = {MsgResult::Yes};
     tp.dialogs.fileChoices = {b, std::nullopt}; // Open chooses B; Save As is cancelled
     menu(FilesOpen);
-    EXPECT_TRUE(board().gameFilePath.isEmpty());
+    EXPECT_TRUE(document().path.isEmpty());
     EXPECT_EQ(describeLine(form(), 0), QStringLiteral("Cy | 5"));
     ASSERT_EQ(tp.dialogs.fileRequests.size(), 2u);
     EXPECT_EQ(tp.dialogs.fileRequests[1].title, QStringLiteral(" Tombolix  -  Save As"));
@@ -138,7 +138,7 @@ TEST_F(FileCommandsTest, AnUnnamedGameThatIsNotSavedAfterAllIsNotReplaced) {
 
 TEST_F(FileCommandsTest, SavingANeverSavedGameAsksForANameAndAddsTheExtension) {
     arrange({QStringLiteral("Ann | 3 8 12")});
-    board().gameDirty = false;
+    document().dirty = false;
     tp.dialogs.fileChoices = {gamePath(QStringLiteral("Lucky Seven"))};
     QDir::setCurrent(QDir::tempPath());
     form().onCmdToolClick(ToolSave);
@@ -152,10 +152,10 @@ TEST_F(FileCommandsTest, SavingANeverSavedGameAsksForANameAndAddsTheExtension) {
     EXPECT_TRUE(r.confirmOverwrite);
 
     const QString path = gamePath(QStringLiteral("Lucky Seven.tbx"));
-    EXPECT_EQ(board().gameFilePath, path);
+    EXPECT_EQ(document().path, path);
     EXPECT_EQ(board().game().title, QStringLiteral("LUCKY SEVEN"));
     EXPECT_EQ(board().game().name, QStringLiteral("Lucky Seven"));
-    EXPECT_FALSE(board().gameDirty);
+    EXPECT_FALSE(document().dirty);
     EXPECT_EQ(currentFolder(), QFileInfo(tp.programFolder()).canonicalFilePath());
     EXPECT_EQ(form().focus.target, FocusTarget::TxtPlayerf);
     EXPECT_EQ(form().TxtPlayerf.selLength, form().TxtPlayerf.text.size());
@@ -176,8 +176,8 @@ TEST_F(FileCommandsTest, SaveAsOntoTheOpenFileSavesInPlace) {
     // Another spelling of the same path is the same file.
     tp.dialogs.fileChoices = {tp.programFolder() + QStringLiteral("/./Pool.tbx")};
     menu(FilesSaveAs);
-    EXPECT_EQ(board().gameFilePath, a);
-    EXPECT_FALSE(board().gameDirty);
+    EXPECT_EQ(document().path, a);
+    EXPECT_FALSE(document().dirty);
     EXPECT_EQ(stored("LST"), QString()) << "the game did not change its file";
     form().gameFile.closeDatabase();
     EXPECT_EQ(firstLineIn(a), QStringLiteral("Zoe | 1 2"));
@@ -194,9 +194,9 @@ TEST_F(FileCommandsTest, SaveAsOntoAnotherFileReplacesItWithACopyAndLeavesTheOld
     menu(FilesSaveAs);
 
     EXPECT_EQ(messageTexts(), QStringList());
-    EXPECT_EQ(board().gameFilePath, other);
+    EXPECT_EQ(document().path, other);
     EXPECT_EQ(board().game().title, QStringLiteral("OTHER"));
-    EXPECT_FALSE(board().gameDirty);
+    EXPECT_FALSE(document().dirty);
     EXPECT_FALSE(form().CmdTool[ToolUndoChanges].enabled);
     EXPECT_EQ(stored("LST"), a);
     EXPECT_EQ(form().menus.MnuReCall[0].caption, QStringLiteral("Pool"));
@@ -241,8 +241,8 @@ TEST_F(FileCommandsTest, SaveAsThatCannotWriteTheChosenFileLeavesBothFilesAlone)
                         QStringLiteral("\nThe file could not be written; it is left as it was.")});
         EXPECT_TRUE(bytesOf(a) == aBefore);
         EXPECT_TRUE(bytesOf(other) == otherBefore);
-        EXPECT_EQ(board().gameFilePath, a);
-        EXPECT_TRUE(board().gameDirty);
+        EXPECT_EQ(document().path, a);
+        EXPECT_TRUE(document().dirty);
         EXPECT_TRUE(form().gameFile.isOpen()) << "the game keeps its own file";
         EXPECT_EQ(QDir(tp.programFolder())
                       .entryList({QStringLiteral(".*saving*")}, QDir::Files | QDir::Hidden),
@@ -254,8 +254,8 @@ TEST_F(FileCommandsTest, SaveAsThatCannotWriteTheChosenFileLeavesBothFilesAlone)
         EXPECT_EQ(messageTexts(), QStringList());
         form().gameFile.closeDatabase();
         EXPECT_EQ(firstLineIn(a), QStringLiteral("Zoe | 1 2"));
-        board().gameFilePath.clear();
-        board().gameDirty = false;
+        document().path.clear();
+        document().dirty = false;
     }
 }
 
@@ -267,14 +267,14 @@ TEST_F(FileCommandsTest, SaveAsOfANewGameOverAnExistingFile) {
     tp.dialogs.fileChoices = {other};
     menu(FilesSaveAs);
     EXPECT_EQ(messageTexts(), QStringList());
-    EXPECT_EQ(board().gameFilePath, other);
+    EXPECT_EQ(document().path, other);
     EXPECT_TRUE(form().gameFile.isOpen());
     form().gameFile.closeDatabase();
     EXPECT_EQ(firstLineIn(other), QStringLiteral("Cy | 5 6"));
 
     // When the new file cannot take the old one's place, the old one stays.
     const QByteArray before = bytesOf(other);
-    board().gameFilePath.clear();
+    document().path.clear();
     arrange({QStringLiteral("Dee | 7")});
     tp.files.refusedTargets = {other};
     tp.dialogs.fileChoices = {other};
@@ -282,7 +282,7 @@ TEST_F(FileCommandsTest, SaveAsOfANewGameOverAnExistingFile) {
     tp.files.refusedTargets.clear();
     EXPECT_EQ(messageTexts().size(), 1);
     EXPECT_TRUE(bytesOf(other) == before);
-    EXPECT_TRUE(board().gameFilePath.isEmpty());
+    EXPECT_TRUE(document().path.isEmpty());
     EXPECT_EQ(board().game().title, QStringLiteral("TOMBOLIX"));
 }
 
@@ -312,9 +312,9 @@ TEST_F(FileCommandsTest, ASaveToADisconnectedDriveGoesToANewFileOnCancel) {
     EXPECT_EQ(tp.dialogs.messages[0].buttons, MsgButtons::RetryCancel);
     ASSERT_EQ(tp.dialogs.fileRequests.size(), 1u);
     EXPECT_EQ(tp.dialogs.fileRequests[0].title, QStringLiteral(" Tombolix  -  Save As"));
-    EXPECT_EQ(board().gameFilePath, fresh);
+    EXPECT_EQ(document().path, fresh);
     EXPECT_EQ(board().game().title, QStringLiteral("RESCUED"));
-    EXPECT_FALSE(board().gameDirty);
+    EXPECT_FALSE(document().dirty);
     EXPECT_FALSE(board().saveCancelled);
     tp.files.deadVolumes.clear();
     EXPECT_TRUE(bytesOf(a) == before) << "the old file is byte for byte what it was";
@@ -340,8 +340,8 @@ TEST_F(FileCommandsTest, ASaveToADriveWithoutTheFileAsksForTheDiskAndKeepsTheGam
                                      "Insert the disk or reconnect to the network drive, with the "
                                      "file on it.\nClick Cancel to save this game to a different "
                                      "disk.")});
-    EXPECT_EQ(board().gameFilePath, a);
-    EXPECT_TRUE(board().gameDirty);
+    EXPECT_EQ(document().path, a);
+    EXPECT_TRUE(document().dirty);
     EXPECT_FALSE(board().saveCancelled);
 
     // Closing asks, and a save that does not happen keeps the window open.
@@ -349,7 +349,7 @@ TEST_F(FileCommandsTest, ASaveToADriveWithoutTheFileAsksForTheDiskAndKeepsTheGam
     tp.dialogs.answers = {MsgResult::Yes, MsgResult::Cancel};
     tp.dialogs.fileChoices = {std::nullopt};
     EXPECT_FALSE(form().onQueryUnload());
-    EXPECT_TRUE(board().gameDirty);
+    EXPECT_TRUE(document().dirty);
 }
 
 // A file that goes away, turns read-only or loses its folder after it was opened is
@@ -386,8 +386,8 @@ TEST_F(FileCommandsTest, AGameFileChangedBehindTheProgramIsNotSavedSilently) {
                               QLatin1String(c.number) + QStringLiteral("\n\n") + a +
                               QLatin1Char('\n') + QLatin1String(c.why) +
                               QStringLiteral("\nUse Save As to save this game in another file.")});
-        EXPECT_EQ(board().gameFilePath, a);
-        EXPECT_TRUE(board().gameDirty);
+        EXPECT_EQ(document().path, a);
+        EXPECT_TRUE(document().dirty);
         EXPECT_EQ(describeLine(form(), 0), QStringLiteral("Zoe |"));
 
         // Save As into another file keeps the game.
@@ -396,11 +396,11 @@ TEST_F(FileCommandsTest, AGameFileChangedBehindTheProgramIsNotSavedSilently) {
         tp.dialogs.fileChoices = {rescued};
         menu(FilesSaveAs);
         EXPECT_EQ(messageTexts(), QStringList());
-        EXPECT_EQ(board().gameFilePath, rescued);
+        EXPECT_EQ(document().path, rescued);
         form().gameFile.closeDatabase();
         EXPECT_EQ(firstLineIn(rescued), QStringLiteral("Zoe |"));
-        board().gameFilePath.clear();
-        board().gameDirty = false;
+        document().path.clear();
+        document().dirty = false;
     }
 }
 
@@ -428,8 +428,8 @@ TEST_F(FileCommandsTest, NewGameKeepsTheNamesAndTheLayout) {
     EXPECT_TRUE(form().infoBar.weeksCaption().isEmpty());
     EXPECT_EQ(board().game().title, QStringLiteral("TOMBOLIX"));
     EXPECT_EQ(board().game().name, QStringLiteral("TOMBOLIX"));
-    EXPECT_TRUE(board().gameFilePath.isEmpty());
-    EXPECT_FALSE(board().gameDirty);
+    EXPECT_TRUE(document().path.isEmpty());
+    EXPECT_FALSE(document().dirty);
     EXPECT_FALSE(form().CmdTool[ToolUndoChanges].enabled);
     EXPECT_FALSE(form().gameFile.isOpen());
     EXPECT_EQ(stored("LST"), base);
@@ -448,8 +448,8 @@ TEST_F(FileCommandsTest, OpeningTheOpenGameAgainDoesNotReloadIt) {
     EXPECT_EQ(tp.dialogs.fileRequests[0].folder, tp.programFolder());
     EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("POOL") + kChanges});
     EXPECT_EQ(describeLine(form(), 0), QStringLiteral("Zoe | 1 2")) << "not reloaded";
-    EXPECT_FALSE(board().gameDirty);
-    EXPECT_EQ(board().gameFilePath, a);
+    EXPECT_FALSE(document().dirty);
+    EXPECT_EQ(document().path, a);
 }
 
 TEST_F(FileCommandsTest, OpeningAFileThatIsNotThereSaysSoAndKeepsTheGame) {
@@ -460,7 +460,7 @@ TEST_F(FileCommandsTest, OpeningAFileThatIsNotThereSaysSoAndKeepsTheGame) {
     EXPECT_EQ(messageTexts(), QStringList{gamePath(QStringLiteral("Gone")) +
                                           QStringLiteral("\n\n File not found.")});
     EXPECT_EQ(tp.dialogs.messages[0].icon, MsgIcon::Warning);
-    EXPECT_EQ(board().gameFilePath, a);
+    EXPECT_EQ(document().path, a);
     EXPECT_EQ(describeLine(form(), 0), QStringLiteral("Ann | 1 2"));
 }
 
@@ -472,7 +472,7 @@ TEST_F(FileCommandsTest, OpeningReplacesTheGameAndRemembersTheOldOne) {
     QDir::setCurrent(QDir::tempPath());
     menu(FilesOpen);
     EXPECT_EQ(messageTexts(), QStringList());
-    EXPECT_EQ(board().gameFilePath, b);
+    EXPECT_EQ(document().path, b);
     EXPECT_EQ(board().game().title, QStringLiteral("BEE"));
     EXPECT_EQ(board().game().name, QStringLiteral("Bee"));
     EXPECT_EQ(describeLine(form(), 0), QStringLiteral("Bob | 3 4"));
@@ -520,13 +520,13 @@ TEST_F(FileCommandsTest, OpenFailuresAreReportedByDriveAndError) {
         form().onGridDataDrop({path});
         EXPECT_EQ(messageTexts(), QStringList{c.message.arg(path)});
         EXPECT_EQ(tp.dialogs.messages[0].icon, MsgIcon::Warning);
-        EXPECT_TRUE(board().gameFilePath.isEmpty());
+        EXPECT_TRUE(document().path.isEmpty());
         EXPECT_EQ(board().game().title, QStringLiteral("TOMBOLIX"));
         EXPECT_EQ(describeLine(form(), 0), QStringLiteral("|")) << "an empty board";
         EXPECT_TRUE(board().LstNum.isEmpty());
         EXPECT_TRUE(board().playerCountText().isEmpty());
         EXPECT_EQ(board().startDateText(), QStringLiteral("Start Date"));
-        EXPECT_FALSE(board().gameDirty);
+        EXPECT_FALSE(document().dirty);
         EXPECT_FALSE(form().hourglass);
         EXPECT_TRUE(grid().redraw());
         EXPECT_EQ(form().focus.target, FocusTarget::TxtPlayerf);
@@ -547,14 +547,14 @@ TEST_F(FileCommandsTest, TheRecallItemSwapsBetweenTheLastTwoGames) {
     EXPECT_EQ(form().menus.MnuReCall[0].caption, QStringLiteral("Ay"));
 
     form().onMenuClick(QStringLiteral("MnuReCall"), 0);
-    EXPECT_EQ(board().gameFilePath, a);
+    EXPECT_EQ(document().path, a);
     EXPECT_EQ(board().game().title, QStringLiteral("AY"));
     EXPECT_EQ(describeLine(form(), 0), QStringLiteral("Ann | 1 2"));
     EXPECT_EQ(form().menus.MnuReCall[0].caption, QStringLiteral("Bee"));
     EXPECT_EQ(stored("LST"), b);
 
     form().onMenuClick(QStringLiteral("MnuReCall"), 0);
-    EXPECT_EQ(board().gameFilePath, b);
+    EXPECT_EQ(document().path, b);
     EXPECT_EQ(form().menus.MnuReCall[0].caption, QStringLiteral("Ay"));
     EXPECT_EQ(stored("LST"), a);
     EXPECT_EQ(messageTexts(), QStringList());
@@ -563,7 +563,7 @@ TEST_F(FileCommandsTest, TheRecallItemSwapsBetweenTheLastTwoGames) {
     // A last game that has disappeared empties the item and changes nothing else.
     ASSERT_TRUE(QFile::remove(a));
     form().onMenuClick(QStringLiteral("MnuReCall"), 0);
-    EXPECT_EQ(board().gameFilePath, b);
+    EXPECT_EQ(document().path, b);
     EXPECT_TRUE(form().menus.MnuReCall[0].caption.isEmpty());
     EXPECT_EQ(messageTexts(), QStringList());
 }
@@ -577,7 +577,7 @@ TEST_F(FileCommandsTest, ARecalledGameThatDoesNotOpenIsNamedInTheMessage) {
     form().onMenuClick(QStringLiteral("MnuReCall"), 0);
     EXPECT_EQ(messageTexts(),
               QStringList{broken + QStringLiteral("\n\nError opening file.  3031")});
-    EXPECT_TRUE(board().gameFilePath.isEmpty());
+    EXPECT_TRUE(document().path.isEmpty());
     EXPECT_EQ(stored("LST"), a) << "the game it replaced can be recalled";
 }
 
@@ -596,22 +596,22 @@ TEST_F(FileCommandsTest, OnlyTheFirstDroppedFileOpensAndOnlyWhenItIsAnotherGame)
     tp.dialogs.answers = {MsgResult::No};
     form().onGridDataDrop({text, b});
     EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("AY") + kChanges});
-    EXPECT_EQ(board().gameFilePath, a);
-    EXPECT_FALSE(board().gameDirty);
+    EXPECT_EQ(document().path, a);
+    EXPECT_FALSE(document().dirty);
 
     // Nothing but text: no file list.
     tp.dialogs.messages.clear();
     form().onGridDataDrop({});
-    EXPECT_EQ(board().gameFilePath, a);
+    EXPECT_EQ(document().path, a);
 
     // The open game itself.
     form().onGridDataDrop({a, b});
-    EXPECT_EQ(board().gameFilePath, a);
+    EXPECT_EQ(document().path, a);
     EXPECT_EQ(describeLine(form(), 0), QStringLiteral("Zoe | 1 2")) << "not reloaded";
 
     // Several games: the first one, whatever the case of its extension.
     form().onGridDataDrop({b, c});
-    EXPECT_EQ(board().gameFilePath, b);
+    EXPECT_EQ(document().path, b);
     EXPECT_EQ(board().game().title, QStringLiteral("BEE"));
     EXPECT_EQ(describeLine(form(), 0), QStringLiteral("Bob | 3 4"));
     EXPECT_EQ(stored("LST"), a);
@@ -629,7 +629,7 @@ TEST_F(FileCommandsTest, ADropEntersTheNameBeingTyped) {
     form().onGridDataDrop({b});
     EXPECT_EQ(messageTexts(), QStringList{kNewGameQuestion});
     EXPECT_EQ(describeLine(form(), 0), QStringLiteral("Ann | 3 4")) << "Ann took Bob's place";
-    EXPECT_TRUE(board().gameFilePath.isEmpty());
+    EXPECT_TRUE(document().path.isEmpty());
 }
 
 // --- Comments ----------------------------------------------------------------------------

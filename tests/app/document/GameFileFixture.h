@@ -53,7 +53,7 @@ inline QStringList sorted(QStringList list) {
 inline void expectSaneBoard(const FrmTombolix& f) {
     EXPECT_EQ(boardFaults(f), QStringList());
     EXPECT_EQ(f.board.ScrollHgt.value, 0);
-    EXPECT_FALSE(f.board.gameDirty);
+    EXPECT_FALSE(f.document.dirty);
 }
 
 // Every record of a table, each a list of its values.
@@ -112,7 +112,7 @@ protected:
 
     // Save As into a new file, the way the file commands do it; the file stays open.
     void saveAsNew(const QString& path) {
-        board().gameFilePath = path;
+        document().path = path;
         form().gameFile.createGameFile();
         ASSERT_FALSE(form().gameFile.creationFailed)
             << (tp.dialogs.messages.empty() ? std::string()

@@ -66,7 +66,7 @@ TEST(GameFileKillTest, AGameKilledWhileSavingHoldsTheOldOrTheNewGameInFull) {
             fillLargestGame(writer, g);
             pictures[static_cast<int>(g)] = boardPicture(writer);
         }
-        writer.board.gameFilePath = path;
+        writer.document.path = path;
         writer.gameFile.createGameFile();
         ASSERT_FALSE(writer.gameFile.creationFailed);
         ASSERT_TRUE(writer.gameFile.saveGame());

@@ -229,7 +229,7 @@ TEST_F(GameFileReliabilityTest, AFileTheProgramRefusesIsLeftByteForByteAsItWas) 
         FrmTombolix f(other.platform());
         f.onLoad();
         EXPECT_EQ(f.startup.openFailure(), StartupOpenFailure::NotOpened);
-        EXPECT_EQ(f.board.gameFilePath, QString());
+        EXPECT_EQ(f.document.path, QString());
         EXPECT_EQ(boardFaults(f), QStringList());
         const FileSnapshot after = snapshot(path);
         EXPECT_TRUE(after.bytes == before.bytes)
@@ -332,7 +332,7 @@ TEST_F(GameFileReliabilityTest, EveryGameThatLoadsSavesAgainAndComesBackTheSame)
         }
         c.expect(*loaded);
         expectSaneBoard(*loaded);
-        loaded->editors.markGameChanged();
+        loaded->workspace.markChanged();
         try {
             EXPECT_TRUE(loaded->gameFile.saveGame());
         } catch (const AppError& e) {
@@ -365,7 +365,7 @@ TEST_F(GameFileReliabilityTest, AGameInAFolderThatCannotBeWrittenToSaysSo) {
     f.onActivate();
     while (f.Timer2.enabled)
         f.onTimer2Tick();
-    ASSERT_EQ(f.board.gameFilePath, path);
+    ASSERT_EQ(f.document.path, path);
     EXPECT_EQ(describeLine(f, 0), QStringLiteral("Ann | 3 8 12* = 1"));
     ASSERT_EQ(locked.dialogs.messages.size(), 1u);
     EXPECT_EQ(locked.dialogs.messages[0].text,
@@ -381,11 +381,11 @@ TEST_F(GameFileReliabilityTest, AGameInAFolderThatCannotBeWrittenToSaysSo) {
     const FileSnapshot before = snapshot(path);
     locked.dialogs.messages.clear();
     test::putCell(f.board, 2, 1, QStringLiteral(" Cy"));
-    f.editors.markGameChanged();
+    f.workspace.markChanged();
     locked.dialogs.answers = {MsgResult::Yes};
     EXPECT_FALSE(f.onQueryUnload());
     EXPECT_FALSE(f.ended);
-    EXPECT_TRUE(f.board.gameDirty);
+    EXPECT_TRUE(f.document.dirty);
     ASSERT_EQ(locked.dialogs.messages.size(), 2u);
     const QString saveFailure = QStringLiteral("Unable to save this game.  75") + LF + LF +
                                 QStringLiteral("The folder ") + folder +
@@ -398,7 +398,7 @@ TEST_F(GameFileReliabilityTest, AGameInAFolderThatCannotBeWrittenToSaysSo) {
     // Creating a new game file there fails the same way.
     locked.dialogs.messages.clear();
     f.gameFile.closeDatabase();
-    f.board.gameFilePath = folder + QStringLiteral("/New.tbx");
+    f.document.path = folder + QStringLiteral("/New.tbx");
     f.gameFile.createGameFile();
     EXPECT_TRUE(f.gameFile.creationFailed);
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/New.tbx")));
@@ -408,7 +408,7 @@ TEST_F(GameFileReliabilityTest, AGameInAFolderThatCannotBeWrittenToSaysSo) {
     // A folder that can be written to gets no notice and a plain failure message.
     FrmTombolix free(tp.platform());
     free.onLoad();
-    free.board.gameFilePath = path;
+    free.document.path = path;
     EXPECT_EQ(free.fileCommands.unwritableGameFolder(), std::nullopt);
     EXPECT_EQ(free.fileCommands.saveFailureText(AppError(3163, QStringLiteral("too long"))),
               QStringLiteral("Unable to save this game.  3163"));

@@ -20,7 +20,7 @@ TEST_F(GameFileRoundTrip, ABoardComesBackAsItWasSaved) {
     f.onGridNumMouseDown(MouseButton::Left, 0, seven.row, seven.col, QPoint());
     test::putStartDate(b, QStringLiteral("05/05/03"));
 
-    b.gameFilePath = tp.programFolder() + QStringLiteral("/Pool.tbx");
+    f.document.path = tp.programFolder() + QStringLiteral("/Pool.tbx");
     f.gameFile.createGameFile();
     ASSERT_FALSE(f.gameFile.creationFailed);
     ASSERT_TRUE(f.gameFile.saveGame());
@@ -28,7 +28,7 @@ TEST_F(GameFileRoundTrip, ABoardComesBackAsItWasSaved) {
 
     FrmTombolix other(tp.platform());
     other.onLoad();
-    other.gameFile.openDatabase(b.gameFilePath);
+    other.gameFile.openDatabase(f.document.path);
     other.gameFile.loadGame();
     const Board& o = other.board;
     EXPECT_EQ(o.GridData.textMatrix(0, 1), QStringLiteral(" Ann"));
@@ -46,11 +46,11 @@ TEST_F(GameFileRoundTrip, ABoardComesBackAsItWasSaved) {
 
 TEST_F(GameFileRoundTrip, ASecondHolderIsRefusedWithFileInUse) {
     FrmTombolix& f = startUp();
-    f.board.gameFilePath = tp.programFolder() + QStringLiteral("/Held.tbx");
+    f.document.path = tp.programFolder() + QStringLiteral("/Held.tbx");
     f.gameFile.createGameFile();
     ASSERT_TRUE(f.gameFile.isOpen());
     try {
-        Database::open(f.board.gameFilePath, QStringLiteral("741QRmoz86093"));
+        Database::open(f.document.path, QStringLiteral("741QRmoz86093"));
         FAIL() << "opened a held file";
     } catch (const AppError& e) {
         EXPECT_EQ(e.number, 3045);

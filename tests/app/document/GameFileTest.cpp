@@ -110,7 +110,7 @@ class GameFileRoundTripTable : public GameFileTest,
 TEST_P(GameFileRoundTripTable, TheLoadedGameIsTheSavedGame) {
     const RoundTrip& t = GetParam();
     setMarkingMode(t.savedIn);
-    form().gameShape.setPlayerColumns(t.columnsItem);
+    form().done(form().gameShape.setPlayerColumns(t.columnsItem));
     ASSERT_EQ(grid().cols(), board().playerColumns() + 2);
     growTo(t.rows);
     board().applyHighestNumber(t.highest);
@@ -215,11 +215,11 @@ TEST_F(GameFileTest, LoadingReplacesTheGameAlreadyOnTheBoard) {
     // B, written by another window: 24 lines of 5 columns, highest number 54.
     FrmTombolix writer(tp.platform());
     writer.onLoad();
-    writer.gameShape.setPlayerColumns(0);
+    writer.done(writer.gameShape.setPlayerColumns(0));
     test::putCell(writer.board, 3, 1, QStringLiteral(" Cy"));
     test::putCell(writer.board, 3, 2, QStringLiteral("50"));
     writer.board.LstPlayer << QStringLiteral("50");
-    writer.board.gameFilePath = gamePath(QStringLiteral("B.tbx"));
+    writer.document.path = gamePath(QStringLiteral("B.tbx"));
     writer.gameFile.createGameFile();
     ASSERT_TRUE(writer.gameFile.saveGame());
     writer.gameFile.closeDatabase();
@@ -246,13 +246,13 @@ TEST_F(GameFileTest, LoadingReplacesTheGameAlreadyOnTheBoard) {
     EXPECT_EQ(describeLine(*other, 1), QStringLiteral("| 11 12"));
     EXPECT_TRUE(other->board.isNumberSelected(11));
     expectNumberTools(*other, true);
-    other->editors.markGameChanged();
-    other->gameFile.openDatabase(writer.board.gameFilePath);
+    other->workspace.markChanged();
+    other->gameFile.openDatabase(writer.document.path);
     other->gameFile.loadGame();
     EXPECT_EQ(linesInGameOrder(*other), linesOfB);
     EXPECT_EQ(numberPicture(*other), numbersOfB);
     EXPECT_TRUE(other->board.LstNum.isEmpty());
-    EXPECT_FALSE(other->board.gameDirty);
+    EXPECT_FALSE(other->document.dirty);
     expectNumberTools(*other, false);
     expectSaneBoard(*other);
 }
@@ -286,7 +286,7 @@ TEST_F(GameFileTest, StoredEdgeCasesLoadAsTheFormatPromises) {
         EXPECT_TRUE(f.menus.MnuColx[1].checked);
         EXPECT_EQ(describeLine(f, 1), QStringLiteral("Bob | 1* 2 5 7 9 11 13 15 17 19 = 1"));
     };
-    auto fiveColumns = [](FrmTombolix& f) { f.gameShape.setPlayerColumns(0); };
+    auto fiveColumns = [](FrmTombolix& f) { f.done(f.gameShape.setPlayerColumns(0)); };
     auto both = [](auto first, auto second) {
         return [first, second](FrmTombolix& f) {
             first(f);
@@ -503,20 +503,20 @@ TEST_F(GameFileTest, SavingLeavesSerialAndEndDateAsTheyAre) {
 
 TEST_F(GameFileTest, ANewFileHoldsItsTablesKeyedWithTheGamePassword) {
     store("GPWD", "another secret");
-    form().gameShape.setPlayerColumns(2);
-    board().gameFilePath = gamePath(QStringLiteral("Keyed.tbx"));
+    form().done(form().gameShape.setPlayerColumns(2));
+    document().path = gamePath(QStringLiteral("Keyed.tbx"));
     form().gameFile.createGameFile();
     ASSERT_FALSE(form().gameFile.creationFailed);
     form().gameFile.closeDatabase();
 
     try {
-        Database::open(board().gameFilePath, kGamePassword);
+        Database::open(document().path, kGamePassword);
         ADD_FAILURE() << "opened with the default password";
     } catch (const AppError& e) {
         EXPECT_EQ(e.number, 3031);
     }
     std::unique_ptr<Database> db =
-        Database::open(board().gameFilePath, QStringLiteral("another secret"));
+        Database::open(document().path, QStringLiteral("another secret"));
     auto describe = [&](const char* table) {
         QStringList out;
         const TableDef def = db->tableDef(QString::fromLatin1(table)).value();
@@ -578,8 +578,8 @@ TEST_F(GameFileTest, AFailedSaveLeavesTheFileAsItWasAndTheGameUnsaved) {
          [&](FrmTombolix& f) { test::putCell(f.board, 3, 1, tooLong); },
          [](FrmTombolix& f) { test::putCell(f.board, 3, 1, QStringLiteral(" Dot")); }},
         {"more player columns than the file has fields", 3265,
-         [](FrmTombolix& f) { f.gameShape.setPlayerColumns(2); },
-         [](FrmTombolix& f) { f.gameShape.setPlayerColumns(1); }},
+         [](FrmTombolix& f) { f.done(f.gameShape.setPlayerColumns(2)); },
+         [](FrmTombolix& f) { f.done(f.gameShape.setPlayerColumns(1)); }},
         // Fails in the last table, after both grids were written.
         {"a last selected number too long for its field", 3163,
          [](FrmTombolix& f) { f.board.game().lastSelected = 1234567; },
@@ -606,7 +606,7 @@ TEST_F(GameFileTest, AFailedSaveLeavesTheFileAsItWasAndTheGameUnsaved) {
         board().game().lastSelected = 11;
         board().game().drawLog.push_back(
             {tp.clock.current.toUTC(), std::nullopt, 11, true, DrawHow::Hand});
-        form().editors.markGameChanged();
+        form().workspace.markChanged();
         fault.inject(form());
         try {
             form().gameFile.saveGame();
@@ -615,7 +615,7 @@ TEST_F(GameFileTest, AFailedSaveLeavesTheFileAsItWasAndTheGameUnsaved) {
             EXPECT_EQ(e.number, fault.error);
         }
         EXPECT_EQ(contentsOf(db), stored);
-        EXPECT_TRUE(board().gameDirty);
+        EXPECT_TRUE(document().dirty);
         EXPECT_TRUE(grid().redraw());
         EXPECT_TRUE(board().GridNum.redraw());
         EXPECT_FALSE(form().hourglass);
@@ -653,11 +653,11 @@ TEST_F(GameFileTest, AFileThatCannotBeCreatedLeavesNoGameOpen) {
         tp.dialogs.messages.clear();
         board().game().title = QStringLiteral("POOL");
         board().game().name = QStringLiteral("Pool");
-        board().gameFilePath = c.path;
+        document().path = c.path;
         form().gameFile.createGameFile();
         EXPECT_TRUE(form().gameFile.creationFailed);
         EXPECT_FALSE(form().gameFile.isOpen());
-        EXPECT_EQ(board().gameFilePath, QString());
+        EXPECT_EQ(document().path, QString());
         EXPECT_EQ(board().game().title, QStringLiteral("TOMBOLIX"));
         EXPECT_EQ(board().game().name, QStringLiteral("TOMBOLIX"));
         ASSERT_EQ(messages().size(), 1u);
@@ -669,7 +669,7 @@ TEST_F(GameFileTest, AFileThatCannotBeCreatedLeavesNoGameOpen) {
     EXPECT_FALSE(QFileInfo::exists(gamePath(QStringLiteral("Missing"))));
 
     // The next creation starts afresh.
-    board().gameFilePath = gamePath(QStringLiteral("Fresh.tbx"));
+    document().path = gamePath(QStringLiteral("Fresh.tbx"));
     form().gameFile.createGameFile();
     EXPECT_FALSE(form().gameFile.creationFailed);
     EXPECT_TRUE(form().gameFile.isOpen());
@@ -682,7 +682,7 @@ protected:
     void SetUp() override {
         GameFileTest::SetUp();
         setMarkingMode(GetParam());
-        form().gameShape.setPlayerColumns(0);
+        form().done(form().gameShape.setPlayerColumns(0));
         board().applyHighestNumber(40);
         arrange({"Ann | 3 8 12* 20 33", "Bob | 1* 2* 4* 5* 6*", "| 7* 9", "Cy |"});
         select(25);

@@ -31,7 +31,7 @@ TEST_F(FileCommandsTest, TheInUseMessageNamesAFileHeldByAnotherProgram) {
     EXPECT_EQ(messageTexts(), QStringList{FileCommands::inUseText(b)});
     EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("The file '") + b +
                                           QStringLiteral("' is in use by another program.")});
-    EXPECT_TRUE(board().gameFilePath.isEmpty());
+    EXPECT_TRUE(document().path.isEmpty());
     EXPECT_EQ(describeLine(form(), 0), QStringLiteral("|"));
     EXPECT_TRUE(holder.release());
 }
@@ -79,7 +79,7 @@ TEST_F(FileCommandsTest, SaveAsDoesNotReplaceAFileAnotherProgramHolds) {
         }
         form().CmdTool[ToolUndoChanges].enabled = c.withFile;
         const QString titleBefore = board().game().title;
-        const bool dirtyBefore = board().gameDirty;
+        const bool dirtyBefore = document().dirty;
         const QString lastBefore = stored("LST");
         const QByteArray heldBefore = bytesOf(held);
         const QByteArray ownBefore = c.withFile ? bytesOf(own) : QByteArray();
@@ -92,9 +92,9 @@ TEST_F(FileCommandsTest, SaveAsDoesNotReplaceAFileAnotherProgramHolds) {
 
         ASSERT_EQ(messageTexts(), QStringList{FileCommands::inUseText(chosen)});
         EXPECT_EQ(tp.dialogs.messages[0].icon, MsgIcon::Warning);
-        EXPECT_EQ(board().gameFilePath, own);
+        EXPECT_EQ(document().path, own);
         EXPECT_EQ(board().game().title, titleBefore);
-        EXPECT_EQ(board().gameDirty, dirtyBefore);
+        EXPECT_EQ(document().dirty, dirtyBefore);
         EXPECT_EQ(form().CmdTool[ToolUndoChanges].enabled, c.withFile);
         EXPECT_EQ(form().gameFile.isOpen(), c.withFile) << "the game keeps its own file";
         EXPECT_EQ(describeLine(form(), 0), QStringLiteral("Zoe | 1 2"));
@@ -116,12 +116,12 @@ TEST_F(FileCommandsTest, SaveAsDoesNotReplaceAFileAnotherProgramHolds) {
         tp.dialogs.fileChoices = {chosen};
         menu(FilesSaveAs);
         EXPECT_EQ(messageTexts(), QStringList());
-        EXPECT_EQ(board().gameFilePath, chosen);
-        EXPECT_FALSE(board().gameDirty);
+        EXPECT_EQ(document().path, chosen);
+        EXPECT_FALSE(document().dirty);
         form().gameFile.closeDatabase();
         EXPECT_EQ(firstLineIn(chosen), QStringLiteral("Zoe | 1 2"));
-        board().gameFilePath.clear();
-        board().gameDirty = false;
+        document().path.clear();
+        document().dirty = false;
     }
 }
 
@@ -136,8 +136,8 @@ TEST_F(FileCommandsTest, SaveAsOntoAHardLinkOfTheOpenGameIsNoFileInUse) {
     tp.dialogs.fileChoices = {hard};
     menu(FilesSaveAs);
     EXPECT_EQ(messageTexts(), QStringList());
-    EXPECT_EQ(board().gameFilePath, hard);
-    EXPECT_FALSE(board().gameDirty);
+    EXPECT_EQ(document().path, hard);
+    EXPECT_FALSE(document().dirty);
     form().gameFile.closeDatabase();
     EXPECT_EQ(firstLineIn(hard), QStringLiteral("Zoe | 1 2"));
     EXPECT_EQ(firstLineIn(own), QStringLiteral("Ann | 1 2")) << "the old name keeps the old game";
@@ -179,7 +179,7 @@ TEST_F(FileCommandsTest, TheOpenGameStaysHeldWhateverElseThisProcessDoesWithIt) 
             menu(FilesSaveAs);
         }
         ASSERT_EQ(messageTexts(), QStringList());
-        ASSERT_EQ(board().gameFilePath, game);
+        ASSERT_EQ(document().path, game);
 
         {
             QFile other(game);
@@ -206,7 +206,7 @@ TEST_F(FileCommandsTest, TheOpenGameStaysHeldWhateverElseThisProcessDoesWithIt) 
         changeFirstName(QStringLiteral("Zoe"));
         menu(FilesSave);
         EXPECT_EQ(messageTexts(), QStringList());
-        EXPECT_FALSE(board().gameDirty);
+        EXPECT_FALSE(document().dirty);
         EXPECT_TRUE(runSqlcipherTool(game, kGamePassword, QStringLiteral("SELECT 1 FROM Miscx;"))
                         .refusedAsLocked())
             << "the save let go of the game";
@@ -218,8 +218,8 @@ TEST_F(FileCommandsTest, TheOpenGameStaysHeldWhateverElseThisProcessDoesWithIt) 
         const SqlcipherToolRun after = runSqlcipherTool(
             game, kGamePassword, QStringLiteral("SELECT trim(\"1\") FROM Playerx LIMIT 1;"));
         EXPECT_EQ(after.output.trimmed(), QStringLiteral("Zoe")) << "the game, let go";
-        board().gameFilePath.clear();
-        board().gameDirty = false;
+        document().path.clear();
+        document().dirty = false;
     }
 }
 

@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     form.options.setHighlightSelected(true);
     layOutLargestGame(form);
     form.gameFile.openDatabase(path);
-    form.board.gameFilePath = path;
+    form.document.path = path;
     std::printf("ready\n");
     std::fflush(stdout);
     for (int n = 1;; ++n) {

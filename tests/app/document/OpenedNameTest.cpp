@@ -58,7 +58,7 @@ TEST_F(FileCommandsTest, AGameOpenedThroughALinkKeepsTheLinksName) {
             form().onMenuClick(QStringLiteral("MnuReCall"), 0);
             break;
         }
-        EXPECT_EQ(f->board.gameFilePath, link);
+        EXPECT_EQ(f->document.path, link);
         EXPECT_EQ(f->board.game().title, QStringLiteral("LINK"));
         EXPECT_EQ(f->board.game().name, QStringLiteral("Link"));
         EXPECT_EQ(describeLine(*f, 0), QStringLiteral("Ann | 1 2"));

@@ -22,7 +22,7 @@ inline const char* gameLetter(LargeGame g) {
 
 // Grows a started window to the largest layout.
 inline void layOutLargestGame(FrmTombolix& f) {
-    f.gameShape.setPlayerColumns(3);
+    f.done(f.gameShape.setPlayerColumns(3));
     while (f.board.GridData.rows() < MaxRows)
         f.gameShape.addRow(AddRowMode::AtEnd);
     f.gameShape.setScrollRange();
@@ -59,7 +59,7 @@ inline void fillLargestGame(FrmTombolix& f, LargeGame g) {
     b.game().startDate = a ? QDate(2003, 5, 5) : QDate(2026, 11, 1);
     f.calendar.markStartDate(b.game().startDate);
     f.infoBar.countWeeks();
-    b.gameDirty = true;
+    f.document.dirty = true;
 }
 
 } // namespace tbx::test

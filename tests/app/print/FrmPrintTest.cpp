@@ -244,8 +244,7 @@ TEST_F(SpreadsheetDialogTest, SpreadsheetOpensTheDialogInItsModeForASavedGameOnl
     };
     for (const Case& c : std::vector<Case>{{false, false}, {true, false}, {true, true}}) {
         SCOPED_TRACE(testing::Message() << c.saved << c.workbookThere);
-        board().gameFilePath =
-            c.saved ? tp.programFolder() + QStringLiteral("/Pool.tbx") : QString();
+        document().path = c.saved ? tp.programFolder() + QStringLiteral("/Pool.tbx") : QString();
         QFile::remove(workbook());
         if (c.workbookThere) {
             QDir().mkpath(folder());

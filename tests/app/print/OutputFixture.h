@@ -15,7 +15,7 @@ protected:
     void SetUp() override {
         PlayerGridTest::SetUp();
         form().calendar.locale = QLocale(QLocale::English, QLocale::UnitedStates);
-        board().gameFilePath = tp.programFolder() + QStringLiteral("/Pool.tbx");
+        document().path = tp.programFolder() + QStringLiteral("/Pool.tbx");
         board().game().name = QStringLiteral("Pool");
         board().game().title = QStringLiteral("POOL NIGHT");
     }

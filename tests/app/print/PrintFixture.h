@@ -27,7 +27,7 @@ protected:
         const MenuArray& items = form().menus.MnuColx;
         for (int i = 0; i < static_cast<int>(items.size()); ++i) {
             if (items[static_cast<size_t>(i)].caption == QString::number(n))
-                form().gameShape.setPlayerColumns(i);
+                form().done(form().gameShape.setPlayerColumns(i));
         }
         ASSERT_EQ(board().playerColumns(), n);
     }
@@ -36,8 +36,7 @@ protected:
     void saveAs(const QString& name) {
         board().game().name = name;
         board().game().title = name.toUpper();
-        board().gameFilePath =
-            tp.programFolder() + QLatin1Char('/') + name + QStringLiteral(".tbx");
+        document().path = tp.programFolder() + QLatin1Char('/') + name + QStringLiteral(".tbx");
     }
 
     void writeComments(const QStringList& lines) {

@@ -246,7 +246,7 @@ TEST_F(PrintTest, TheSeparatorIsErasedWhenNoCommentsArePrinted) {
     EXPECT_EQ(separators(0x00FFFFFF), 1);
     EXPECT_FALSE(hasText(1, QStringLiteral("Bring snacks")));
     // A game never saved has neither.
-    board().gameFilePath.clear();
+    document().path.clear();
     printer().ops.clear();
     print({.grid = true, .comments = true});
     EXPECT_EQ(separators(0), 0);

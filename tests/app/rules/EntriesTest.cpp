@@ -23,13 +23,13 @@ protected:
         editPick(row, col);
         type(Pick, text);
         board().entryRejected = earlier;
-        form().entries.commitEntry();
+        form().editors.commitEntry();
     }
     void commitName(int row, const QString& text, bool earlier = false) {
         editName(row);
         type(Name, text);
         board().entryRejected = earlier;
-        form().entries.commitEntry();
+        form().editors.commitEntry();
     }
 };
 
@@ -59,14 +59,14 @@ TEST_F(EntriesTest, PicksAreStoredWithoutLeadingZeroAndWithinTheGame) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         arrange({"Ann | 3 8 . 20"});
-        board().gameDirty = false;
+        document().dirty = false;
         tp.dialogs.messages.clear();
         tp.dialogs.answers = {MsgResult::Cancel};
 
         commitPick(0, c.col, QString::fromUtf8(c.typed), true);
 
         EXPECT_EQ(line(0), QString::fromUtf8(c.after));
-        EXPECT_EQ(board().gameDirty, c.changed);
+        EXPECT_EQ(document().dirty, c.changed);
         if (c.message.isEmpty()) {
             EXPECT_TRUE(messages().empty());
         } else {
@@ -103,14 +103,14 @@ TEST_F(EntriesTest, CancelShowsTheOldPickAgain) {
     board().entryRejected = true; // left over from an earlier refusal
     tp.dialogs.answers = {MsgResult::Cancel};
 
-    form().entries.commitEntry();
+    form().editors.commitEntry();
 
     EXPECT_EQ(form().TxtNumx.text, QStringLiteral("12"));
     EXPECT_EQ(form().TxtNumf.text, QStringLiteral("12"));
     EXPECT_FALSE(form().editors.pickChangePending());
     EXPECT_FALSE(board().entryRejected);
     EXPECT_EQ(line(0), QStringLiteral("Ann | 12"));
-    EXPECT_FALSE(board().gameDirty);
+    EXPECT_FALSE(document().dirty);
 }
 
 TEST_F(EntriesTest, RetryKeepsTheRefusedTextSelectedInTheEditor) {
@@ -122,7 +122,7 @@ TEST_F(EntriesTest, RetryKeepsTheRefusedTextSelectedInTheEditor) {
     form().setFocus(FocusTarget::GridNum);
     tp.dialogs.answers = {MsgResult::Retry};
 
-    form().entries.commitEntry();
+    form().editors.commitEntry();
 
     EXPECT_TRUE(board().entryRejected);
     EXPECT_EQ(form().TxtNumf.text, QStringLiteral("50"));
@@ -131,7 +131,7 @@ TEST_F(EntriesTest, RetryKeepsTheRefusedTextSelectedInTheEditor) {
     EXPECT_EQ(form().focus.target, FocusTarget::TxtNumf);
     EXPECT_TRUE(form().TxtNumx.enabled);
     EXPECT_EQ(line(0), QStringLiteral("Ann | 12"));
-    EXPECT_FALSE(board().gameDirty);
+    EXPECT_FALSE(document().dirty);
 }
 
 TEST_F(EntriesTest, TheSameNumberMayStandInTheLinesOfOtherPlayers) {
@@ -167,13 +167,13 @@ TEST_F(EntriesTest, NamesAreStoredTrimmedAfterOneSpaceAndCaseAloneChangesNothing
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         arrange({"Ann | 3", "|"});
-        board().gameDirty = false;
+        document().dirty = false;
 
         commitName(c.row, QString::fromUtf8(c.typed), true);
 
         EXPECT_EQ(grid().textMatrix(c.row, 1), QString::fromUtf8(c.stored));
         EXPECT_EQ(board().playerCountText(), QString::fromUtf8(c.count));
-        EXPECT_EQ(board().gameDirty, c.changed);
+        EXPECT_EQ(document().dirty, c.changed);
         EXPECT_EQ(board().entryRejected, !c.changed);
         EXPECT_TRUE(messages().empty()) << "a name is never refused";
     }
@@ -272,7 +272,7 @@ TEST_F(EntriesTest, PastedTextThatIsNotANumberIsEmptiedBeforeItReachesTheGrid) {
         enter(Pick);
         EXPECT_EQ(line(0), QStringLiteral("Ann | 12"));
     }
-    EXPECT_FALSE(board().gameDirty);
+    EXPECT_FALSE(document().dirty);
 }
 
 TEST_F(EntriesTest, ALineWithoutAPlayerTakesNoPick) {
@@ -290,7 +290,7 @@ TEST_F(EntriesTest, ALineWithoutAPlayerTakesNoPick) {
 
     EXPECT_EQ(line(1), QStringLiteral("|"));
     EXPECT_EQ(board().LstPlayer.size(), 1);
-    EXPECT_FALSE(board().gameDirty);
+    EXPECT_FALSE(document().dirty);
 }
 
 class MatchedPickTest : public EntriesTest, public testing::WithParamInterface<MarkingMode> {
@@ -320,7 +320,7 @@ TEST_P(MatchedPickTest, TypingTheLastMissingNumberCompletesTheLineQuietly) {
     EXPECT_EQ(form().LblLine.caption, QStringLiteral("5"));
     EXPECT_EQ(form().TxtNumx.backColor, board().colours.highlight)
         << "the editor shows a matched pick on the highlight colour";
-    EXPECT_TRUE(board().gameDirty);
+    EXPECT_TRUE(document().dirty);
 }
 
 TEST_P(MatchedPickTest, TheMatchCountFollowsEachPickCommitted) {

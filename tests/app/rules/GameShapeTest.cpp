@@ -57,7 +57,7 @@ protected:
         ShapeFixture::SetUp();
         runMenu("MnuColx", 0);
         ASSERT_EQ(board().playerColumns(), 5);
-        board().gameDirty = false;
+        document().dirty = false;
     }
 };
 
@@ -151,7 +151,7 @@ TEST_F(GameShapeTest, DeleteRowAbove24RowsRemovesTheLineAndScrollsBackWhenNeeded
         editPick(row, 2);
         form().menus.MnuMovNum[2].checked = true;
         form().menus.MnuNumx[2].caption = QStringLiteral("&Descending");
-        board().gameDirty = false;
+        document().dirty = false;
 
         runMenu("MnuPlayers", 3);
 
@@ -171,7 +171,7 @@ TEST_F(GameShapeTest, DeleteRowAbove24RowsRemovesTheLineAndScrollsBackWhenNeeded
         EXPECT_EQ(board().LstPlayer.size(), 1);
         EXPECT_FALSE(form().menus.MnuMovNum[2].checked);
         EXPECT_EQ(form().menus.MnuNumx[2].caption, QStringLiteral("&Ascending"));
-        EXPECT_TRUE(board().gameDirty);
+        EXPECT_TRUE(document().dirty);
         EXPECT_EQ(board().editRow, row);
         EXPECT_EQ(form().TxtNumx.text, grid().textMatrix(row, 2));
         EXPECT_TRUE(messages().empty());
@@ -238,9 +238,9 @@ TEST_F(GameShapeTest, AddRowInsertsAnEmptyLockedLineAboveTheCurrentOne) {
     }
     EXPECT_EQ(board().ScrollHgt.smallChange, 24);
     EXPECT_EQ(board().ScrollPage.smallChange, 576);
-    EXPECT_FALSE(board().gameDirty) << "a game never saved is not marked changed";
+    EXPECT_FALSE(document().dirty) << "a game never saved is not marked changed";
 
-    board().gameFilePath = savedGamePath();
+    document().path = savedGamePath();
     form().CmdTool[16].enabled = false;
     editName(0);
 
@@ -248,7 +248,7 @@ TEST_F(GameShapeTest, AddRowInsertsAnEmptyLockedLineAboveTheCurrentOne) {
 
     EXPECT_EQ(grid().rows(), 26);
     EXPECT_EQ(lines(3), (QStringList{"|", "Ann | 1", "|"}));
-    EXPECT_TRUE(board().gameDirty);
+    EXPECT_TRUE(document().dirty);
     EXPECT_TRUE(form().CmdTool[16].enabled);
     EXPECT_EQ(visibleEditor(), Name);
     EXPECT_TRUE(messages().empty());
@@ -277,7 +277,7 @@ TEST_F(GameShapeTest, AddRowStopsAt264Rows) {
 TEST_F(GameShapeTest, RemovePlayersEmptiesEveryLineButKeepsTheSelectionAndTheRows) {
     growTo(30);
     arrangeAll({"Ann | 3* 8* 12* 20* 41*", "Bob | 3* 9", "|", "Cid |"});
-    board().gameFilePath = savedGamePath();
+    document().path = savedGamePath();
     editName(1);
     const QStringList selected = board().LstNum;
 
@@ -296,7 +296,7 @@ TEST_F(GameShapeTest, RemovePlayersEmptiesEveryLineButKeepsTheSelectionAndTheRow
     for (const TextBox* box :
          {&form().TxtPlayerx, &form().TxtPlayerf, &form().TxtNumx, &form().TxtNumf})
         EXPECT_EQ(box->text, QString());
-    EXPECT_TRUE(board().gameDirty);
+    EXPECT_TRUE(document().dirty);
 }
 
 TEST_F(GameShapeTest, RemovePlayersMarksOnlyASavedGameChanged) {
@@ -314,14 +314,14 @@ TEST_F(GameShapeTest, RemovePlayersMarksOnlyASavedGameChanged) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         arrangeAll(c.picture);
-        board().gameFilePath = c.saved ? savedGamePath() : QString();
-        board().gameDirty = false;
+        document().path = c.saved ? savedGamePath() : QString();
+        document().dirty = false;
 
         runMenu("MnuPlayers", 5);
 
         EXPECT_EQ(names(), QStringList(grid().rows(), QString()));
         EXPECT_EQ(board().playerCountText(), QString());
-        EXPECT_EQ(board().gameDirty, c.changed);
+        EXPECT_EQ(document().dirty, c.changed);
     }
 }
 
@@ -336,7 +336,7 @@ TEST_F(GameShapeTest, TheHighestNumberTakesTheNumbersAboveItOutOfTheGame) {
     const std::vector<Step> steps = {{"MnuHigh", 5, 30}, {"MnuHighTool", 29, 54}};
     for (const Step& s : steps) {
         SCOPED_TRACE(s.highest);
-        board().gameDirty = false;
+        document().dirty = false;
 
         runMenu(s.menu, s.item);
 
@@ -349,13 +349,13 @@ TEST_F(GameShapeTest, TheHighestNumberTakesTheNumbersAboveItOutOfTheGame) {
             EXPECT_EQ(numberCell(n).back, out ? k.window : k.normalBackground) << n;
             EXPECT_EQ(numberCell(n).fore, out ? k.window : k.text) << n;
         }
-        EXPECT_TRUE(board().gameDirty);
+        EXPECT_TRUE(document().dirty);
     }
 
-    board().gameDirty = false;
+    document().dirty = false;
     const QStringList numbers = cellStates(board().GridNum);
     runMenu("MnuHigh", 29); // already 54
-    EXPECT_FALSE(board().gameDirty);
+    EXPECT_FALSE(document().dirty);
     EXPECT_EQ(cellStates(board().GridNum), numbers);
 }
 
@@ -366,7 +366,7 @@ using PlayerColumnsTest = ShapeFixture;
 TEST_F(PlayerColumnsTest, FewerColumnsKeepTheFirstPicksAndWidenTheColumns) {
     arrangeAll({"Ann | 1 2 3 4 5 6 7 8 9 10", "Bob | . . . . . 11 12", "Cid | 13", "Dan |"});
     editPick(0, 9);
-    board().gameDirty = false;
+    document().dirty = false;
 
     runMenu("MnuColx", 0);
 
@@ -386,7 +386,7 @@ TEST_F(PlayerColumnsTest, FewerColumnsKeepTheFirstPicksAndWidenTheColumns) {
     EXPECT_EQ(form().TxtNumx.text, QStringLiteral("5"));
     EXPECT_EQ(checkedItems(form().menus.MnuColx), QStringLiteral("0"));
     EXPECT_EQ(checkedItems(form().menus.MnuColxPop), QStringLiteral("0"));
-    EXPECT_FALSE(board().gameDirty) << "changing the columns does not mark the game changed";
+    EXPECT_FALSE(document().dirty) << "changing the columns does not mark the game changed";
 }
 
 TEST_F(PlayerColumnsTest, MoreColumnsAndBackKeepEveryPick) {

@@ -21,7 +21,7 @@ protected:
     void commitPick(int row, int col, const char* text) {
         editPick(row, col);
         type(Pick, QString::fromLatin1(text));
-        form().entries.commitEntry();
+        form().editors.commitEntry();
     }
 
     const QString& notice() { return form().identicalWatch.notice(); }
@@ -122,7 +122,7 @@ TEST_F(IdenticalWatchTest, QuickPicksImportsAndLoadedGamesAreToldToo) {
                              "One more group of lines holds the same picks."));
     int shown = 0;
     loaded->showIdentical = [&] { ++shown; };
-    loaded->identicalWatch.showWindow();
+    loaded->showIdenticalWindow();
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(loaded->identicalWatch.notice(), QString()) << "the window takes over";
 }
@@ -132,7 +132,7 @@ TEST_F(IdenticalWatchTest, GoingToALineScrollsItIntoViewWithTheNameEditorOnIt) {
     arrange({"Ann | 1 2 3 4 5"}, 80);
     arrange({"Bob | 1 2 3 4 5"}, 2);
     const auto editedName = [&] { return board().lineAt(board().editRow).name; };
-    form().identicalWatch.goToLine(80);
+    form().paging.goToLine(80);
     EXPECT_EQ(board().rowOf(80), board().editRow);
     EXPECT_LT(board().editRow, VisibleLines);
     EXPECT_EQ(board().editCol, 1);
@@ -140,10 +140,10 @@ TEST_F(IdenticalWatchTest, GoingToALineScrollsItIntoViewWithTheNameEditorOnIt) {
     EXPECT_EQ(editedName(), QStringLiteral("Ann"));
 
     // Back up near the top; a line out of the game does nothing.
-    form().identicalWatch.goToLine(2);
+    form().paging.goToLine(2);
     EXPECT_EQ(editedName(), QStringLiteral("Bob"));
     EXPECT_EQ(board().rowOf(2), board().editRow);
-    form().identicalWatch.goToLine(100);
+    form().paging.goToLine(100);
     EXPECT_EQ(editedName(), QStringLiteral("Bob"));
     EXPECT_EQ(boardFaults(form()), QStringList());
 }

@@ -19,7 +19,7 @@ protected:
         PlayerGridTest::SetUp();
         board().applyPlayerColumns(5);
         form().options.setAutoPosition(true);
-        board().gameDirty = false;
+        document().dirty = false;
         tp.sound.played.clear();
     }
 
@@ -107,7 +107,7 @@ TEST_F(MarkingTest, TheFifthMatchCompletesTheLineAndPutsTheBestLinesOnTop) {
     EXPECT_EQ(grid().cell(0, 1).back, board().colours.highlight);
     EXPECT_FALSE(form().Timer1.enabled);
     EXPECT_EQ(form().autoPicture, AutoPicture::Winner);
-    EXPECT_TRUE(board().gameDirty);
+    EXPECT_TRUE(document().dirty);
     EXPECT_EQ(grid().row(), 1);
     EXPECT_EQ(grid().col(), 1);
 
@@ -240,8 +240,8 @@ TEST_F(MarkingTest, NumbersOutOfTheGameIgnoreTheClick) {
     board().applyHighestNumber(25);
     arrange({"Ann | 30 3 25"});
     click(3);
-    board().gameDirty = false;
-    board().gameFilePath = tp.programFolder() + QStringLiteral("/g.tbx");
+    document().dirty = false;
+    document().path = tp.programFolder() + QStringLiteral("/g.tbx");
     form().CmdTool[16].enabled = false; // Undo Changes
     form().autoPicture = AutoPicture::Winner;
 
@@ -251,7 +251,7 @@ TEST_F(MarkingTest, NumbersOutOfTheGameIgnoreTheClick) {
         EXPECT_TRUE(board().isNumberOutOfGame(n));
         EXPECT_EQ(board().LstNum, QStringList{"3"});
         EXPECT_EQ(board().lastSelectedText(), QStringLiteral("3"));
-        EXPECT_FALSE(board().gameDirty);
+        EXPECT_FALSE(document().dirty);
         EXPECT_FALSE(form().CmdTool[16].enabled);
         EXPECT_EQ(form().autoPicture, AutoPicture::Winner);
         EXPECT_EQ(line(0), QStringLiteral("Ann | 30 3* 25 = 1"));
@@ -259,7 +259,7 @@ TEST_F(MarkingTest, NumbersOutOfTheGameIgnoreTheClick) {
 
     click(25); // the highest number itself is in the game
     EXPECT_EQ(line(0), QStringLiteral("Ann | 30 3* 25* = 2"));
-    EXPECT_TRUE(board().gameDirty);
+    EXPECT_TRUE(document().dirty);
     EXPECT_TRUE(form().CmdTool[16].enabled);
 }
 
@@ -288,7 +288,7 @@ TEST_F(MarkingTest, TheSelectedListToolbarAndLastNumberFollowEachClick) {
         EXPECT_EQ(form().CmdTool[18].enabled, any);
         EXPECT_EQ(form().CmdTool[19].enabled, any);
         EXPECT_EQ(form().CmdTool[21].enabled, !any);
-        EXPECT_TRUE(board().gameDirty);
+        EXPECT_TRUE(document().dirty);
     }
 }
 
@@ -307,7 +307,7 @@ TEST_F(MarkingTest, TheRightButtonPopsTheOptionsMenuUntilANumberIsSelected) {
     EXPECT_EQ(defaults(tp.dialogs.menus[0].menu), QStringList{"MnuOpt(8) &Close"});
     EXPECT_TRUE(board().LstNum.isEmpty());
     EXPECT_EQ(numberLook(7), QStringLiteral("plain"));
-    EXPECT_FALSE(board().gameDirty);
+    EXPECT_FALSE(document().dirty);
 
     click(3);
     tp.dialogs.menuChoices = {PopupChoice{QStringLiteral("MnuTools"), 9}};
@@ -360,7 +360,7 @@ TEST_F(MarkingTest, TheOptionsMenuShowsOnlyWhatCanBeChangedNow) {
         drawOnly(c.selected ? QStringList{"7"} : QStringList{});
         putCell(board(), 0, FirstPickCol, c.picks ? QStringLiteral("9") : QString());
         recount();
-        board().gameFilePath = c.saved ? tp.programFolder() + QStringLiteral("/g.tbx") : QString();
+        document().path = c.saved ? tp.programFolder() + QStringLiteral("/g.tbx") : QString();
         tp.dialogs.menus.clear();
 
         form().onCmdToolClick(10);
@@ -405,8 +405,8 @@ TEST_F(MarkingTest, TheToolsMenuShowsItsItemsAndSeparatorsByTheGameState) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "saved " << c.saved << " dirty " << c.dirty
                                         << " selected " << c.selected << " picks " << c.picks);
-        board().gameFilePath = c.saved ? tp.programFolder() + QStringLiteral("/g.tbx") : QString();
-        board().gameDirty = c.dirty;
+        document().path = c.saved ? tp.programFolder() + QStringLiteral("/g.tbx") : QString();
+        document().dirty = c.dirty;
         drawOnly(c.selected ? QStringList{"7"} : QStringList{});
         putCell(board(), 0, FirstPickCol, c.picks ? QStringLiteral("9") : QString());
         recount();
@@ -443,7 +443,7 @@ TEST_F(MarkingTest, ARefusedPendingPickCancelsTheClickBeforeAnythingChanges) {
     EXPECT_TRUE(board().LstNum.isEmpty());
     EXPECT_EQ(numberLook(12), QStringLiteral("plain"));
     EXPECT_EQ(line(0), QStringLiteral("Ann | 12 5"));
-    EXPECT_FALSE(board().gameDirty);
+    EXPECT_FALSE(document().dirty);
     EXPECT_EQ(form().autoPicture, AutoPicture::Winner);
     EXPECT_EQ(form().TxtNumf.text, QStringLiteral("77"));
     EXPECT_EQ(form().focus.target, FocusTarget::TxtNumf);

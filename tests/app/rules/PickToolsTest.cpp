@@ -17,7 +17,7 @@ protected:
         PlayerGridTest::SetUp();
         runMenu("MnuColx", 0);
         ASSERT_EQ(board().playerColumns(), 5);
-        board().gameDirty = false;
+        document().dirty = false;
     }
 
     // Makes the generator return exactly these draws, in turn, for the game's H.
@@ -50,7 +50,7 @@ TEST_P(MarkedPickTest, QuickPickDrawsDistinctNumbersAndMarksTheSelectedOnes) {
     runMenu("MnuHigh", 5); // H = 30: a draw is floor(31 r)
     arrange({"Bob | 1 2", "Ann | 7* 9 . 4*", "Cid | 25*"});
     editPick(1, 3);
-    board().gameDirty = false;
+    document().dirty = false;
     const qsizetype picked = board().LstPlayer.size();
     // 0 is never a pick and 12 comes twice: both are drawn again for the same column.
     scriptDraws({0, 12, 12, 25, 9, 4, 30});
@@ -64,7 +64,7 @@ TEST_P(MarkedPickTest, QuickPickDrawsDistinctNumbersAndMarksTheSelectedOnes) {
     EXPECT_EQ(line(0), QStringLiteral("Bob | 1 2"));
     EXPECT_EQ(line(2), QStringLiteral("Cid | 25* = 1"));
     EXPECT_EQ(board().LstPlayer.size(), picked);
-    EXPECT_TRUE(board().gameDirty);
+    EXPECT_TRUE(document().dirty);
     EXPECT_EQ(form().LblLine.caption, QStringLiteral("2"));
     EXPECT_EQ(form().TxtNumx.text, QStringLiteral("25"));
     EXPECT_EQ(form().TxtNumx.backColor, board().colours.highlight);
@@ -135,7 +135,7 @@ TEST_F(PickToolsTest, QuickPicksForAllLinesOverwriteEveryNamedLineAndNothingElse
     runMenu("MnuHigh", 0); // H = 25
     arrange({"Ann | 1 2 3", "|", "Bob |", "|", "Cid | 25 24 23 22 21"});
     editName(1);
-    board().gameDirty = false;
+    document().dirty = false;
     // Each line draws from a fresh pool, so Bob may have 9 again.
     scriptDraws({0, 5, 5, 6, 7, 8, 9, /* Bob */ 9, 10, 11, 12, 25, /* Cid */ 25, 1, 2, 3, 4});
 
@@ -151,7 +151,7 @@ TEST_F(PickToolsTest, QuickPicksForAllLinesOverwriteEveryNamedLineAndNothingElse
     EXPECT_TRUE(tp.random.values.empty());
     EXPECT_EQ(tp.random.seeds, 1);
     EXPECT_EQ(board().LstPlayer.size(), 3);
-    EXPECT_TRUE(board().gameDirty);
+    EXPECT_TRUE(document().dirty);
     EXPECT_EQ(form().focus.target, FocusTarget::TxtPlayerf);
 }
 
@@ -173,7 +173,7 @@ TEST_P(MarkedPickTest, SortingALineAscendsFirstThenFlipsEachTime) {
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.after);
-        board().gameDirty = false;
+        document().dirty = false;
 
         runMenu(s.item, 2);
 
@@ -181,7 +181,7 @@ TEST_P(MarkedPickTest, SortingALineAscendsFirstThenFlipsEachTime) {
         EXPECT_EQ(menus().MnuMovNum[2].checked, s.checked);
         EXPECT_EQ(menus().MnuNumx[2].caption, QString::fromUtf8(s.caption));
         EXPECT_EQ(line(1), QStringLiteral("Bob | 41 5"));
-        EXPECT_TRUE(board().gameDirty);
+        EXPECT_TRUE(document().dirty);
         EXPECT_EQ(form().TxtNumx.text, QStringLiteral("12")) << "the editor shows its cell anew";
     }
 }
@@ -282,7 +282,7 @@ TEST_P(MarkedPickTest, SortingAllLinesLeavesThePerLineDirectionAlone) {
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.direction);
-        board().gameDirty = false;
+        document().dirty = false;
 
         runMenu("MnuMovNum", s.direction);
 
@@ -292,7 +292,7 @@ TEST_P(MarkedPickTest, SortingAllLinesLeavesThePerLineDirectionAlone) {
         EXPECT_EQ(line(3), QStringLiteral("Cid |"));
         EXPECT_TRUE(menus().MnuMovNum[2].checked);
         EXPECT_EQ(menus().MnuNumx[2].caption, QStringLiteral("&Descending"));
-        EXPECT_TRUE(board().gameDirty);
+        EXPECT_TRUE(document().dirty);
         EXPECT_FALSE(form().hourglass);
     }
 }
@@ -325,7 +325,7 @@ TEST_P(MarkedPickTest, RemovePicksForAllLinesKeepsNamesAndSelectedNumbers) {
     EXPECT_TRUE(board().LstPlayer.isEmpty());
     EXPECT_EQ(form().autoPicture, AutoPicture::Normal);
     EXPECT_EQ(board().playerCountText(), QStringLiteral("3  Players"));
-    EXPECT_TRUE(board().gameDirty);
+    EXPECT_TRUE(document().dirty);
     EXPECT_EQ(form().TxtNumx.text, QString());
 }
 
@@ -346,7 +346,7 @@ TEST_P(MarkedPickTest, RemoveOnTheCurrentLineEmptiesItAndPutsItToRest) {
         SCOPED_TRACE(c.line);
         arrange({"Bob | 1 2", c.line});
         editPick(1, 3);
-        board().gameDirty = false;
+        document().dirty = false;
         const qsizetype picked = board().LstPlayer.size();
 
         runMenu("MnuNumx", 0);
@@ -360,7 +360,7 @@ TEST_P(MarkedPickTest, RemoveOnTheCurrentLineEmptiesItAndPutsItToRest) {
         }
         EXPECT_EQ(line(0), QStringLiteral("Bob | 1 2"));
         EXPECT_EQ(board().LstPlayer.size(), picked - c.removed);
-        EXPECT_EQ(board().gameDirty, c.changed);
+        EXPECT_EQ(document().dirty, c.changed);
         EXPECT_EQ(form().LblLine.caption, QString());
         EXPECT_EQ(form().TxtNumx.text, QString());
     }
@@ -390,7 +390,7 @@ TEST_F(PickToolsTest, ACommandWithNothingToWorkOnChangesNothing) {
         arrange(c.picture);
         editPick(c.row, 2);
         form().setFocus(FocusTarget::GridNum);
-        board().gameDirty = false;
+        document().dirty = false;
         form().autoPicture = AutoPicture::Winner;
         const QStringList before = cellStates(grid());
         const QStringList picked = board().LstPlayer;
@@ -400,7 +400,7 @@ TEST_F(PickToolsTest, ACommandWithNothingToWorkOnChangesNothing) {
 
         EXPECT_EQ(cellStates(grid()), before);
         EXPECT_EQ(board().LstPlayer, picked);
-        EXPECT_FALSE(board().gameDirty);
+        EXPECT_FALSE(document().dirty);
         EXPECT_EQ(tp.random.seeds, seeds);
         EXPECT_FALSE(menus().MnuMovNum[2].checked);
         EXPECT_EQ(menus().MnuNumx[2].caption, QStringLiteral("&Ascending"));

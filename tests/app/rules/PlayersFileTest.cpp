@@ -19,7 +19,7 @@ void typeLine(FrmTombolix& f, int row, const QString& name, const std::vector<in
         b.editCol = col;
         f.editors.showCellEditor(kind);
         f.onEditorChange(kind, text);
-        f.entries.commitEntry();
+        f.editors.commitEntry();
     };
     edit(1, EditorKind::Name, name);
     for (size_t i = 0; i < picks.size(); ++i)
@@ -88,8 +88,8 @@ TEST_F(PlayersFileTest, ImportedLinesEndAsTypedOnesDo) {
     EXPECT_EQ(boardPicture(form()), boardPicture(typed));
     EXPECT_EQ(boardFaults(form()), QStringList());
     EXPECT_EQ(line(1), "Bob | 1* 2* 3* 4* 5* 6* 7* 8* 9* 10* = 10 complete");
-    EXPECT_TRUE(board().gameDirty);
-    EXPECT_EQ(board().gameDirty, typed.board.gameDirty);
+    EXPECT_TRUE(document().dirty);
+    EXPECT_EQ(document().dirty, typed.document.dirty);
     // The name editor stands on the first line that came in.
     EXPECT_TRUE(form().FrmPlayer.visible);
     EXPECT_EQ(board().editRow, 1);
@@ -133,7 +133,7 @@ TEST_F(PlayersFileTest, AnImportGrowsTheGameAfterTheLastPlayer) {
 // could come in; nothing changes unless the user imports a file without refusals.
 TEST_F(PlayersFileTest, NothingChangesUnlessAnImportWithoutRefusalsIsConfirmed) {
     arrange({"Ann | 3 8"});
-    board().gameDirty = false;
+    document().dirty = false;
     const QStringList before = boardPicture(form());
     const QString refusing = writeCsv("Name;Pick 1;Pick 2\n\nBob;3;99\nCy;4\nDi;x;4;4\n");
 
@@ -156,7 +156,7 @@ TEST_F(PlayersFileTest, NothingChangesUnlessAnImportWithoutRefusalsIsConfirmed) 
     ASSERT_EQ(previews.size(), 2u);
     EXPECT_TRUE(previews[1].canImport);
     EXPECT_EQ(boardPicture(form()), before) << "cancelled";
-    EXPECT_FALSE(board().gameDirty);
+    EXPECT_FALSE(document().dirty);
     EXPECT_TRUE(messages().empty());
 
     const FileDialogRequest& request = tp.dialogs.fileRequests.back();
@@ -170,9 +170,9 @@ TEST_F(PlayersFileTest, AFileThatIsNoPlayersFileIsToldInAMessage) {
     const QString broken = writeCsv("Ann,1\n\"Bob,2\n", QStringLiteral("broken.csv"));
     const QString binary =
         writeCsv(QByteArray("\x89PNG\r\n\x1a\n\0\0", 10), QStringLiteral("picture.csv"));
-    board().gameFilePath = writeCsv("a game", QStringLiteral("Pool.tbx"));
+    document().path = writeCsv("a game", QStringLiteral("Pool.tbx"));
     const QString gameLink = folder.filePath(QStringLiteral("game.csv"));
-    ASSERT_TRUE(QFile::link(board().gameFilePath, gameLink));
+    ASSERT_TRUE(QFile::link(document().path, gameLink));
     const std::vector<std::pair<QString, QString>> cases = {
         {gameLink, "This is the game's own file."},
         {missing, "The file cannot be read."},
@@ -209,7 +209,7 @@ TEST_F(PlayersFileTest, ExportWritesThePlayersWhereTheUserSays) {
 
     // Never onto the game's own file, nor where nothing can be written.
     const QString game = writeCsv("a game", QStringLiteral("Pool.tbx"));
-    board().gameFilePath = game;
+    document().path = game;
     tp.files.refusedTargets = {out};
     for (const QString& target : {game, out}) {
         SCOPED_TRACE(target.toStdString());

@@ -24,7 +24,7 @@ protected:
         while (picture.size() < grid().rows())
             picture << QStringLiteral("|");
         arrange(picture);
-        board().gameDirty = false;
+        document().dirty = false;
     }
 
     void position(int index, const char* menu = "MnuPos") {
@@ -65,7 +65,7 @@ TEST_F(PositioningTest, EachOrderPutsTheNamedLinesOnTopAndMovesWholeLines) {
 
             namedOnTop(3);
             EXPECT_EQ((QStringList{line(0), line(1), line(2)}), c.lines);
-            EXPECT_TRUE(board().gameDirty);
+            EXPECT_TRUE(document().dirty);
             EXPECT_EQ(rowLabels(), numbers(1, 24));
         }
     }
@@ -108,20 +108,20 @@ TEST_F(PositioningTest, NothingHappensWithoutWhatTheOrderNeeds) {
             select(c.selectedNumber);
         arrangeAll(c.picture);
         form().onScrollHgtChange(24 * 24);
-        board().gameDirty = false;
+        document().dirty = false;
         const QStringList before = names();
 
         position(c.index);
 
         if (c.runs) {
             EXPECT_EQ(board().ScrollHgt.value, 0);
-            EXPECT_TRUE(board().gameDirty);
+            EXPECT_TRUE(document().dirty);
         } else {
             EXPECT_EQ(names(), before);
             EXPECT_EQ(board().ScrollHgt.value, 24 * 24);
             EXPECT_EQ(board().ScrollPage.value, 24 * 24);
             EXPECT_EQ(rowLabels(), numbers(25, 24));
-            EXPECT_FALSE(board().gameDirty);
+            EXPECT_FALSE(document().dirty);
         }
     }
 }
@@ -147,7 +147,7 @@ TEST_F(PositioningTest, PositioningFromTheThirdPageShowsTheFirstPageInTheNewOrde
     EXPECT_EQ(names(), sorted);
     EXPECT_EQ(namesInGameOrder(), sorted);
     EXPECT_EQ(form().TxtPlayerf.text.trimmed(), QStringLiteral("P01"));
-    EXPECT_TRUE(board().gameDirty);
+    EXPECT_TRUE(document().dirty);
 
     // Scrolling afterwards walks the new order.
     form().onScrollHgtChange(24);
@@ -250,12 +250,12 @@ TEST_F(MovePlayerHereTest, TheChosenLineTakesTheCurrentLinesPlace) {
         arrangeAll(c.picture);
         fillPlayersMenu();
         editName(c.current);
-        board().gameDirty = false;
+        document().dirty = false;
 
         form().runMenuItem({QStringLiteral("MnuMovex"), c.chosen});
 
         EXPECT_EQ(names().mid(0, 4), c.names);
-        EXPECT_TRUE(board().gameDirty);
+        EXPECT_TRUE(document().dirty);
         EXPECT_EQ(form().TxtPlayerf.text.trimmed(), c.names[c.current]);
     }
 }

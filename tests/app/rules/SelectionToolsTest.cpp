@@ -16,7 +16,7 @@ protected:
         PlayerGridTest::SetUp();
         runMenu("MnuColx", 0);
         ASSERT_EQ(board().playerColumns(), 5);
-        board().gameDirty = false;
+        document().dirty = false;
     }
 
     // The selection grid by rows: "*" selected, "x" out of the game, "." neither.
@@ -109,7 +109,7 @@ TEST_P(MarkedSelectionTest, MovingSelectedGathersTheMatchedPicksAtOneEnd) {
         SCOPED_TRACE(testing::Message() << (c.direction == 0 ? "left " : "right ") << c.before);
         arrange({c.before, "Bob | 40* 42* 44* 46* 48*", "Cid | 6 . 10", "|", "| 11* 13"});
         editPick(0, 2);
-        board().gameDirty = false;
+        document().dirty = false;
 
         runMenu("MnuMovWin", c.direction);
 
@@ -117,7 +117,7 @@ TEST_P(MarkedSelectionTest, MovingSelectedGathersTheMatchedPicksAtOneEnd) {
         expectPickColours(0);
         for (int r = 1; r <= 4; ++r)
             EXPECT_EQ(line(r), others[r - 1]);
-        EXPECT_TRUE(board().gameDirty);
+        EXPECT_TRUE(document().dirty);
         EXPECT_EQ(form().LblLine.caption, grid().textMatrix(0, 0));
         EXPECT_EQ(form().TxtNumx.text, grid().textMatrix(0, 2)) << "the editor shows its cell";
         EXPECT_EQ(board().editRow, 0);
@@ -157,7 +157,7 @@ TEST_P(MarkedSelectionTest, ClearSelectedPutsEveryNumberAndLineBackToRest) {
     EXPECT_EQ(form().autoPicture, AutoPicture::Normal);
     EXPECT_EQ(board().LstPlayer, picked);
     EXPECT_EQ(board().playerCountText(), QStringLiteral("3  Players"));
-    EXPECT_TRUE(board().gameDirty);
+    EXPECT_TRUE(document().dirty);
     EXPECT_EQ(form().TxtNumx.text, QStringLiteral("50"));
     EXPECT_EQ(form().TxtNumx.backColor, board().colours.normalBackground);
 }
@@ -187,7 +187,7 @@ TEST_F(SelectionToolsTest, WithNothingSelectedTheSelectionCommandsChangeNothing)
         const QStringList before = cellStates(grid());
         const QStringList numbers = cellStates(board().GridNum);
         form().setFocus(FocusTarget::GridNum);
-        board().gameDirty = false;
+        document().dirty = false;
 
         if (i == 2)
             runMenu("MnuTools", 2);
@@ -196,7 +196,7 @@ TEST_F(SelectionToolsTest, WithNothingSelectedTheSelectionCommandsChangeNothing)
 
         EXPECT_EQ(cellStates(grid()), before);
         EXPECT_EQ(cellStates(board().GridNum), numbers);
-        EXPECT_FALSE(board().gameDirty);
+        EXPECT_FALSE(document().dirty);
         EXPECT_EQ(form().focus.target, FocusTarget::TxtNumf);
     }
 }
@@ -205,11 +205,11 @@ TEST_F(SelectionToolsTest, WithNothingSelectedTheSelectionCommandsChangeNothing)
 
 TEST_F(SelectionToolsTest, UndoChangesReadsTheSavedGameAgain) {
     arrange({"Ann | 3* 8", "Bob | 12"});
-    board().gameFilePath = tp.programFolder() + QStringLiteral("/Pool.tbx");
+    document().path = tp.programFolder() + QStringLiteral("/Pool.tbx");
     form().gameFile.createGameFile();
     ASSERT_FALSE(form().gameFile.creationFailed);
     ASSERT_TRUE(form().gameFile.saveGame());
-    board().gameDirty = false;
+    document().dirty = false;
     form().CmdTool[16].enabled = false;
 
     // Not marked changed: nothing is read again.
@@ -222,7 +222,7 @@ TEST_F(SelectionToolsTest, UndoChangesReadsTheSavedGameAgain) {
     runMenu("MnuTools", 5); // Remove Picks
     runMenu("MnuTools", 2); // Clear Selected
     ASSERT_EQ(line(0), QStringLiteral("Ann |"));
-    ASSERT_TRUE(board().gameDirty);
+    ASSERT_TRUE(document().dirty);
     ASSERT_TRUE(form().CmdTool[16].enabled);
 
     runMenu("MnuTools", 0);
@@ -233,21 +233,21 @@ TEST_F(SelectionToolsTest, UndoChangesReadsTheSavedGameAgain) {
     EXPECT_EQ(board().LstNum, QStringList{QStringLiteral("3")});
     EXPECT_EQ(board().LstPlayer.size(), 2);
     EXPECT_EQ(board().playerCountText(), QStringLiteral("2  Players"));
-    EXPECT_FALSE(board().gameDirty);
+    EXPECT_FALSE(document().dirty);
     EXPECT_FALSE(form().CmdTool[16].enabled);
     EXPECT_TRUE(messages().empty());
 }
 
 TEST_F(SelectionToolsTest, UndoChangesWithoutAFileOnlyForgetsTheChanges) {
     arrange({"Ann | 3* 8", "Bob | 12"});
-    board().gameDirty = true;
+    document().dirty = true;
     form().CmdTool[16].enabled = true;
     const QStringList before = cellStates(grid());
     const QStringList numbers = cellStates(board().GridNum);
 
     runMenu("MnuTools", 0);
 
-    EXPECT_FALSE(board().gameDirty);
+    EXPECT_FALSE(document().dirty);
     EXPECT_FALSE(form().CmdTool[16].enabled);
     EXPECT_EQ(cellStates(grid()), before);
     EXPECT_EQ(cellStates(board().GridNum), numbers);

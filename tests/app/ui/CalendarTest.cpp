@@ -261,19 +261,19 @@ TEST_F(CalendarTest, ChoosingMarksTheGameChangedByTheDirtyRule) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        board().gameFilePath = c.saved ? tp.programFolder() + QStringLiteral("/Pool.tbx") : "";
+        document().path = c.saved ? tp.programFolder() + QStringLiteral("/Pool.tbx") : "";
         for (int r = 0; r < 2; ++r)
             grid().setTextMatrix(r, 1, QString());
         arrange({c.players ? "Ann | 4" : "|"});
         editName(0);
-        board().gameDirty = false;
+        document().dirty = false;
         form().CmdTool[ToolUndoChanges].enabled = false;
         setStartDate(QString::fromUtf8(c.before));
         open();
 
         form().onLblDayClick(cellOf(QString::fromUtf8(c.cell)));
 
-        EXPECT_EQ(board().gameDirty, c.dirty);
+        EXPECT_EQ(document().dirty, c.dirty);
         EXPECT_EQ(form().CmdTool[ToolUndoChanges].enabled, c.dirty && c.saved);
     }
 }

@@ -60,7 +60,7 @@ TEST_F(EditorsTest, LeftAndRightWalkAlongTheLine) {
         EXPECT_EQ(form().focus.target,
                   s.editor == Pick ? FocusTarget::TxtNumf : FocusTarget::TxtPlayerf);
     }
-    EXPECT_FALSE(board().gameDirty);
+    EXPECT_FALSE(document().dirty);
 }
 
 TEST_F(EditorsTest, RightAndEnterInTheLastColumnKeepThePickEditorInPlace) {
@@ -103,7 +103,7 @@ TEST_F(EditorsTest, EnterOnAnUnchangedEditorCommitsNothingAndMovesRight) {
     EXPECT_EQ(board().editCol, 2);
     EXPECT_EQ(form().TxtNumx.text, QStringLiteral("3"));
 
-    EXPECT_FALSE(board().gameDirty);
+    EXPECT_FALSE(document().dirty);
     EXPECT_EQ(line(0), QStringLiteral("Ann | 3 8 12"));
 }
 
@@ -131,11 +131,11 @@ TEST_F(EditorsTest, UpOnTheTopLineMovesNothingButCtrlStillMarksTheGameChanged) {
     keyDown(Pick, key::Up);
     EXPECT_EQ(board().editRow, 0);
     EXPECT_EQ(form().TxtNumx.text, QStringLiteral("3"));
-    EXPECT_FALSE(board().gameDirty);
+    EXPECT_FALSE(document().dirty);
 
     keyDown(Pick, key::Up, Ctrl);
     EXPECT_EQ(board().editRow, 0);
-    EXPECT_TRUE(board().gameDirty);
+    EXPECT_TRUE(document().dirty);
     EXPECT_EQ(line(0), QStringLiteral("Ann | 3"));
     EXPECT_EQ(line(1), QStringLiteral("Bob | 4"));
     EXPECT_EQ(board().ScrollHgt.value, 0);
@@ -149,7 +149,7 @@ TEST_F(EditorsTest, CtrlUpAndCtrlDownMoveTheLineAndTheEditorTravelsWithIt) {
     EXPECT_EQ(names().mid(0, 3), QStringList({"Bob", "Ann", "Cid"}));
     EXPECT_EQ(board().editRow, 0);
     EXPECT_EQ(form().TxtNumx.text, QStringLiteral("2"));
-    EXPECT_TRUE(board().gameDirty);
+    EXPECT_TRUE(document().dirty);
 
     keyDown(Pick, key::Down, Ctrl);
     keyDown(Pick, key::Down, Ctrl);
@@ -227,7 +227,7 @@ TEST_P(BottomLineTest, DownOnTheLastNamedLineAppendsALineAndScrollsOne) {
         expected << QStringLiteral("L%1").arg(i);
     expected << QString();
     EXPECT_EQ(namesInGameOrder(), expected);
-    EXPECT_TRUE(b.gameDirty);
+    EXPECT_TRUE(document().dirty);
 }
 
 INSTANTIATE_TEST_SUITE_P(PickAndNameEditor, BottomLineTest,
@@ -250,7 +250,7 @@ TEST_F(EditorsTest, DownOnTheBottomLineAddsNothingWithoutANameOrWithCtrl) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         arrange(namedLines(c.named));
-        board().gameDirty = false;
+        document().dirty = false;
         editPick(23, 2);
 
         keyDown(Pick, key::Down, c.shift);
@@ -259,7 +259,7 @@ TEST_F(EditorsTest, DownOnTheBottomLineAddsNothingWithoutANameOrWithCtrl) {
         EXPECT_EQ(board().editRow, 23);
         EXPECT_EQ(board().ScrollHgt.value, 0);
         EXPECT_EQ(rowLabels(), numbers(1, 24));
-        EXPECT_FALSE(board().gameDirty);
+        EXPECT_FALSE(document().dirty);
     }
 }
 
@@ -370,7 +370,7 @@ TEST_F(EditorsTest, ARefusedEntryHoldsTheEditorAgainstEveryMove) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         arrange({"Ann | 1 2 3", "Bob | 4 5 6", "Cid | 7"});
-        board().gameDirty = false;
+        document().dirty = false;
         editPick(1, 3);
         type(Pick, QStringLiteral("77"));
         tp.dialogs.messages.clear();
@@ -393,7 +393,7 @@ TEST_F(EditorsTest, ARefusedEntryHoldsTheEditorAgainstEveryMove) {
         EXPECT_EQ(form().focus.target, FocusTarget::TxtNumf);
         EXPECT_EQ(names().mid(0, 3), QStringList({"Ann", "Bob", "Cid"}));
         EXPECT_EQ(line(1), QStringLiteral("Bob | 4 5 6"));
-        EXPECT_FALSE(board().gameDirty);
+        EXPECT_FALSE(document().dirty);
     }
 }
 

@@ -11,7 +11,7 @@ namespace {
 class FileMenuTest : public PlayerGridTest {
 protected:
     void openGame(const QString& name) {
-        board().gameFilePath = tp.programFolder() + QLatin1Char('/') + name + ".tbx";
+        document().path = tp.programFolder() + QLatin1Char('/') + name + ".tbx";
         board().game().name = name;
     }
 
@@ -84,7 +84,7 @@ TEST_F(FileMenuTest, TheMenuShowsWhatTheOpenGameHas) {
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        board().gameFilePath.clear();
+        document().path.clear();
         for (const char* folder : {"Pool", ".Pool"})
             QDir(tp.programFolder() + QLatin1Char('/') + folder).removeRecursively();
         if (c.game)
@@ -94,7 +94,7 @@ TEST_F(FileMenuTest, TheMenuShowsWhatTheOpenGameHas) {
         store("MSE", c.spreadsheetState);
         store("LST", c.lastGame);
         if (QByteArray(c.lastGame) == "open")
-            tp.settings.values[QStringLiteral("LST")] = board().gameFilePath;
+            tp.settings.values[QStringLiteral("LST")] = document().path;
         form().menus.MnuReCall[0].caption = QString::fromUtf8(c.recall);
 
         EXPECT_EQ(shownItems(), QString::fromUtf8(c.shown));
@@ -116,7 +116,7 @@ TEST_F(FileMenuTest, LookingForTheReportsMakesThePerGameFolder) {
 // Once the open game has been named the last game, the recall item stays empty.
 TEST_F(FileMenuTest, TheOpenGameIsNotOfferedAgain) {
     openGame(QStringLiteral("Pool"));
-    tp.settings.values[QStringLiteral("LST")] = board().gameFilePath;
+    tp.settings.values[QStringLiteral("LST")] = document().path;
     form().menus.MnuReCall[0].caption = QStringLiteral("Pool");
     shownItems();
     EXPECT_TRUE(form().menus.MnuReCall[0].caption.isEmpty());

@@ -70,7 +70,7 @@ protected:
         board().applyPlayerColumns(5);
         growTo(kLines);
         arrange({"Cid | 12 . 7* 30", "Ann | 5", "Bob | 3 9* 4* 11"});
-        board().gameDirty = false;
+        document().dirty = false;
         editPick(0, 2);
     }
 
@@ -108,7 +108,7 @@ protected:
         out << QStringLiteral("rows %1").arg(grid().rows())
             << QStringLiteral("scroll %1 page %2").arg(b.ScrollHgt.value).arg(b.ScrollPage.value)
             << QStringLiteral("first label ") + form().LblPc.front().caption
-            << QStringLiteral("dirty %1").arg(b.gameDirty)
+            << QStringLiteral("dirty %1").arg(document().dirty)
             << QStringLiteral("selected ") + b.LstNum.join(QLatin1Char(','))
             << QStringLiteral("picked lines %1").arg(b.LstPlayer.size())
             << QStringLiteral("players ") + b.playerCountText()
@@ -211,7 +211,7 @@ TEST_P(KeyMapTest, TheKeyDoesWhatTheMapSays) {
     EXPECT_EQ(form().LblPc.front().caption, QString::number(c.scrollAfter / 24 + 1));
     EXPECT_EQ(tp.help.shown, c.effect == "help" ? QStringList{helpPage()} : QStringList());
     EXPECT_EQ(tp.dialogs.menus.size(), c.effect == "menu" ? 1u : 0u);
-    EXPECT_EQ(board().gameDirty, c.effect == "changed");
+    EXPECT_EQ(document().dirty, c.effect == "changed");
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(board().LstPlayer.size(), linesHoldingPicks());
     EXPECT_EQ(visibleEditor(), Pick);
@@ -249,7 +249,7 @@ TEST_F(KeyboardTest, F3OnALineWhoseOnlyPickIsStillTypedEmptiesTheEditorAndNothin
     arrange({"Dee |"}, 3);
     editPick(3, 2);
     type(Pick, QStringLiteral("44"));
-    board().gameDirty = false;
+    document().dirty = false;
     const int picked = static_cast<int>(board().LstPlayer.size());
 
     stroke(F3);
@@ -257,7 +257,7 @@ TEST_F(KeyboardTest, F3OnALineWhoseOnlyPickIsStillTypedEmptiesTheEditorAndNothin
     EXPECT_EQ(line(3), QStringLiteral("Dee |"));
     EXPECT_EQ(form().TxtNumx.text, QString());
     EXPECT_EQ(board().LstPlayer.size(), picked);
-    EXPECT_FALSE(board().gameDirty);
+    EXPECT_FALSE(document().dirty);
 }
 
 // A typed pick is committed by every window key but F3 and F4 (which drop it) and F11
@@ -273,7 +273,7 @@ TEST_P(CommittingKeyTest, ATypedPickIsCommittedBeforeTheKeyActs) {
     const QString cid = lineOf(QStringLiteral("Cid"));
     EXPECT_TRUE(cid.contains(QStringLiteral(" 44"))) << cid.toStdString();
     EXPECT_EQ(board().LstPlayer.size(), linesHoldingPicks());
-    EXPECT_TRUE(board().gameDirty);
+    EXPECT_TRUE(document().dirty);
     EXPECT_TRUE(messages().empty());
 }
 
@@ -374,7 +374,7 @@ protected:
         form().setFocus(FocusTarget::CmdAuto);
         form().onCmdAutoClick();
         ASSERT_TRUE(form().Timer1.enabled);
-        board().gameDirty = false;
+        document().dirty = false;
         form().TxtNumf.selStart = 1;
         form().TxtNumf.selLength = 0;
     }
@@ -482,7 +482,7 @@ TEST_F(KeyboardTest, PositioningKeysWithoutTheirPreconditionDoNothing) {
         // From the second page: positioning would bring the view back to the first.
         form().onScrollHgtChange(576);
         editPick(0, 2);
-        board().gameDirty = false;
+        document().dirty = false;
         const QStringList before = state();
 
         stroke(c.code);
@@ -498,7 +498,7 @@ protected:
         board().applyPlayerColumns(5);
         ASSERT_EQ(grid().rows(), MinRows);
         arrange({"Ann | 3 4*", "Bob | 5 6", "Cid | 7"});
-        board().gameDirty = false;
+        document().dirty = false;
     }
 };
 
@@ -515,7 +515,7 @@ TEST_F(MinimumRowsKeyTest, F11ClearsTheLineAndMovesItToTheBottom) {
     EXPECT_EQ(line(23), QStringLiteral("|"));
     EXPECT_EQ(board().playerCountText(), QStringLiteral("2  Players"));
     EXPECT_EQ(board().LstPlayer.size(), linesHoldingPicks());
-    EXPECT_TRUE(board().gameDirty);
+    EXPECT_TRUE(document().dirty);
     EXPECT_TRUE(messages().empty());
 }
 

@@ -39,7 +39,7 @@ protected:
         growTo(rows);
         ASSERT_EQ(grid().rows(), rows);
         arrange(picture);
-        board().gameDirty = false;
+        document().dirty = false;
     }
 
     void open(From from, int row) {
@@ -203,7 +203,7 @@ TEST_P(LinePopupItemsTest, TheMenuShowsTheItemsOfTheLine) {
 
     EXPECT_EQ(shownMenu(), c.menu);
     EXPECT_EQ(grid().rows(), c.rows) << "nothing was chosen";
-    EXPECT_FALSE(board().gameDirty);
+    EXPECT_FALSE(document().dirty);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, LinePopupItemsTest, testing::ValuesIn(menuCases()),
@@ -311,7 +311,7 @@ TEST_P(LinePopupChoiceTest, TheChosenItemRunsItsCommand) {
     EXPECT_EQ(tp.dialogs.menus.size(), 1u);
     EXPECT_EQ(firstLines(6), c.lines);
     EXPECT_EQ(grid().rows(), c.rows);
-    EXPECT_EQ(board().gameDirty, c.changed);
+    EXPECT_EQ(document().dirty, c.changed);
     EXPECT_EQ(board().LstPlayer.size(), linesHoldingPicks());
     EXPECT_TRUE(messages().empty());
     const std::optional<EditorKind> editor = visibleEditor();
@@ -359,7 +359,7 @@ TEST_F(LinePopupTest, ThePlayersFollowTheGridRowsTopVisibleLineFirst) {
     setUpGame(30, {"Ann | 3"});
     arrange({"Bob |"}, 5);
     arrange({"Cid | 4"}, 25);
-    board().gameDirty = false;
+    document().dirty = false;
     const auto players = [&] {
         const QStringList items = shown(tp.dialogs.menus.back().menu);
         return items.filter(QStringLiteral("&Players"));
@@ -375,7 +375,7 @@ TEST_F(LinePopupTest, ThePlayersFollowTheGridRowsTopVisibleLineFirst) {
 
     EXPECT_EQ(names().mid(0, 5), QStringList({"Ann", "", "", "", "Bob"}));
     EXPECT_EQ(form().TxtPlayerx.text, QStringLiteral(" Ann"));
-    EXPECT_TRUE(board().gameDirty);
+    EXPECT_TRUE(document().dirty);
 }
 
 TEST_F(LinePopupTest, ATypedNameIsCommittedBeforeTheMenuIsMade) {

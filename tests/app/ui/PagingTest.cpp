@@ -22,7 +22,7 @@ protected:
             picture << QStringLiteral("L%1").arg(i);
         arrange(picture);
         arrange({"L3 | 4 5", "L4 | 6"}, 2);
-        board().gameDirty = false;
+        document().dirty = false;
     }
 
     // The names the grid rows hold when the view is scrolled down by k lines.
@@ -135,7 +135,7 @@ TEST_F(PagingTest, ScrollingReloadsTheEditorAndLosesTextNotCommitted) {
     EXPECT_EQ(board().editRow, 2);
     EXPECT_EQ(form().TxtPlayerx.text, QStringLiteral(" L4"));
     EXPECT_EQ(namesInGameOrder(), scrolledBy(0)) << "Zed was not committed";
-    EXPECT_FALSE(board().gameDirty);
+    EXPECT_FALSE(document().dirty);
     EXPECT_EQ(form().focus.target, FocusTarget::TxtPlayerf);
 
     editPick(1, 2); // L3's first pick
@@ -156,7 +156,7 @@ TEST_F(PagingTest, AScrollBarTakingTheFocusCommitsFirstAndHandsTheFocusBack) {
     form().setFocus(FocusTarget::ScrollHgt);
 
     EXPECT_EQ(line(2), QStringLiteral("Zed | 4 5"));
-    EXPECT_TRUE(board().gameDirty);
+    EXPECT_TRUE(document().dirty);
     EXPECT_EQ(form().focus.target, FocusTarget::TxtPlayerf);
     EXPECT_FALSE(form().Timer1.enabled);
     EXPECT_FALSE(form().FrmDate.visible);
@@ -308,7 +308,7 @@ TEST_F(PagingTest, CtrlDownOnTheBottomVisibleLineScrollsWithTheLine) {
     EXPECT_EQ(board().editRow, 23);
     EXPECT_EQ(grid().textMatrix(22, 1), QStringLiteral(" L25"));
     EXPECT_EQ(grid().textMatrix(23, 1), QStringLiteral(" L24"));
-    EXPECT_TRUE(board().gameDirty);
+    EXPECT_TRUE(document().dirty);
 }
 
 TEST_F(PagingTest, CtrlUpOnTheTopLineScrollsAndTheLinePassesTheOneAboveIt) {
@@ -323,7 +323,7 @@ TEST_F(PagingTest, CtrlUpOnTheTopLineScrollsAndTheLinePassesTheOneAboveIt) {
     EXPECT_EQ(grid().textMatrix(0, 1), QStringLiteral(" L6"));
     EXPECT_EQ(grid().textMatrix(1, 1), QStringLiteral(" L5"));
     EXPECT_EQ(namesInGameOrder().mid(3, 4), QStringList({"L4", "L6", "L5", "L7"}));
-    EXPECT_TRUE(board().gameDirty);
+    EXPECT_TRUE(document().dirty);
 }
 
 TEST_F(PagingTest, DownOnTheLastLineOfTheLastPageAppendsALine) {
@@ -432,15 +432,15 @@ TEST_F(AddRowTest, OnlyASavedGameWithPlayersIsMarkedChanged) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "saved " << c.saved << ", players " << c.players);
-        board().gameFilePath = c.saved ? tp.programFolder() + QStringLiteral("/Pool.tbx") : "";
+        document().path = c.saved ? tp.programFolder() + QStringLiteral("/Pool.tbx") : "";
         arrange({c.players ? "Ann | 3" : "|", "|", "|"});
-        board().gameDirty = false;
+        document().dirty = false;
         form().CmdTool[16].enabled = false;
         editPick(0, 2);
 
         form().gameShape.addRow(AddRowMode::AtCurrentLine);
 
-        EXPECT_EQ(board().gameDirty, c.changed);
+        EXPECT_EQ(document().dirty, c.changed);
         EXPECT_EQ(form().CmdTool[16].enabled, c.changed);
     }
 }
@@ -448,7 +448,7 @@ TEST_F(AddRowTest, OnlyASavedGameWithPlayersIsMarkedChanged) {
 TEST_F(AddRowTest, NothingIsAddedAt264Rows) {
     growTo(MaxRows);
     arrange({"Ann | 3", "Bob | 4"});
-    board().gameDirty = false;
+    document().dirty = false;
     editPick(1, 2);
     const QStringList before = names();
     const int maxBefore = board().ScrollHgt.max;
@@ -459,7 +459,7 @@ TEST_F(AddRowTest, NothingIsAddedAt264Rows) {
     EXPECT_EQ(grid().rows(), MaxRows);
     EXPECT_EQ(names(), before);
     EXPECT_EQ(board().ScrollHgt.max, maxBefore);
-    EXPECT_FALSE(board().gameDirty);
+    EXPECT_FALSE(document().dirty);
     EXPECT_FALSE(form().TxtNumx.locked);
 }
 

@@ -80,11 +80,11 @@ protected:
         if (game == Game::Players)
             arrange({"Ann | 8 3 12", "Bob | 9 4"});
         if (game == Game::Dirty) {
-            board().gameDirty = true;
+            document().dirty = true;
             form().CmdTool[ToolUndoChanges].enabled = true;
         }
         editName(0);
-        board().gameDirty = game == Game::Dirty;
+        document().dirty = game == Game::Dirty;
         tp.random.values = {0.1, 0.3, 0.5, 0.7, 0.9, 0.2, 0.4, 0.6, 0.8, 0.95};
     }
 
@@ -112,7 +112,7 @@ protected:
             << QStringLiteral("selected ") + b.LstNum.join(QLatin1Char(','))
             << QStringLiteral("mode ") + markingModeName(f.options.markingMode())
             << QStringLiteral("undo %1").arg(f.CmdTool[ToolUndoChanges].enabled ? "on" : "off")
-            << QStringLiteral("dirty %1").arg(b.gameDirty)
+            << QStringLiteral("dirty %1").arg(document().dirty)
             << QStringLiteral("help ") + tp.help.shown.join(QLatin1Char(','))
             << QStringLiteral("about %1, window %2")
                    .arg(f.about.visible ? "open" : "closed", f.enabled ? "enabled" : "disabled")
@@ -329,7 +329,7 @@ const std::vector<RightCase>& rightTable() {
         {"About_WithAFile", ToolAbout, Game::Bare,
          [](FrmTombolix& f) {
              putStartDate(f.board, QStringLiteral("07/07/26"));
-             f.board.gameFilePath = QStringLiteral("/nowhere/Pool.tbx");
+             f.document.path = QStringLiteral("/nowhere/Pool.tbx");
          }, {}},
         {"FileMenu_Nothing", ToolFileMenu, Game::Busy, nullptr, {}},
         {"Highlight_Nothing", ToolHighlight, Game::Busy, nullptr, {}},
@@ -424,7 +424,7 @@ TEST_F(ToolbarClickTest, HighestNumberAsksBeforeClearingAndClearsOnYes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "selected " << c.selected << ", picks " << c.picks
                                         << ", " << (c.answer == MsgResult::Yes ? "Yes" : "No"));
-        form().selectionTools.clearSelected();
+        form().done(form().selectionTools.clearSelected());
         tp.dialogs.messages.clear();
         tp.dialogs.menus.clear();
         tp.eventLoop.waits.clear();
@@ -492,7 +492,7 @@ TEST_F(ToolbarClickTest, PlayerColumnsCannotChangeInASavedGameAndAskBeforeCleari
         SCOPED_TRACE(c.name);
         tp.dialogs.messages.clear();
         tp.dialogs.menus.clear();
-        board().gameFilePath = c.saved ? tp.programFolder() + "/Pool.tbx" : QString();
+        document().path = c.saved ? tp.programFolder() + "/Pool.tbx" : QString();
         drawOnly(c.selected ? QStringList{"30"} : QStringList{});
         tp.dialogs.answers = {c.answer};
         // 10 or 20 (items 1 and 3 of the list), whichever the game does not have.
@@ -541,7 +541,7 @@ TEST_F(ToolbarClickTest, SpreadsheetNeedsAWriterAndASavedGame) {
         SCOPED_TRACE(c.name);
         tp.dialogs.messages.clear();
         store("MSE", c.writer);
-        board().gameFilePath = c.saved ? tp.programFolder() + "/Pool.tbx" : QString();
+        document().path = c.saved ? tp.programFolder() + "/Pool.tbx" : QString();
         tp.dialogs.answers = {MsgResult::No};
 
         form().onCmdToolClick(ToolSpreadsheet);

@@ -19,8 +19,6 @@ public:
     void stop();
 
 private:
-    // A number 1..H that is not selected, drawn as the draw rule says.
-    int drawNumber();
     FrmTombolix& f;
 };
 

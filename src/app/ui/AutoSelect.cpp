@@ -3,8 +3,6 @@
 #include "app/FrmTombolix.h"
 #include "platform/Random.h"
 
-#include <cmath>
-
 namespace tbx {
 
 bool AutoSelect::running() const {
@@ -32,26 +30,7 @@ void AutoSelect::toggleAutoSelect() {
         f.Timer1.enabled = true;
     }
     if (!running())
-        f.editors.focusVisibleEditor();
-}
-
-int AutoSelect::drawNumber() {
-    Board& b = f.board;
-    const int h = b.highestNumber();
-    auto selected = [&](int x) { return b.game().isDrawn(x); };
-    // A generator stuck on taken numbers would hang the window: after many
-    // draws the lowest free number is taken instead.
-    for (int attempt = 0; attempt < 10000; ++attempt) {
-        int x = static_cast<int>(std::floor((h + 1) * f.platform.random.next()));
-        x = std::clamp(x, 1, h);
-        if (!selected(x))
-            return x;
-    }
-    for (int x = 1; x <= h; ++x) {
-        if (!selected(x))
-            return x;
-    }
-    return 0;
+        f.done(FocusAfter::VisibleEditor);
 }
 
 void AutoSelect::autoSelectTick() {
@@ -63,12 +42,12 @@ void AutoSelect::autoSelectTick() {
         return;
     }
     f.platform.random.seedFromClock();
-    const int x = drawNumber();
+    const int x = f.marking.drawFreeNumber();
     if (x == 0)
         return;
     const NumberCell nc = Board::numberCell(x);
     b.GridNum.setCurrent(nc.row, nc.col);
-    f.marking.toggleNumber(x, 0, DrawHow::Auto);
+    f.numberGrid.mark(x, 0, DrawHow::Auto);
 }
 
 } // namespace tbx

@@ -61,7 +61,7 @@ TEST_F(AutoSelectTest, EachTickSelectsOneNumberThatWasFree) {
     // Each draw is marked exactly as a click marks it.
     EXPECT_EQ(line(0), QStringLiteral("Ann | 10* 1* 20* 33 = 3"));
     EXPECT_EQ(board().lastSelectedText(), QStringLiteral("54"));
-    EXPECT_TRUE(board().gameDirty);
+    EXPECT_TRUE(document().dirty);
 }
 
 TEST_F(AutoSelectTest, TheDrawSpansOneToTheHighestNumber) {
