@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     f.onLoad();
     if (f.ended)
         fuzz::finding(QStringLiteral("the program ended while opening the file"));
-    if (f.board.gameFilePath.isEmpty()) {
+    if (f.document.path.isEmpty()) {
         // The first open may have undone an unfinished save; nothing else is written.
         if (fuzz::readFile(path) != proved)
             fuzz::finding(QStringLiteral("a file refused by the loader was written to"));
@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!faults.isEmpty())
         fuzz::finding(QStringLiteral("the loaded board is unsound: ") +
                       faults.join(QStringLiteral("; ")));
-    f.editors.markGameChanged();
+    f.workspace.markChanged();
     try {
         f.gameFile.saveGame();
     } catch (const AppError& e) {

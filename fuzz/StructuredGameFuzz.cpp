@@ -340,7 +340,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // The window the game is opened in is laid out differently.
     std::unique_ptr<FrmTombolix> first = window(tp, highlight);
-    first->gameShape.setPlayerColumns(columnItem);
+    first->done(first->gameShape.setPlayerColumns(columnItem));
     for (int i = 0; i < extraLines; ++i)
         first->gameShape.addRow(AddRowMode::AtEnd);
     first->gameShape.setScrollRange();
@@ -354,7 +354,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::finding(QStringLiteral("the loaded board is unsound: ") +
                       faults.join(QStringLiteral("; ")));
 
-    first->editors.markGameChanged();
+    first->workspace.markChanged();
     try {
         first->gameFile.saveGame();
     } catch (const AppError& e) {
