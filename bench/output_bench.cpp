@@ -35,7 +35,7 @@ struct OutputGame : BenchGame {
 
 void BM_TextReport(benchmark::State& state) {
     OutputGame g;
-    tbx::PrintToFile report(g.form);
+    tbx::PrintToFile report(g.form.workspace);
     const QString path = g.tp.programFolder() + QStringLiteral("/Largest/Largest Report.txt");
     for (auto _ : state) {
         const std::optional<tbx::AppError> failure = report.writeTextReport(g.options, path);
@@ -47,7 +47,7 @@ BENCHMARK(BM_TextReport)->Unit(benchmark::kMillisecond);
 
 void BM_SpreadsheetExport(benchmark::State& state) {
     OutputGame g;
-    tbx::SpreadsheetExport exporter(g.form);
+    tbx::SpreadsheetExport exporter(g.form.workspace);
     tbx::NoProgress quiet;
     const QString path = g.tp.programFolder() + QStringLiteral("/Largest/Largest.xlsx");
     for (auto _ : state) {

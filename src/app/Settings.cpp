@@ -30,6 +30,10 @@ void Settings::write(const QString& key, const QString& value) {
     f.platform.settings.setValue(key, value);
 }
 
+void WritableSettings::write(const QString& key, const QString& value) {
+    m_writable.setValue(key, value);
+}
+
 void Settings::readOptions(Options& o, const SettingsStore& store) {
     for (const OptionKey& k : kOptionKeys) {
         const QString key = QLatin1String(k.key);

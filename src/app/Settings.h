@@ -75,9 +75,30 @@ public:
 #undef TBX_STORED_READER
 #undef TBX_NOTHING
 
-private:
+protected:
     QString read(const QString& key) const;
+
+private:
     const SettingsStore& m_store;
+};
+
+// The same keys of a store that a command may also write (the store's failures are
+// ignored, as the window's are).
+class WritableSettings : public StoredSettings {
+public:
+    explicit WritableSettings(SettingsStore& store) : StoredSettings(store), m_writable(store) {}
+#define TBX_STORED_WRITER(get, set, key, fallback, meaning)                                        \
+    void set(const QString& value) {                                                               \
+        write(QStringLiteral(key), value);                                                         \
+    }
+#define TBX_NOTHING(get, set, key, fallback, meaning)
+    TOMBOLIX_SETTINGS(TBX_NOTHING, TBX_STORED_WRITER)
+#undef TBX_STORED_WRITER
+#undef TBX_NOTHING
+
+private:
+    void write(const QString& key, const QString& value);
+    SettingsStore& m_writable;
 };
 
 } // namespace tbx

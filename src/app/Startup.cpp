@@ -321,7 +321,7 @@ bool Startup::shutdown() {
     f.gameFile.closeDatabase();
 
     if (!f.document.path.isEmpty()) {
-        const std::optional<QString> folder = f.fileCommands.prepareGameFolder();
+        const std::optional<QString> folder = f.workspace.prepareGameFolder();
         if (folder) {
             const QString copy =
                 *folder + QLatin1Char('/') + gamefiles::gameNameOf(f.document.path);

@@ -285,8 +285,8 @@ void FileCommands::comments() {
     FileSystem& fs = f.platform.files;
     if (!f.document.path.isEmpty()) {
         try {
-            const QString path =
-                requireGameFolder() + QLatin1Char('/') + gamefiles::commentsFileName(b.game().name);
+            const QString path = f.workspace.requireGameFolder() + QLatin1Char('/') +
+                                 gamefiles::commentsFileName(b.game().name);
             if (fs.exists(path))
                 fs.clearAttributes(path);
             else if (!fs.writeFile(path, gamefiles::commentsTemplate().toUtf8()))
@@ -301,7 +301,7 @@ void FileCommands::comments() {
 }
 
 void FileCommands::spreadsheet() {
-    if (!f.document.path.isEmpty() && SpreadsheetExport(f).checkAvailability()) {
+    if (!f.document.path.isEmpty() && SpreadsheetExport(f.workspace).checkAvailability()) {
         f.printDialog.openForSpreadsheet();
         return;
     }
@@ -309,11 +309,11 @@ void FileCommands::spreadsheet() {
 }
 
 void FileCommands::openTextReportFile() {
-    PrintToFile(f).openOutputFile(OutputKind::TextReport);
+    f.done(PrintToFile(f.workspace).openOutputFile(OutputKind::TextReport));
 }
 
 void FileCommands::openSpreadsheetFile() {
-    PrintToFile(f).openOutputFile(OutputKind::Spreadsheet);
+    f.done(PrintToFile(f.workspace).openOutputFile(OutputKind::Spreadsheet));
 }
 
 FocusAfter FileCommands::undoChanges() {
@@ -367,25 +367,6 @@ void FileCommands::clearBoard(ClearMode mode) {
         f.editors.setPickText(QString());
         return;
     }
-}
-
-QString FileCommands::outputsFolder() const {
-    const Platform& p = f.platform;
-    return gamefiles::outputsFolder(p.files, p.programFolder, p.userDataFolder);
-}
-
-std::optional<QString> FileCommands::prepareGameFolder() {
-    if (f.document.path.isEmpty())
-        return std::nullopt;
-    try {
-        return requireGameFolder();
-    } catch (const AppError&) {
-        return std::nullopt;
-    }
-}
-
-QString FileCommands::requireGameFolder() {
-    return gamefiles::preparedGameFolder(f.platform.files, outputsFolder(), f.board.game().name);
 }
 
 } // namespace tbx

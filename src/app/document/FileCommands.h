@@ -64,15 +64,6 @@ public:
     // Before saving to another drive: makes sure the file can be reached. When the
     // user gives up, saveCancelled is set and the game goes to a new file with Save As.
     void checkSaveDrive();
-    // Where the per-game folders and the emblem file are (gamefiles::outputsFolder).
-    QString outputsFolder() const;
-    // The open game's own folder, made when missing; nothing when no game file is open
-    // or the folder cannot be made.
-    std::optional<QString> prepareGameFolder();
-    // The same for a command that writes into the folder: raises AppError naming the
-    // folder and the system's reason when it cannot be made or written in.
-    QString requireGameFolder();
-
     // The folder of the open game file when new files cannot be made in it, so the
     // game can be played but not saved there; nothing otherwise.
     std::optional<QString> unwritableGameFolder() const;

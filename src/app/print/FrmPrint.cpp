@@ -152,7 +152,7 @@ void FrmPrint::openForSpreadsheet() {
     Board& b = f.board;
     f.enabled = false;
     caption = QStringLiteral(" Tombolix Spreadsheet");
-    const std::optional<QString> folder = f.fileCommands.prepareGameFolder();
+    const std::optional<QString> folder = f.workspace.prepareGameFolder();
     const bool hasFile =
         folder && f.platform.files.exists(*folder + QLatin1Char('/') +
                                           gamefiles::spreadsheetFileName(b.game().name));

@@ -135,7 +135,7 @@ void FrmPrint::printToFile() {
         return;
     // The dialog stays disabled while the report is written, and goes away after it.
     enabled = false;
-    PrintToFile(f).printToFile(outputOptions());
+    f.done(PrintToFile(f.workspace).printToFile(outputOptions()).focus);
     close();
 }
 
@@ -153,7 +153,7 @@ void FrmPrint::createSpreadsheet() {
         CmdPrint[PrintButtonFile].caption = kProgressCaption;
 
     DialogProgress progress(*this, f.platform.eventLoop);
-    if (SpreadsheetExport(f).createInGameFolder(outputOptions(), progress))
+    if (SpreadsheetExport(f.workspace).createInGameFolder(outputOptions(), progress))
         frmSpreadCaption.clear();
 
     // Whatever the outcome: the status line, the bar and the request as they were.

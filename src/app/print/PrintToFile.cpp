@@ -1,6 +1,5 @@
 #include "PrintToFile.h"
 
-#include "app/FrmTombolix.h"
 #include "game/GameFiles.h"
 #include "platform/AppError.h"
 #include "platform/Clock.h"
@@ -16,19 +15,19 @@ QString PrintToFile::failureText(const AppError& e) {
 }
 
 QString PrintToFile::reportPath() {
-    if (f.document.path.isEmpty())
+    if (w.document.path.isEmpty())
         throw AppError(err::PathNotFound, QStringLiteral("Path not found"));
-    return f.fileCommands.requireGameFolder() + QLatin1Char('/') +
-           gamefiles::textReportFileName(f.board.game().name);
+    return w.requireGameFolder() + QLatin1Char('/') +
+           gamefiles::textReportFileName(w.board.game().name);
 }
 
 ReportContext PrintToFile::context(const OutputOptions& options) {
-    ReportContext context{f.platform.clock.today(), f.calendar.locale, std::nullopt};
+    ReportContext context{w.platform.clock.today(), w.window.locale(), std::nullopt};
     if (options.comments) {
-        if (const std::optional<QString> folder = f.fileCommands.prepareGameFolder()) {
+        if (const std::optional<QString> folder = w.prepareGameFolder()) {
             const QString path =
-                *folder + QLatin1Char('/') + gamefiles::commentsFileName(f.board.game().name);
-            if (f.platform.files.exists(path))
+                *folder + QLatin1Char('/') + gamefiles::commentsFileName(w.board.game().name);
+            if (w.platform.files.exists(path))
                 context.commentsPath = path;
         }
     }
@@ -36,21 +35,21 @@ ReportContext PrintToFile::context(const OutputOptions& options) {
 }
 
 QByteArray PrintToFile::reportText(const OutputOptions& options) {
-    f.infoBar.countWeeks();
-    return textReport(f.board.game(), options, context(options));
+    w.window.refreshWeeks();
+    return textReport(w.board.game(), options, context(options));
 }
 
 std::optional<AppError> PrintToFile::writeTextReport(const OutputOptions& options,
                                                      const QString& path) {
-    f.infoBar.countWeeks();
-    return tbx::writeTextReport(f.platform.files, f.board.game(), options, context(options), path);
+    w.window.refreshWeeks();
+    return tbx::writeTextReport(w.platform.files, w.board.game(), options, context(options), path);
 }
 
-bool PrintToFile::printToFile(const OutputOptions& options) {
-    Board& b = f.board;
-    if (f.document.path.isEmpty())
-        return false;
-    f.hourglass = true;
+PrintToFile::Printed PrintToFile::printToFile(const OutputOptions& options) {
+    Board& b = w.board;
+    if (w.document.path.isEmpty())
+        return {};
+    w.window.busy(true);
     QString path;
     std::optional<AppError> failure;
     try {
@@ -60,37 +59,36 @@ bool PrintToFile::printToFile(const OutputOptions& options) {
         failure = e;
     }
     // The board as every command leaves it.
-    f.hourglass = false;
+    w.window.busy(false);
     b.GridData.setCurrent(b.editRow, b.editCol);
     b.GridData.setRedraw(true);
     b.GridNum.setRedraw(true);
-    f.enabled = true;
-    f.platform.eventLoop.waitSeconds(0.1);
-    f.done(FocusAfter::VisibleEditor);
+    w.window.enableWindow();
+    w.platform.eventLoop.waitSeconds(0.1);
     if (failure) {
-        f.message(failureText(*failure), MsgIcon::Warning);
-        return false;
+        w.message(failureText(*failure), MsgIcon::Warning);
+        return {false, FocusAfter::VisibleEditor};
     }
-    f.platform.shell.openDocument(path);
-    return true;
+    w.platform.shell.openDocument(path);
+    return {true, FocusAfter::VisibleEditor};
 }
 
-void PrintToFile::openOutputFile(OutputKind kind) {
-    const Board& b = f.board;
-    if (!f.document.path.isEmpty()) {
-        if (const std::optional<QString> folder = f.fileCommands.prepareGameFolder()) {
+FocusAfter PrintToFile::openOutputFile(OutputKind kind) {
+    const Board& b = w.board;
+    if (!w.document.path.isEmpty()) {
+        if (const std::optional<QString> folder = w.prepareGameFolder()) {
             const QString name = b.game().name;
             const QString path =
                 *folder + QLatin1Char('/') +
                 (kind == OutputKind::TextReport ? gamefiles::textReportFileName(name)
                                                 : gamefiles::spreadsheetFileName(name));
-            if (f.platform.files.exists(path))
-                f.platform.shell.openDocument(path);
+            if (w.platform.files.exists(path))
+                w.platform.shell.openDocument(path);
         }
         if (kind == OutputKind::Spreadsheet)
-            return;
+            return FocusAfter::Unchanged;
     }
-    f.done(FocusAfter::VisibleEditor);
+    return FocusAfter::VisibleEditor;
 }
 
 } // namespace tbx

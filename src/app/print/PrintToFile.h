@@ -1,12 +1,11 @@
 #pragma once
 
+#include "app/rules/Workspace.h"
 #include "output/TextReportWriter.h"
 
 #include <optional>
 
 namespace tbx {
-
-class FrmTombolix;
 
 // The files of the File menu's Files submenu, kept in the game's per-game folder.
 enum class OutputKind { TextReport = 0, Spreadsheet = 1 };
@@ -15,21 +14,26 @@ enum class OutputKind { TextReport = 0, Spreadsheet = 1 };
 // submenu that opens the reports kept in the game's folder.
 class PrintToFile {
 public:
-    explicit PrintToFile(FrmTombolix& form) : f(form) {}
+    explicit PrintToFile(Workspace& workspace) : w(workspace) {}
 
     // The whole report. Refreshes the weeks text of the information bar. Throws
     // AppError when the comments file cannot be read.
     QByteArray reportText(const OutputOptions& options);
     // Writes the report to `path`, replacing any file there; the error when it fails.
     std::optional<AppError> writeTextReport(const OutputOptions& options, const QString& path);
+    // What Print to File did, and where the focus goes after it.
+    struct Printed {
+        bool written = false;
+        FocusAfter focus = FocusAfter::Unchanged;
+    };
     // Print to File: writes the report of the open game into its per-game folder and
     // opens it with the desktop's Open action; a failure is shown in a message box.
     // Puts the board back as every command does; closing the print dialog is the
-    // dialog's part. False when nothing was written.
-    bool printToFile(const OutputOptions& options);
+    // dialog's part.
+    [[nodiscard]] Printed printToFile(const OutputOptions& options);
     // The File menu's Files submenu: opens the game's report or spreadsheet when it
     // exists.
-    void openOutputFile(OutputKind kind);
+    [[nodiscard]] FocusAfter openOutputFile(OutputKind kind);
 
     // "Error Creating File! (n)" with the error's description.
     static QString failureText(const AppError& e);
@@ -41,7 +45,7 @@ public:
     ReportContext context(const OutputOptions& options);
 
 private:
-    FrmTombolix& f;
+    Workspace& w;
 };
 
 } // namespace tbx

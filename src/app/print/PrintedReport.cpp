@@ -56,7 +56,7 @@ void PrintedReport::printGame() {
     // A copy taken as the print starts: what the printer reads does not change under it.
     const Game game = b.game();
     const PrintJob printJob = job();
-    const ReportContext context = PrintToFile(f).context(printJob.options);
+    const ReportContext context = PrintToFile(f.workspace).context(printJob.options);
     DialogPageProgress progress(f);
     ReportPrinter printer(game, printJob, context, p, f.platform.files, progress);
     try {

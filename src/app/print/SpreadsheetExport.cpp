@@ -1,7 +1,6 @@
 #include "SpreadsheetExport.h"
 
 #include "PrintToFile.h"
-#include "app/FrmTombolix.h"
 #include "game/GameFiles.h"
 #include "platform/AppError.h"
 #include "platform/Workbook.h"
@@ -9,40 +8,41 @@
 namespace tbx {
 
 bool SpreadsheetExport::checkAvailability() {
-    f.settings.setSpreadsheetWriterName(sheet::writerName());
-    f.settings.setSpreadsheetState(QStringLiteral("2"));
+    WritableSettings settings = w.settings();
+    settings.setSpreadsheetWriterName(sheet::writerName());
+    settings.setSpreadsheetState(QStringLiteral("2"));
     return true;
 }
 
 SheetContext SpreadsheetExport::context(const OutputOptions& options) {
-    return SheetContext{PrintToFile(f).context(options), f.platform.files,
-                        f.fileCommands.outputsFolder(), f.settings.sheetPassword()};
+    return SheetContext{PrintToFile(w).context(options), w.platform.files, w.outputsFolder(),
+                        w.settings().sheetPassword()};
 }
 
 std::optional<sheet::Sheet> SpreadsheetExport::buildSheet(const OutputOptions& o,
                                                           OutputProgress& p) {
-    f.infoBar.countWeeks();
+    w.window.refreshWeeks();
     OutputOptions options = o;
-    options.boldFont = f.options.boldFont();
-    return gameSheet(f.board.game(), options, context(options), p);
+    options.boldFont = w.options.boldFont();
+    return gameSheet(w.board.game(), options, context(options), p);
 }
 
 ExportResult SpreadsheetExport::exportTo(const OutputOptions& o, const QString& path,
                                          OutputProgress& progress) {
-    f.infoBar.countWeeks();
+    w.window.refreshWeeks();
     OutputOptions options = o;
-    options.boldFont = f.options.boldFont();
-    return exportWorkbook(f.board.game(), options, context(options), path, progress);
+    options.boldFont = w.options.boldFont();
+    return exportWorkbook(w.board.game(), options, context(options), path, progress);
 }
 
 bool SpreadsheetExport::createInGameFolder(const OutputOptions& options, OutputProgress& progress) {
-    Board& b = f.board;
-    if (f.document.path.isEmpty())
+    Board& b = w.board;
+    if (w.document.path.isEmpty())
         return false;
-    f.hourglass = true;
+    w.window.busy(true);
     ExportResult result;
     try {
-        const QString folder = f.fileCommands.requireGameFolder();
+        const QString folder = w.requireGameFolder();
         result = exportTo(options,
                           folder + QLatin1Char('/') + gamefiles::spreadsheetFileName(b.game().name),
                           progress);
@@ -51,12 +51,12 @@ bool SpreadsheetExport::createInGameFolder(const OutputOptions& options, OutputP
                               QString::number(e.number) + QLatin1Char(' ') + e.description +
                                   QStringLiteral("\n\nError creating Spreadsheet.")};
     }
-    f.hourglass = false;
+    w.window.busy(false);
     b.GridData.setCurrent(b.editRow, b.editCol);
     b.GridData.setRedraw(true);
     b.GridNum.setRedraw(true);
     if (result.outcome == ExportOutcome::Failed)
-        f.message(result.message, MsgIcon::Warning);
+        w.message(result.message, MsgIcon::Warning);
     return result.outcome == ExportOutcome::Saved;
 }
 

@@ -1,16 +1,15 @@
 #pragma once
 
+#include "app/rules/Workspace.h"
 #include "output/GameSheet.h"
 
 namespace tbx {
-
-class FrmTombolix;
 
 // The open game's workbook (see gameSheet): the print dialog's Create, and a
 // workbook saved wherever a caller asks.
 class SpreadsheetExport {
 public:
-    explicit SpreadsheetExport(FrmTombolix& form) : f(form) {}
+    explicit SpreadsheetExport(Workspace& workspace) : w(workspace) {}
 
     // The spreadsheet writer is built in: it is always found. Notes its name and
     // version for the print dialog's status line.
@@ -29,7 +28,7 @@ public:
     SheetContext context(const OutputOptions& options);
 
 private:
-    FrmTombolix& f;
+    Workspace& w;
 };
 
 } // namespace tbx

@@ -1,6 +1,8 @@
 #include "Workspace.h"
 
 #include "IdenticalWatch.h"
+#include "game/GameFiles.h"
+#include "platform/AppError.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/Sound.h"
@@ -42,6 +44,25 @@ DrawStamp Workspace::stamp(DrawHow how) const {
 void Workspace::playMatchSound() {
     if (options.sound() && soundFilePresent(platform))
         platform.sound.play(soundPath(platform));
+}
+
+QString Workspace::outputsFolder() const {
+    return gamefiles::outputsFolder(platform.files, platform.programFolder,
+                                    platform.userDataFolder);
+}
+
+std::optional<QString> Workspace::prepareGameFolder() {
+    if (document.path.isEmpty())
+        return std::nullopt;
+    try {
+        return requireGameFolder();
+    } catch (const AppError&) {
+        return std::nullopt;
+    }
+}
+
+QString Workspace::requireGameFolder() {
+    return gamefiles::preparedGameFolder(platform.files, outputsFolder(), board.game().name);
 }
 
 QString soundPath(const Platform& platform) {

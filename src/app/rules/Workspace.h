@@ -1,12 +1,15 @@
 #pragma once
 
 #include "app/Options.h"
+#include "app/Settings.h"
 #include "app/document/Document.h"
 #include "board/Board.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
 
+#include <QLocale>
 #include <QString>
+#include <optional>
 
 namespace tbx {
 
@@ -32,6 +35,12 @@ public:
     virtual void busy(bool on) = 0;
     // The visible editor reloaded from the grid's current cell, the line label with it.
     virtual void reloadEditor() = 0;
+    // The weeks text of the information bar counted again from the game's start date.
+    virtual void refreshWeeks() = 0;
+    // The locale the window writes dates in.
+    virtual QLocale locale() const = 0;
+    // The window takes input again after a command that shut it.
+    virtual void enableWindow() = 0;
     // Program-made text of the pick and name editors (both boxes of each pair).
     virtual void setPickText(const QString& text) = 0;
     virtual void setNameText(const QString& text) = 0;
@@ -96,6 +105,17 @@ struct Workspace {
     DrawStamp stamp(DrawHow how) const;
     // The sound played for a drawn number that matches, when the option is on.
     void playMatchSound();
+    // The stored settings beside the options (passwords, the spreadsheet writer).
+    WritableSettings settings() const { return WritableSettings(platform.settings); }
+
+    // Where the per-game folders and the emblem file are (gamefiles::outputsFolder).
+    QString outputsFolder() const;
+    // The open game's own folder, made when missing; nothing when no game file is open
+    // or the folder cannot be made.
+    std::optional<QString> prepareGameFolder();
+    // The same for a command that writes into the folder: raises AppError naming the
+    // folder and the system's reason when it cannot be made or written in.
+    QString requireGameFolder();
 };
 
 // The sound file beside the program, and whether it counts as present (exists, at most

@@ -24,6 +24,18 @@ void CommandWindow::reloadEditor() {
     f.editors.refreshCellEditor();
 }
 
+void CommandWindow::refreshWeeks() {
+    f.infoBar.countWeeks();
+}
+
+QLocale CommandWindow::locale() const {
+    return f.calendar.locale;
+}
+
+void CommandWindow::enableWindow() {
+    f.enabled = true;
+}
+
 void CommandWindow::setPickText(const QString& text) {
     f.editors.setPickText(text);
 }

@@ -14,6 +14,9 @@ public:
 
     void busy(bool on) override;
     void reloadEditor() override;
+    void refreshWeeks() override;
+    QLocale locale() const override;
+    void enableWindow() override;
     void setPickText(const QString& text) override;
     void setNameText(const QString& text) override;
     QString pickText() const override;

@@ -236,7 +236,7 @@ void Toolbar::prepareFileMenu() {
         spreadsheetFile.visible = true;
         files[FilesComments].enabled = true;
         files[FilesSpreadsheet].enabled = true;
-        const std::optional<QString> folder = f.fileCommands.prepareGameFolder();
+        const std::optional<QString> folder = f.workspace.prepareGameFolder();
         const QString name = b.game().name;
         auto present = [&](const QString& fileName) {
             return folder && f.platform.files.exists(*folder + QLatin1Char('/') + fileName);

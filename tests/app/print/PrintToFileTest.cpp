@@ -18,12 +18,19 @@ QString blanks(int n) {
 class TextReportTest : public OutputTest {
 protected:
     QStringList report(const OutputOptions& o = {}) {
-        const QByteArray bytes = PrintToFile(form()).reportText(o);
+        const QByteArray bytes = PrintToFile(form().workspace).reportText(o);
         EXPECT_FALSE(bytes.contains("\n") && bytes.count("\n") != bytes.count("\r\n"))
             << "every line ends in CR LF";
         QStringList lines = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
         EXPECT_EQ(lines.takeLast(), QString()) << "the last line ends in CR LF too";
         return lines;
+    }
+
+    // Print to File as the window runs it: the command, then the focus where it says.
+    bool printToFile() {
+        const PrintToFile::Printed printed = PrintToFile(form().workspace).printToFile({});
+        form().done(printed.focus);
+        return printed.written;
     }
 
     // The lines between the date line's rule and the footer's rule.
@@ -264,12 +271,12 @@ TEST_F(TextReportTest, PrintToFileReplacesTheReportAndOpensIt) {
     form().hourglass = true;
     form().enabled = false;
 
-    EXPECT_TRUE(PrintToFile(form()).printToFile({}));
+    EXPECT_TRUE(printToFile());
 
     EXPECT_EQ(tp.shell.opened, QStringList{path});
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll(), PrintToFile(form()).reportText({}));
+    EXPECT_EQ(written.readAll(), PrintToFile(form().workspace).reportText({}));
     EXPECT_TRUE(tp.dialogs.messages.empty());
     EXPECT_FALSE(form().hourglass);
     EXPECT_TRUE(form().enabled);
@@ -279,7 +286,7 @@ TEST_F(TextReportTest, PrintToFileReplacesTheReportAndOpensIt) {
 TEST_F(TextReportTest, AReportThatCannotBeWrittenIsReported) {
     // A folder where the report should go cannot be opened as a file.
     QDir().mkpath(gameFolder() + QStringLiteral("/Pool Report.txt"));
-    EXPECT_FALSE(PrintToFile(form()).printToFile({}));
+    EXPECT_FALSE(printToFile());
     ASSERT_EQ(tp.dialogs.messages.size(), 1u);
     const MessageCall& m = tp.dialogs.messages[0];
     EXPECT_EQ(m.text, QStringLiteral("Error Creating File! (75)\n\n"
@@ -289,8 +296,9 @@ TEST_F(TextReportTest, AReportThatCannotBeWrittenIsReported) {
     EXPECT_TRUE(tp.shell.opened.isEmpty());
     EXPECT_TRUE(form().enabled);
 
-    const std::optional<AppError> e = PrintToFile(form()).writeTextReport(
-        {}, tp.programFolder() + QStringLiteral("/missing/out.txt"));
+    const std::optional<AppError> e =
+        PrintToFile(form().workspace)
+            .writeTextReport({}, tp.programFolder() + QStringLiteral("/missing/out.txt"));
     ASSERT_TRUE(e);
     EXPECT_EQ(e->number, 76);
 }

@@ -57,7 +57,7 @@ class SpreadsheetExportTest : public OutputTest {
 protected:
     Sheet build(const OutputOptions& o = {}) {
         RecordingProgress progress;
-        std::optional<Sheet> s = SpreadsheetExport(form()).buildSheet(o, progress);
+        std::optional<Sheet> s = SpreadsheetExport(form().workspace).buildSheet(o, progress);
         EXPECT_TRUE(s);
         return s ? *s : Sheet{};
     }
@@ -224,7 +224,7 @@ TEST_F(SpreadsheetExportTest, ProgressAndCancelAtEveryCheck) {
     arrange({"Ann | 3", "Bob | 4"});
     writeComments("hello\r\n");
     RecordingProgress progress;
-    SpreadsheetExport exporter(form());
+    SpreadsheetExport exporter(form().workspace);
     ASSERT_EQ(exporter.exportTo({}, sheetPath(), progress).outcome, ExportOutcome::Saved);
     QStringList expected = {QStringLiteral("Preparing Spreadsheet... 0.00"),
                             QStringLiteral("Preparing Spreadsheet... 0.33"),
@@ -253,7 +253,7 @@ TEST_F(SpreadsheetExportTest, ProgressAndCancelAtEveryCheck) {
 TEST_F(SpreadsheetExportTest, FailuresAreReportedAndNothingIsSaved) {
     arrange({"Ann | 3"});
     NoProgress quiet;
-    SpreadsheetExport exporter(form());
+    SpreadsheetExport exporter(form().workspace);
     QDir().mkpath(gameFolder());
     const QString lock = gameFolder() + QStringLiteral("/.~lock.Pool.xlsx#");
     {
@@ -328,7 +328,7 @@ TEST_F(SpreadsheetExportTest, TheEmblemFileIsWrittenWhenMissingOrOutOfRange) {
 }
 
 TEST_F(SpreadsheetExportTest, TheWriterIsAlwaysFoundAndTheSheetProtected) {
-    EXPECT_TRUE(SpreadsheetExport(form()).checkAvailability());
+    EXPECT_TRUE(SpreadsheetExport(form().workspace).checkAvailability());
     EXPECT_EQ(stored("MSENM"), QStringLiteral("libxlsxwriter Version 1"));
     EXPECT_EQ(stored("MSE"), QStringLiteral("2"));
 
@@ -347,7 +347,7 @@ TEST_F(SpreadsheetExportTest, WorkbookSamples) {
     NoProgress quiet;
     auto save = [&](const char* file, const OutputOptions& o) {
         const ExportResult r =
-            SpreadsheetExport(form()).exportTo(o, out + QLatin1Char('/') + file, quiet);
+            SpreadsheetExport(form().workspace).exportTo(o, out + QLatin1Char('/') + file, quiet);
         EXPECT_EQ(r.outcome, ExportOutcome::Saved) << file << ": " << r.message.toStdString();
     };
     arrange({"Ann | 7* 12 33", "=HYPERLINK(\"http://x\",\"y\") | 5 9", "+cmd | 41* 2"});

@@ -17,6 +17,9 @@ class RecordingWindow final : public WindowPort {
 public:
     void busy(bool on) override { asked << (on ? QStringLiteral("busy") : QStringLiteral("idle")); }
     void reloadEditor() override { asked << QStringLiteral("reload"); }
+    void refreshWeeks() override {}
+    QLocale locale() const override { return QLocale::c(); }
+    void enableWindow() override { asked << QStringLiteral("enable"); }
     void setPickText(const QString& text) override { pick = text; }
     void setNameText(const QString& text) override { name = text; }
     QString pickText() const override { return pick; }
