@@ -238,13 +238,25 @@ void Board::sortRows(int first, int last, int col, int mode) {
         order[i] = i;
     auto line = [&](size_t i) -> const PlayerLine& { return lineAt(lo + static_cast<int>(i)); };
     if (mode == SortNumericAscending || mode == SortNumericDescending) {
+        // A line has at most 20 matches: a stable counting sort, the rows of each count
+        // in the order they stood.
         std::vector<int> values(count);
-        for (size_t i = 0; i < count; ++i)
+        int most = 0;
+        for (size_t i = 0; i < count; ++i) {
             values[i] = line(i).matches();
+            most = std::max(most, values[i]);
+        }
+        std::vector<size_t> start(static_cast<size_t>(most) + 2, 0);
         const bool descending = mode == SortNumericDescending;
-        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-            return descending ? values[b] < values[a] : values[a] < values[b];
-        });
+        auto bucket = [&](int value) {
+            return static_cast<size_t>(descending ? most - value : value);
+        };
+        for (size_t i = 0; i < count; ++i)
+            ++start[bucket(values[i]) + 1];
+        for (size_t k = 1; k < start.size(); ++k)
+            start[k] += start[k - 1];
+        for (size_t i = 0; i < count; ++i)
+            order[start[bucket(values[i])]++] = i;
     } else {
         const bool descending = mode == SortTextDescending;
         std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {

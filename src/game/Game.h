@@ -36,11 +36,16 @@ struct PlayerLine {
 
     bool isPlayer() const { return !name.isEmpty(); }
     bool hasPicks() const;
-    // The matched picks.
+    // The matched picks. Two picks a turn: sorting and repainting ask it of every line.
     int matches() const {
         int n = 0;
-        for (const Pick& p : picks)
-            n += static_cast<int>(p.number != 0) & static_cast<int>(p.matched);
+        const Pick* p = picks.data();
+        const Pick* const end = p + picks.size();
+        for (; end - p >= 2; p += 2)
+            n += (static_cast<int>(p[0].number != 0) & static_cast<int>(p[0].matched)) +
+                 (static_cast<int>(p[1].number != 0) & static_cast<int>(p[1].matched));
+        if (p != end)
+            n += static_cast<int>(p->number != 0) & static_cast<int>(p->matched);
         return n;
     }
     // The column of the first pick of `number`, or -1.

@@ -294,6 +294,26 @@ TEST_F(LaidOutBoard, SortingReadsTheGameNotThePaintedCells) {
     EXPECT_EQ(board.game().lines[1].name, QStringLiteral("bob"));
 }
 
+TEST_F(LaidOutBoard, CountSortsKeepTiedLinesInTheOrderTheyStood) {
+    const int matches[] = {1, 0, 2, 1, 0, 2};
+    for (int r = 0; r < 6; ++r) {
+        PlayerLine& line = board.lineAt(r);
+        line.name = QStringLiteral("L%1").arg(r);
+        for (int k = 0; k < matches[r]; ++k)
+            line.picks[static_cast<size_t>(k)] = Pick{k + 1, true};
+    }
+    const auto names = [&] {
+        QStringList out;
+        for (int r = 0; r < 7; ++r)
+            out << board.lineAt(r).name;
+        return out.join(QLatin1Char(' '));
+    };
+    board.sortRows(0, 5, 0, SortNumericDescending);
+    EXPECT_EQ(names(), QStringLiteral("L2 L5 L0 L3 L1 L4 ")) << "the rows after the range stay";
+    board.sortRows(0, 5, 0, SortNumericAscending);
+    EXPECT_EQ(names(), QStringLiteral("L1 L4 L0 L3 L2 L5 "));
+}
+
 TEST_F(LaidOutBoard, CompleteLineHasAsManyMatchesAsPlayerColumns) {
     struct Case {
         int columns;
