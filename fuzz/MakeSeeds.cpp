@@ -27,35 +27,27 @@ QByteArray smallGame(const QString& path, const QString& password, bool drawLog 
     FrmTombolix f(tp.platform());
     f.onLoad();
     Board& b = f.board;
-    f.gameShape.setPlayerColumns(0);
+    f.done(f.gameShape.setPlayerColumns(0));
     while (b.GridData.rows() < 30)
         f.gameShape.addRow(AddRowMode::AtEnd);
     f.gameShape.setScrollRange();
     b.applyHighestNumber(40);
-    Grid& g = b.GridData;
     for (int r = 0; r < 6; ++r) {
-        g.setTextMatrix(r, 1, QStringLiteral(" Player %1").arg(r));
-        for (int c = 2; c < g.cols(); ++c)
-            g.setTextMatrix(r, c, QString::number((r * 5 + c) % 40 + 1));
-        b.LstPlayer.append(g.textMatrix(r, 2));
+        PlayerLine& line = b.lineAt(r);
+        line.name = QStringLiteral("Player %1").arg(r);
+        for (size_t c = 0; c < line.picks.size(); ++c)
+            line.picks[c] =
+                Pick{static_cast<int>((r * 5 + static_cast<int>(c) + 2) % 40 + 1), false};
+        b.paintRow(r);
     }
-    b.playerCountText = QStringLiteral("6  Players");
-    for (int n : {3, 8, 21}) {
-        const NumberCell nc = Board::numberCell(n);
-        b.GridNum.setCurrent(nc.row, nc.col);
-        b.GridNum.setCellBackColor(b.colours.highlight);
-        b.LstNum.append(QString::number(n));
-    }
-    b.lastSelected = QStringLiteral("21");
-    b.startDate = QStringLiteral("05/05/03");
+    for (int n : {3, 8, 21})
+        f.numberGrid.mark(n);
+    b.game().startDate = QDate(2003, 5, 5);
     if (drawLog) {
-        for (int n : {30, 12, 30}) {
-            const NumberCell nc = Board::numberCell(n);
-            b.GridNum.setCurrent(nc.row, nc.col);
-            f.marking.toggleNumber(MouseButton::Left, 0, n == 12 ? DrawHow::Auto : DrawHow::Hand);
-        }
+        for (int n : {30, 12, 30})
+            f.numberGrid.mark(n, 0, n == 12 ? DrawHow::Auto : DrawHow::Hand);
     }
-    b.gameFilePath = path;
+    f.document.path = path;
     f.gameFile.createGameFile();
     f.gameFile.saveGame();
     f.gameFile.closeDatabase();

@@ -2,7 +2,6 @@
 
 #include "board/Keys.h"
 #include "platform/Dialogs.h"
-#include "platform/FileSystem.h"
 
 namespace tbx {
 

@@ -135,7 +135,10 @@ void FrmPrint::printToFile() {
         return;
     // The dialog stays disabled while the report is written, and goes away after it.
     enabled = false;
-    f.done(PrintToFile(f.workspace).printToFile(outputOptions()).focus);
+    PrintToFile command(f.workspace);
+    const PrintToFile::Printed printed = command.printToFile(outputOptions());
+    f.done(printed.focus);
+    command.tell(printed);
     close();
 }
 

@@ -65,12 +65,18 @@ PrintToFile::Printed PrintToFile::printToFile(const OutputOptions& options) {
     b.GridNum.setRedraw(true);
     w.window.enableWindow();
     w.platform.eventLoop.waitSeconds(0.1);
-    if (failure) {
-        w.message(failureText(*failure), MsgIcon::Warning);
-        return {false, FocusAfter::VisibleEditor};
+    return {true, path, failure, FocusAfter::VisibleEditor};
+}
+
+bool PrintToFile::tell(const Printed& printed) {
+    if (!printed.tried)
+        return false;
+    if (printed.failure) {
+        w.message(failureText(*printed.failure), MsgIcon::Warning);
+        return false;
     }
-    w.platform.shell.openDocument(path);
-    return {true, FocusAfter::VisibleEditor};
+    w.platform.shell.openDocument(printed.path);
+    return true;
 }
 
 FocusAfter PrintToFile::openOutputFile(OutputKind kind) {

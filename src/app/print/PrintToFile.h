@@ -21,16 +21,21 @@ public:
     QByteArray reportText(const OutputOptions& options);
     // Writes the report to `path`, replacing any file there; the error when it fails.
     std::optional<AppError> writeTextReport(const OutputOptions& options, const QString& path);
-    // What Print to File did, and where the focus goes after it.
+    // What Print to File wrote: nothing (no game file is open), the report at `path`,
+    // or a failure; and where the focus goes before the user is told.
     struct Printed {
-        bool written = false;
+        bool tried = false;
+        QString path;
+        std::optional<AppError> failure;
         FocusAfter focus = FocusAfter::Unchanged;
     };
     // Print to File: writes the report of the open game into its per-game folder and
-    // opens it with the desktop's Open action; a failure is shown in a message box.
-    // Puts the board back as every command does; closing the print dialog is the
+    // puts the board back as every command does; closing the print dialog is the
     // dialog's part.
     [[nodiscard]] Printed printToFile(const OutputOptions& options);
+    // Then, with the focus back on the editor: a failure in a message box, or the report
+    // opened with the desktop's Open action. True when the report was written.
+    bool tell(const Printed& printed);
     // The File menu's Files submenu: opens the game's report or spreadsheet when it
     // exists.
     [[nodiscard]] FocusAfter openOutputFile(OutputKind kind);

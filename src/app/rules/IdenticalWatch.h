@@ -11,8 +11,8 @@ namespace tbx {
 class Board;
 
 // Says once when lines come to hold the same picks as another line — typed,
-// drawn at random, imported or loaded — without refusing anything, and takes the
-// editor to a line the Find Identical Picks window names.
+// drawn at random, imported or loaded — without refusing anything. (The Find
+// Identical Picks window takes the editor to a line through Paging::goToLine.)
 class IdenticalWatch {
 public:
     explicit IdenticalWatch(const Board& board) : m_board(board) {}

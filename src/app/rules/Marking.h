@@ -7,7 +7,9 @@ namespace tbx {
 class Positioning;
 
 // Marking drawn numbers: the game and every line that holds the number follow, a line
-// it completes goes to the top, and the draw log records the change.
+// it completes goes to the top, and the draw log records the change. Also the two ways
+// a number is chosen besides a click: typed into the selection grid, or drawn at
+// random for the automatic draw.
 class Marking {
 public:
     Marking(Workspace& workspace, Positioning& positioning)

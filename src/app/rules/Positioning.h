@@ -15,8 +15,9 @@ public:
     // `focus` when the lines were put in order.
     [[nodiscard]] FocusAfter positionPlayers(PlayerOrder order,
                                              FocusAfter focus = FocusAfter::VisibleEditor);
-    // Moves the line of the player shown as `wanted` (the Players menu's item `index`,
-    // a space and the name) to the current line's place.
+    // Moves the line of the player shown as `wanted` (the Players menu's item `index`:
+    // a space and the name) to the current line's place. The menu lists the lines in
+    // grid order, so the search starts at row `index`.
     void movePlayerHere(int index, const QString& wanted);
 
 private:

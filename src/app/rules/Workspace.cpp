@@ -16,7 +16,7 @@ constexpr int kMaxSoundBytes = 11000;
 void Workspace::markChanged(Change change) {
     document.dirty = true;
     if (!document.path.isEmpty())
-        window.offerUndo(true);
+        window.offerUndo();
     if (change == Change::Lines)
         identical.check();
 }

@@ -17,7 +17,9 @@ class IdenticalWatch;
 
 // Where the keyboard focus goes once a command is done: to the visible editor, or left
 // where it is (numbers typed into the selection grid keep going there). A command only
-// says it; the window moves the focus, in one place, after the command returns.
+// says it; the window moves the focus, in one place (FrmTombolix::done), after the
+// command returns. The one exception is a refused pick the user chose to correct: the
+// editor keeps the focus at once, while the command is still running (retryPick).
 enum class FocusAfter { VisibleEditor, Unchanged };
 
 // The picture on the auto-select button: a line has just been completed, or not.
@@ -27,7 +29,7 @@ enum class AutoPicture { Normal, Winner };
 // and the player columns (ColxColumns).
 enum class ShapeList { Highest, Columns };
 
-// What a command asks of the window while it runs, in the order the command needs it.
+// What a command asks of the window while it runs, at the moment the command needs it.
 // The window implements it; a command names no control and no part of the window.
 class WindowPort {
 public:
@@ -51,8 +53,8 @@ public:
     virtual void lockPickEditor() = 0;
     // The label naming the current line.
     virtual void setLineLabel(const QString& text) = 0;
-    // Undo Changes is offered, or no longer.
-    virtual void offerUndo(bool offered) = 0;
+    // Undo Changes is offered (a saved game changed).
+    virtual void offerUndo() = 0;
     // The vertical scroll bar moved to `value`, the rows following it.
     virtual void scrollTo(int value) = 0;
     // The row labels numbered again from the first row.

@@ -64,16 +64,15 @@ void CommandWindow::showCellUnderEditor() {
 }
 
 void CommandWindow::lockPickEditor() {
-    f.TxtNumx.locked = true;
-    f.TxtNumf.locked = true;
+    f.editors.lockPickEditor(true);
 }
 
 void CommandWindow::setLineLabel(const QString& text) {
     f.LblLine.caption = text;
 }
 
-void CommandWindow::offerUndo(bool offered) {
-    f.CmdTool[ToolUndoChanges].enabled = offered;
+void CommandWindow::offerUndo() {
+    f.CmdTool[ToolUndoChanges].enabled = true;
 }
 
 void CommandWindow::scrollTo(int value) {

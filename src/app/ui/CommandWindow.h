@@ -23,7 +23,7 @@ public:
     void showCellUnderEditor() override;
     void lockPickEditor() override;
     void setLineLabel(const QString& text) override;
-    void offerUndo(bool offered) override;
+    void offerUndo() override;
     void scrollTo(int value) override;
     void relabelRows() override;
     void fitPickEditor() override;

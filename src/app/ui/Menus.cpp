@@ -1,5 +1,6 @@
 #include "Menus.h"
 
+#include "app/rules/GameShape.h"
 #include "board/Board.h"
 
 #include <algorithm>

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "app/rules/GameShape.h"
 #include "board/Controls.h"
 #include "platform/Dialogs.h"
 

@@ -3,6 +3,8 @@
 #include "app/FrmTombolix.h"
 #include "board/Keys.h"
 
+#include <algorithm>
+
 namespace tbx {
 
 void Paging::relabel(int target) {

@@ -28,9 +28,10 @@ protected:
 
     // Print to File as the window runs it: the command, then the focus where it says.
     bool printToFile() {
-        const PrintToFile::Printed printed = PrintToFile(form().workspace).printToFile({});
+        PrintToFile command(form().workspace);
+        const PrintToFile::Printed printed = command.printToFile({});
         form().done(printed.focus);
-        return printed.written;
+        return command.tell(printed);
     }
 
     // The lines between the date line's rule and the footer's rule.

@@ -26,7 +26,7 @@ public:
     void showCellUnderEditor() override { asked << QStringLiteral("cell"); }
     void lockPickEditor() override { asked << QStringLiteral("lock"); }
     void setLineLabel(const QString&) override {}
-    void offerUndo(bool offered) override { undo = offered; }
+    void offerUndo() override { undo = true; }
     void scrollTo(int) override { asked << QStringLiteral("scroll"); }
     void relabelRows() override { asked << QStringLiteral("relabel"); }
     void fitPickEditor() override { asked << QStringLiteral("fit"); }
