@@ -156,10 +156,6 @@ public:
     FrmPrint printDialog;
     PrintedReport printedReport;
 
-    // Path of the sound file and whether it counts as present (exists, <= 11000 bytes).
-    QString soundPath() const { return tbx::soundPath(platform); }
-    bool soundFilePresent() const { return tbx::soundFilePresent(platform); }
-
     // Every command ends here: the focus goes where the command says.
     void done(FocusAfter after);
     // Opens the Find Identical Picks window (the desktop shows it); the notice goes.

@@ -18,16 +18,10 @@ QString boolText(bool on) {
 }
 } // namespace
 
-QString Settings::read(const QString& key) const {
-    return f.platform.settings.value(key, settingFallback(key));
-}
+Settings::Settings(FrmTombolix& form) : WritableSettings(form.platform.settings), f(form) {}
 
 QString StoredSettings::read(const QString& key) const {
     return m_store.value(key, settingFallback(key));
-}
-
-void Settings::write(const QString& key, const QString& value) {
-    f.platform.settings.setValue(key, value);
 }
 
 void WritableSettings::write(const QString& key, const QString& value) {
@@ -88,7 +82,7 @@ void Settings::mirrorMenus() {
 }
 
 void Settings::offerSoundOption() {
-    const bool playable = f.soundFilePresent();
+    const bool playable = soundFilePresent(f.platform);
     if (!playable)
         f.options.setSound(false);
     f.menus.MnuOpt[OptSound].visible = playable;
@@ -113,7 +107,7 @@ void Settings::mnuOptClick(int index) {
     case OptSound:
         o.setSound(!o.sound());
         if (o.sound())
-            f.platform.sound.play(f.soundPath());
+            f.platform.sound.play(soundPath(f.platform));
         saveSettings();
         break;
     case OptAutoPosition:

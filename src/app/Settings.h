@@ -10,58 +10,9 @@ class FrmTombolix;
 class Options;
 class SettingsStore;
 
-// The preferences: loaded into the options at start-up, written back whenever
-// an option changes, the display options that act on the grids, and typed
-// access to the other keys of the settings store.
-class Settings {
-public:
-    explicit Settings(FrmTombolix& form) : f(form) {}
-
-    void loadSettings();
-    // The options as the store holds them; raises AppError (13) for a key that holds
-    // nothing, and the caller falls back to every option's fallback.
-    static void readOptions(Options& options, const SettingsStore& store);
-    void saveSettings();
-
-#define TBX_STORED_ACCESSORS(get, set, key, fallback, meaning)                                     \
-    QString get() const {                                                                          \
-        return read(QStringLiteral(key));                                                          \
-    }                                                                                              \
-    void set(const QString& value) {                                                               \
-        write(QStringLiteral(key), value);                                                         \
-    }
-#define TBX_NOTHING(get, set, key, fallback, meaning)
-    TOMBOLIX_SETTINGS(TBX_NOTHING, TBX_STORED_ACCESSORS)
-#undef TBX_STORED_ACCESSORS
-#undef TBX_NOTHING
-
-    // The option menus' check marks follow the options.
-    void mirrorMenus();
-    // The Sound item is offered only while the chime can be played; without it
-    // sound is off for the run (the store keeps what the user chose).
-    void offerSoundOption();
-
-    // Grid lines and bold font on both grids from the options.
-    void applyGridOptions();
-    void applyDividerLines();
-
-    void mnuOptClick(int index);
-    void mnuGridClick(int index);
-    void mnuGridPopsClick(int index);
-    void mnuPromptClick(int index);
-    void mnuHighLiteClick(int index);
-
-private:
-    // A key of section "Options", with its declared fallback when missing.
-    QString read(const QString& key) const;
-    // Failures of the store are ignored.
-    void write(const QString& key, const QString& value);
-
-    FrmTombolix& f;
-};
-
-// The stored keys read straight from a store, for what runs without the window (the
-// command line's outputs): the same keys and fallbacks as Settings.
+// The stored keys read straight from a store, each with its declared fallback: what runs
+// without the window (the command line's outputs) reads them so, and the writable
+// settings below and the window's Settings build on it.
 class StoredSettings {
 public:
     explicit StoredSettings(const SettingsStore& store) : m_store(store) {}
@@ -76,6 +27,7 @@ public:
 #undef TBX_NOTHING
 
 protected:
+    // A key with its declared fallback when missing.
     QString read(const QString& key) const;
 
 private:
@@ -96,9 +48,45 @@ public:
 #undef TBX_STORED_WRITER
 #undef TBX_NOTHING
 
-private:
+protected:
+    // Failures of the store are ignored.
     void write(const QString& key, const QString& value);
+
+private:
     SettingsStore& m_writable;
+};
+
+// The preferences: loaded into the options at start-up, written back whenever
+// an option changes, the display options that act on the grids, and typed
+// access to the other keys of the settings store.
+class Settings : public WritableSettings {
+public:
+    explicit Settings(FrmTombolix& form);
+
+    void loadSettings();
+    // The options as the store holds them; raises AppError (13) for a key that holds
+    // nothing, and the caller falls back to every option's fallback.
+    static void readOptions(Options& options, const SettingsStore& store);
+    void saveSettings();
+
+    // The option menus' check marks follow the options.
+    void mirrorMenus();
+    // The Sound item is offered only while the chime can be played; without it
+    // sound is off for the run (the store keeps what the user chose).
+    void offerSoundOption();
+
+    // Grid lines and bold font on both grids from the options.
+    void applyGridOptions();
+    void applyDividerLines();
+
+    void mnuOptClick(int index);
+    void mnuGridClick(int index);
+    void mnuGridPopsClick(int index);
+    void mnuPromptClick(int index);
+    void mnuHighLiteClick(int index);
+
+private:
+    FrmTombolix& f;
 };
 
 } // namespace tbx

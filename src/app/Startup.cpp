@@ -256,8 +256,8 @@ void Startup::animationTick() {
     f.FrmPlayer.visible = true;
     f.setFocus(FocusTarget::TxtPlayerf);
     f.TxtPlayerf.selectAll();
-    if (f.soundFilePresent())
-        f.platform.sound.play(f.soundPath());
+    if (soundFilePresent(f.platform))
+        f.platform.sound.play(soundPath(f.platform));
     Board& b = f.board;
     if (!b.GridNum.redraw())
         b.GridNum.setRedraw(true);

@@ -51,7 +51,7 @@ protected:
     QString pickLook(int row, int col) { return look(grid().cell(row, col)); }
 
     void setSoundFile(std::optional<qint64> bytes) {
-        QFile::remove(form().soundPath());
+        QFile::remove(soundPath(form().platform));
         if (bytes)
             tp.writeSound(*bytes);
     }
@@ -484,7 +484,7 @@ TEST_P(MarkingSoundTest, PlaysAtMostOncePerClickThatSelectsAHeldNumber) {
 
     EXPECT_EQ(tp.sound.played.size(), c.plays);
     for (const QString& path : tp.sound.played)
-        EXPECT_EQ(path, form().soundPath());
+        EXPECT_EQ(path, soundPath(form().platform));
 }
 
 const char* const kThreeHolders = "Ann | 3 8,Bob | 8 9,Cid | 8";
