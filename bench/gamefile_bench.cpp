@@ -114,7 +114,7 @@ void BM_SaveAsNewNameLargestGame(benchmark::State& state) {
     for (auto _ : state) {
         game.tp.dialogs.fileChoices = {game.tp.programFolder() +
                                        QStringLiteral("/Copy%1.tbx").arg(++n)};
-        game.form.fileCommands.saveAs();
+        game.form.done(game.form.fileCommands.saveAs());
     }
     if (game.form.document.path != game.tp.programFolder() + QStringLiteral("/Copy%1.tbx").arg(n))
         state.SkipWithError("Save As did not move the game to its new file");

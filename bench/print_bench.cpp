@@ -44,7 +44,7 @@ void BM_PrintLargestGameOnRecordingSurface(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         game.tp.printer.ops.clear();
-        game.form.fileCommands.print();
+        game.form.printDialog.openForPrint();
         d.ChkGrid.value = 1;
         d.ChkCom.value = 1;
         state.ResumeTiming();

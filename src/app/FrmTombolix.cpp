@@ -73,22 +73,34 @@ void movePlayer(FrmTombolix& f, int index) {
         f.positioning.movePlayerHere(index, items[static_cast<size_t>(index)].caption);
 }
 
+// Import and Export Players: the calendar closes (an import also stops the automatic
+// draw) and a pending entry is kept before the file dialog opens.
+void playersCsv(FrmTombolix& f, int index) {
+    f.calendar.close();
+    if (index == PlayersCsvImport)
+        f.autoSelect.stop();
+    if (!f.editors.commitOrStay())
+        return;
+    f.done(index == PlayersCsvImport ? f.playersFile.importPlayers(f.confirmImport)
+                                     : f.playersFile.exportPlayers());
+}
+
 const MenuRoute kMenuRoutes[] = {
-    {"MnuFiles", FilesNewGame, [](FrmTombolix& f, int) { f.fileCommands.newGame(); }},
-    {"MnuFiles", FilesOpen, [](FrmTombolix& f, int) { f.fileCommands.open(); }},
-    {"MnuFiles", FilesSave, [](FrmTombolix& f, int) { f.fileCommands.save(); }},
-    {"MnuFiles", FilesSaveAs, [](FrmTombolix& f, int) { f.fileCommands.saveAs(); }},
-    {"MnuFiles", FilesPrint, [](FrmTombolix& f, int) { f.fileCommands.print(); }},
-    {"MnuFiles", FilesComments, [](FrmTombolix& f, int) { f.fileCommands.comments(); }},
-    {"MnuFiles", FilesSpreadsheet, [](FrmTombolix& f, int) { f.fileCommands.spreadsheet(); }},
+    {"MnuFiles", FilesNewGame, [](FrmTombolix& f, int) { f.done(f.fileCommands.newGame()); }},
+    {"MnuFiles", FilesOpen, [](FrmTombolix& f, int) { f.done(f.fileCommands.open()); }},
+    {"MnuFiles", FilesSave, [](FrmTombolix& f, int) { f.done(f.fileCommands.save()); }},
+    {"MnuFiles", FilesSaveAs, [](FrmTombolix& f, int) { f.done(f.fileCommands.saveAs()); }},
+    {"MnuFiles", FilesPrint, [](FrmTombolix& f, int) { f.printDialog.openForPrint(); }},
+    {"MnuFiles", FilesComments, [](FrmTombolix& f, int) { f.done(f.fileCommands.comments()); }},
+    {"MnuFiles", FilesSpreadsheet, [](FrmTombolix& f, int) { f.printDialog.spreadsheetCommand(); }},
     {"MnuFiles", FilesExit, [](FrmTombolix& f, int) { f.startup.shutdown(); }},
     {"MnuFiles", FilesClose, focusEditor},
-    {"MnuPlayersCsv", PlayersCsvImport, [](FrmTombolix& f, int) { f.playersFile.importPlayers(); }},
-    {"MnuPlayersCsv", PlayersCsvExport, [](FrmTombolix& f, int) { f.playersFile.exportPlayers(); }},
-    {"MnuShell", ShellTextFile, [](FrmTombolix& f, int) { f.fileCommands.openTextReportFile(); }},
+    {"MnuPlayersCsv", PlayersCsvImport, playersCsv},
+    {"MnuPlayersCsv", PlayersCsvExport, playersCsv},
+    {"MnuShell", ShellTextFile, [](FrmTombolix& f, int) { f.done(f.fileCommands.openTextReportFile()); }},
     {"MnuShell", ShellSpreadsheetFile,
-     [](FrmTombolix& f, int) { f.fileCommands.openSpreadsheetFile(); }},
-    {"MnuReCall", AnyItem, [](FrmTombolix& f, int) { f.recall.recallGame(); }},
+     [](FrmTombolix& f, int) { f.done(f.fileCommands.openSpreadsheetFile()); }},
+    {"MnuReCall", AnyItem, [](FrmTombolix& f, int) { f.done(f.recall.recallGame()); }},
     {"MnuInfos", AnyItem, [](FrmTombolix& f, int i) { f.infoBar.menuClick(i); }},
     {"MnuDraws", DrawsNearest, [](FrmTombolix& f, int) { f.infoBar.showNearest(); }},
     {"MnuDraws", DrawsIdentical, [](FrmTombolix& f, int) { f.showIdenticalWindow(); }},
@@ -156,8 +168,9 @@ FrmTombolix::FrmTombolix(const Platform& p, Colour windowBackground)
                                        platform, commandWindow, identicalWatch},
       pickTools(workspace), positioning(workspace), marking(workspace, positioning),
       entries(workspace, pickTools), gameShape(workspace, pickTools), selectionTools(workspace),
-      autoSelect(*this), numberGrid(*this), gameFile(*this), fileCommands(*this), recall(*this),
-      playersFile(*this), toolbar(*this), calendar(*this), infoBar(*this), about(*this),
+      autoSelect(*this), numberGrid(*this), gameFile(workspace, gameShape, fileCommands),
+      fileCommands(workspace, gameFile, pickTools, selectionTools),
+      recall(workspace, gameFile, fileCommands), playersFile(workspace, gameShape), toolbar(*this), calendar(*this), infoBar(*this), about(*this),
       paging(*this), keyboard(*this), printDialog(*this), printedReport(*this) {
     // The grids show drawn numbers in the chosen marking mode.
     options.onChanged = [this] {
@@ -333,7 +346,7 @@ void FrmTombolix::onGridDataMouseDown(MouseButton button, int shift, int row, in
 void FrmTombolix::onGridDataDrop(const QStringList& files) {
     if (!enabled || !editors.commitOrStay())
         return;
-    recall.dropFiles(files);
+    done(recall.dropFiles(files));
 }
 
 void FrmTombolix::onGridNumMouseDown(MouseButton button, int shift, int row, int col,

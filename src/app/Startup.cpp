@@ -57,6 +57,7 @@ void Startup::load() {
     if (!f.document.path.isEmpty()) {
         try {
             f.gameFile.loadGame();
+            f.done(f.gameFile.takeFocus());
         } catch (const AppError&) {
             m_openFailure = StartupOpenFailure::NotOpened;
             f.document.dirty = false;
@@ -312,7 +313,9 @@ bool Startup::shutdown() {
         return false;
     }
 
-    if (!f.fileCommands.offerSave())
+    const SaveOffer offer = f.fileCommands.offerSave();
+    f.done(offer.focus);
+    if (!offer.proceed)
         return false;
 
     Platform& p = f.platform;

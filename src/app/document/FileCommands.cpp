@@ -1,8 +1,10 @@
 #include "FileCommands.h"
 
-#include "app/FrmTombolix.h"
+#include "GameFile.h"
 #include "app/print/PrintToFile.h"
 #include "app/print/SpreadsheetExport.h"
+#include "app/rules/PickTools.h"
+#include "app/rules/SelectionTools.h"
 #include "game/GameFiles.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
@@ -44,19 +46,20 @@ bool FileCommands::sameFile(const FileSystem& fs, const QString& a, const QStrin
     return ca && cb && *ca == *cb;
 }
 
-void FileCommands::endCommand() {
-    f.platform.files.setCurrentDir(f.platform.programFolder);
-    f.done(FocusAfter::VisibleEditor);
+FocusAfter FileCommands::endCommand() {
+    ws.platform.files.setCurrentDir(ws.platform.programFolder);
+    m_focus = FocusAfter::VisibleEditor;
+    return m_focus;
 }
 
 bool FileCommands::askedToReplace() const {
-    const Board& b = f.board;
-    return f.document.dirty || (f.document.path.isEmpty() && b.hasPlayers());
+    const Board& b = ws.board;
+    return ws.document.dirty || (ws.document.path.isEmpty() && b.hasPlayers());
 }
 
 FileCommands::SaveAnswer FileCommands::askToSave() {
-    Board& b = f.board;
-    const Options& o = f.options;
+    Board& b = ws.board;
+    const Options& o = ws.options;
     auto answerOf = [](MsgResult r) {
         return r == MsgResult::Yes ? SaveAnswer::Yes
                                    : (r == MsgResult::No ? SaveAnswer::No : SaveAnswer::Cancel);
@@ -64,51 +67,60 @@ FileCommands::SaveAnswer FileCommands::askToSave() {
     auto askNewGame = [&] {
         if (!o.promptUnsavedGames())
             return SaveAnswer::No;
-        return answerOf(f.message(QStringLiteral("Do you want to save this game?"),
+        return answerOf(ws.message(QStringLiteral("Do you want to save this game?"),
                                   MsgIcon::Warning, MsgButtons::YesNoCancel));
     };
 
-    if (!f.document.path.isEmpty()) {
-        if (!f.document.dirty)
+    if (!ws.document.path.isEmpty()) {
+        if (!ws.document.dirty)
             return SaveAnswer::No;
         if (o.promptUnsavedChanges())
-            return answerOf(f.message(b.game().title + twoLines() +
+            return answerOf(ws.message(b.game().title + twoLines() +
                                           QStringLiteral("Save changes to this game?"),
                                       MsgIcon::Warning, MsgButtons::YesNoCancel));
         return o.autoSaveChanges() ? SaveAnswer::Yes : SaveAnswer::No;
     }
     if (b.hasPlayers())
         return askNewGame();
-    if (!f.document.dirty)
+    if (!ws.document.dirty)
         return SaveAnswer::No;
     if (b.game().anyDrawn() || b.highestNumber() != HighestNumberMax)
         return askNewGame();
     return SaveAnswer::No;
 }
 
-bool FileCommands::offerSave() {
+SaveOffer FileCommands::offerSave() {
+    m_focus = FocusAfter::Unchanged;
+    (void)m_file.takeFocus();
+    const bool proceed = askAndSave();
+    const bool toEditor =
+        m_focus == FocusAfter::VisibleEditor || m_file.takeFocus() == FocusAfter::VisibleEditor;
+    return {proceed, toEditor ? FocusAfter::VisibleEditor : FocusAfter::Unchanged};
+}
+
+bool FileCommands::askAndSave() {
     if (!askedToReplace())
         return true;
     switch (askToSave()) {
     case SaveAnswer::Cancel:
         return false;
     case SaveAnswer::No:
-        f.document.dirty = false;
+        ws.document.dirty = false;
         return true;
     case SaveAnswer::Yes:
         break;
     }
-    const bool dirtyBefore = f.document.dirty;
-    f.document.dirty = false;
-    const bool saved = f.document.path.isEmpty() ? save() : saveOpenGame();
+    const bool dirtyBefore = ws.document.dirty;
+    ws.document.dirty = false;
+    const bool saved = ws.document.path.isEmpty() ? saveNow() : saveOpenGame();
     // A save the user asked for that did not happen keeps the game on screen.
     if (!saved)
-        f.document.dirty = dirtyBefore;
+        ws.document.dirty = dirtyBefore;
     return saved;
 }
 
 void FileCommands::setTitlesFromPath(const QString& path) {
-    Board& b = f.board;
+    Board& b = ws.board;
     // The title keeps the blanks the file's name has; the folders and outputs do not.
     const QString name = gamefiles::gameNameOf(path);
     b.game().name = name.trimmed();
@@ -116,89 +128,81 @@ void FileCommands::setTitlesFromPath(const QString& path) {
 }
 
 void FileCommands::rememberAsLastGame(const QString& path) {
-    f.menus.MnuReCall[0].caption = gamefiles::gameNameOf(path);
-    f.settings.setLastGame(path);
+    ws.window.setRecallItem(gamefiles::gameNameOf(path));
+    ws.settings().setLastGame(path);
 }
 
-void FileCommands::newGame() {
-    Board& b = f.board;
-    if (f.document.dirty && !offerSave()) {
-        endCommand();
-        return;
-    }
-    f.CmdTool[ToolUndoChanges].enabled = false;
+FocusAfter FileCommands::newGame() {
+    Board& b = ws.board;
+    WindowPort& w = ws.window;
+    if (ws.document.dirty && !offerSave().proceed)
+        return endCommand();
+    w.withdrawUndo();
     if (b.game().anyDrawn()) {
         b.GridNum.setRedraw(false);
-        f.hourglass = true;
+        w.busy(true);
         clearBoard(ClearMode::SelectedNumbers);
-        for (int i : {ToolClearSelected, ToolMoveLeft, ToolMoveRight})
-            f.CmdTool[static_cast<size_t>(i)].enabled = false;
-        f.CmdTool[ToolQuickPicks].enabled = true;
+        w.enableSelectionTools(false);
         b.game().lastSelected = 0;
         b.GridNum.setRedraw(true);
     }
+    // The focus goes to the editor when the command ends.
     if (b.game().anyPicks())
-        f.done(f.pickTools.removeAllPicks());
+        (void)m_picks.removeAllPicks();
     // A new game starts a new draw log.
     b.game().drawLog.clear();
-    f.hourglass = false;
-    f.document.dirty = false;
-    f.CmdTool[ToolUndoChanges].enabled = false;
+    ws.window.busy(false);
+    ws.document.dirty = false;
+    w.withdrawUndo();
     b.game().startDate.reset();
-    f.calendar.markStartDate(std::nullopt);
-    f.infoBar.clearWeeks();
-    if (!f.document.path.isEmpty())
-        rememberAsLastGame(f.document.path);
-    f.gameFile.closeDatabase();
+    w.markStartDate(std::nullopt);
+    w.clearWeeks();
+    if (!ws.document.path.isEmpty())
+        rememberAsLastGame(ws.document.path);
+    m_file.closeDatabase();
     b.game().title = QStringLiteral("TOMBOLIX");
     b.game().name = QStringLiteral("TOMBOLIX");
-    f.document.path.clear();
-    endCommand();
+    ws.document.path.clear();
+    return endCommand();
 }
 
-void FileCommands::open() {
-    Platform& p = f.platform;
+FocusAfter FileCommands::open() {
+    const Platform& p = ws.platform;
     const std::optional<QString> chosen = p.dialogs.openFileDialog(
         gameFileRequest(QStringLiteral(" Tombolix  -  Open"), p.programFolder));
-    if (!chosen) {
-        endCommand();
-        return;
-    }
+    if (!chosen)
+        return endCommand();
     const QString path = *chosen;
-    if (askedToReplace() && !offerSave()) {
-        endCommand();
-        return;
-    }
-    f.CmdTool[ToolUndoChanges].enabled = false;
-    if (sameFile(p.files, path, f.document.path)) {
-        f.document.dirty = false;
-        endCommand();
-        return;
+    if (askedToReplace() && !offerSave().proceed)
+        return endCommand();
+    ws.window.withdrawUndo();
+    if (sameFile(p.files, path, ws.document.path)) {
+        ws.document.dirty = false;
+        return endCommand();
     }
     if (!p.files.exists(path)) {
         const QString shown = path.endsWith(QLatin1String(".tbx"), Qt::CaseInsensitive)
                                   ? path.left(path.size() - 4)
                                   : path;
-        f.message(shown + twoLines() + QStringLiteral(" File not found."), MsgIcon::Warning);
-        endCommand();
-        return;
+        ws.message(shown + twoLines() + QStringLiteral(" File not found."), MsgIcon::Warning);
+        return endCommand();
     }
     openGame(path);
-    endCommand();
+    return endCommand();
 }
 
 void FileCommands::openGame(const QString& path) {
-    Platform& p = f.platform;
-    f.gameFile.closeDatabase();
-    if (!f.document.path.isEmpty())
-        rememberAsLastGame(f.document.path);
-    f.document.path = path;
+    const Platform& p = ws.platform;
+    m_file.closeDatabase();
+    if (!ws.document.path.isEmpty())
+        rememberAsLastGame(ws.document.path);
+    ws.document.path = path;
     p.files.clearAttributes(path);
     try {
-        f.gameFile.openDatabase(path);
-        f.gameFile.loadGame();
+        m_file.openDatabase(path);
+        m_file.loadGame();
     } catch (const AppError& e) {
-        f.hourglass = false;
+        ws.window.busy(false);
         reportOpenFailure(path, e);
         return;
     }
@@ -208,16 +212,15 @@ void FileCommands::openGame(const QString& path) {
 }
 
 void FileCommands::reportOpenFailure(const QString& path, const AppError& e) {
-    Board& b = f.board;
-    Platform& p = f.platform;
+    Board& b = ws.board;
+    const Platform& p = ws.platform;
+    WindowPort& w = ws.window;
     p.files.setCurrentDir(p.programFolder);
-    f.gameFile.closeDatabase();
-    f.hourglass = true;
+    m_file.closeDatabase();
+    w.busy(true);
     const bool selected = b.game().anyDrawn();
     if (selected) {
-        for (int i : {ToolClearSelected, ToolMoveLeft, ToolMoveRight})
-            f.CmdTool[static_cast<size_t>(i)].enabled = false;
-        f.CmdTool[ToolQuickPicks].enabled = true;
+        w.enableSelectionTools(false);
         b.game().lastSelected = 0;
     }
     b.GridNum.setRedraw(false);
@@ -230,15 +233,14 @@ void FileCommands::reportOpenFailure(const QString& path, const AppError& e) {
         clearBoard(ClearMode::Players);
     // What is left is an empty game of no file: its log starts anew.
     b.game().drawLog.clear();
-    f.infoBar.clearWeeks();
-    f.hourglass = false;
+    w.clearWeeks();
+    w.busy(false);
     b.game().startDate.reset();
-    f.calendar.markStartDate(std::nullopt);
-    f.CmdTool[ToolUndoChanges].enabled = false;
+    w.markStartDate(std::nullopt);
+    w.withdrawUndo();
     showNoFile();
     b.GridData.setCurrent(b.editRow, b.editCol);
-    const bool nameEditor = f.FrmPlayer.visible || b.editCol == 1;
-    f.editors.showCellEditor(nameEditor ? EditorKind::Name : EditorKind::Pick);
+    w.showEditorForCell();
     b.GridNum.setRedraw(true);
     b.GridData.setRedraw(true);
 
@@ -260,74 +262,68 @@ void FileCommands::reportOpenFailure(const QString& path, const AppError& e) {
         text = shown + twoLines() + QStringLiteral("Error opening file.  ") +
                QString::number(e.number);
     }
-    f.message(text, MsgIcon::Warning);
+    ws.message(text, MsgIcon::Warning);
 
     b.saveCancelled = false;
     showNoFile();
-    f.document.dirty = false;
-    f.infoBar.clearWeeks();
-    f.done(FocusAfter::VisibleEditor);
+    ws.document.dirty = false;
+    w.clearWeeks();
 }
 
 void FileCommands::showNoFile() {
-    Board& b = f.board;
+    Board& b = ws.board;
     b.game().title = QStringLiteral("TOMBOLIX");
     b.game().name = QStringLiteral("TOMBOLIX");
-    f.document.path.clear();
+    ws.document.path.clear();
 }
 
-void FileCommands::print() {
-    f.printDialog.openForPrint();
-}
-
-void FileCommands::comments() {
-    Board& b = f.board;
-    FileSystem& fs = f.platform.files;
-    if (!f.document.path.isEmpty()) {
+FocusAfter FileCommands::comments() {
+    Board& b = ws.board;
+    FileSystem& fs = ws.platform.files;
+    if (!ws.document.path.isEmpty()) {
         try {
-            const QString path = f.workspace.requireGameFolder() + QLatin1Char('/') +
+            const QString path = ws.requireGameFolder() + QLatin1Char('/') +
                                  gamefiles::commentsFileName(b.game().name);
             if (fs.exists(path))
                 fs.clearAttributes(path);
             else if (!fs.writeFile(path, gamefiles::commentsTemplate().toUtf8()))
                 throw AppError(err::PathFileAccess, QDir::toNativeSeparators(path) +
                                                         QStringLiteral(" could not be written."));
-            f.platform.shell.openDocument(path);
+            ws.platform.shell.openDocument(path);
         } catch (const AppError& e) {
-            f.message(PrintToFile::failureText(e), MsgIcon::Warning);
+            ws.message(PrintToFile::failureText(e), MsgIcon::Warning);
         }
     }
-    endCommand();
+    return endCommand();
 }
 
-void FileCommands::spreadsheet() {
-    if (!f.document.path.isEmpty() && SpreadsheetExport(f.workspace).checkAvailability()) {
-        f.printDialog.openForSpreadsheet();
-        return;
-    }
-    endCommand();
+bool FileCommands::spreadsheet() {
+    if (!ws.document.path.isEmpty() && SpreadsheetExport(ws).checkAvailability())
+        return true;
+    (void)endCommand();
+    return false;
 }
 
-void FileCommands::openTextReportFile() {
-    f.done(PrintToFile(f.workspace).openOutputFile(OutputKind::TextReport));
+FocusAfter FileCommands::openTextReportFile() {
+    return PrintToFile(ws).openOutputFile(OutputKind::TextReport);
 }
 
-void FileCommands::openSpreadsheetFile() {
-    f.done(PrintToFile(f.workspace).openOutputFile(OutputKind::Spreadsheet));
+FocusAfter FileCommands::openSpreadsheetFile() {
+    return PrintToFile(ws).openOutputFile(OutputKind::Spreadsheet);
 }
 
 FocusAfter FileCommands::undoChanges() {
-    Document& d = f.document;
-    f.CmdTool[ToolUndoChanges].enabled = false;
+    Document& d = ws.document;
+    ws.window.withdrawUndo();
     if (d.path.isEmpty()) {
         d.dirty = false;
     } else if (d.dirty) {
         d.dirty = false;
         try {
-            f.gameFile.loadGame();
+            m_file.loadGame();
         } catch (const AppError& e) {
-            f.hourglass = false;
-            f.message(d.path + QStringLiteral("\n\nError opening file.  ") +
+            ws.window.busy(false);
+            ws.message(d.path + QStringLiteral("\n\nError opening file.  ") +
                           QString::number(e.number),
                       MsgIcon::Warning);
         }
@@ -336,21 +332,21 @@ FocusAfter FileCommands::undoChanges() {
 }
 
 void FileCommands::clearBoard(ClearMode mode) {
-    Board& b = f.board;
+    Board& b = ws.board;
     switch (mode) {
     case ClearMode::SelectedNumbers: {
         if (!b.game().anyDrawn())
             return;
-        f.autoPicture = AutoPicture::Normal;
+        ws.window.setAutoPicture(AutoPicture::Normal);
         b.LstNum.clear();
         // The lines keep their painted marks: every caller empties or replaces them next.
-        f.selectionTools.clearDrawn();
+        m_selection.clearDrawn();
         return;
     }
     case ClearMode::PicksAndCounts: {
         if (!b.game().anyPicks())
             return;
-        f.autoPicture = AutoPicture::Normal;
+        ws.window.setAutoPicture(AutoPicture::Normal);
         b.LstPlayer.clear();
         for (int line : b.game().removeAllPicks().changed)
             b.paintRow(b.rowOf(line));
@@ -363,8 +359,8 @@ void FileCommands::clearBoard(ClearMode mode) {
             b.lineAt(r).name.clear();
             b.paintRow(r);
         }
-        f.editors.setNameText(QString());
-        f.editors.setPickText(QString());
+        ws.window.setNameText(QString());
+        ws.window.setPickText(QString());
         return;
     }
 }

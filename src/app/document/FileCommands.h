@@ -8,45 +8,55 @@
 
 namespace tbx {
 
-class FrmTombolix;
 class FileSystem;
+class GameFile;
+class PickTools;
+class SelectionTools;
 struct AppError;
 struct FileDialogRequest;
 
 // What clearBoard takes away.
 enum class ClearMode { SelectedNumbers, PicksAndCounts, Players };
 
-// The File menu's commands and the routines they share.
+// What offerSave leaves: whether the game may be replaced (false when the user
+// cancelled, or asked for a save that did not happen), and where the focus goes (a save
+// that ran, or Save As, hands it to the editor).
+struct SaveOffer {
+    bool proceed = true;
+    FocusAfter focus = FocusAfter::Unchanged;
+};
+
+// The File menu's commands and the routines they share, on the workspace and the
+// game's file. The print dialog they lead to is the window's.
 class FileCommands {
 public:
-    explicit FileCommands(FrmTombolix& form) : f(form) {}
+    FileCommands(Workspace& workspace, GameFile& file, PickTools& picks,
+                 SelectionTools& selection)
+        : ws(workspace), m_file(file), m_picks(picks), m_selection(selection) {}
 
     // The File menu's commands.
-    void newGame();
-    void open();
-    // Save (asks for a file name for a game without one); true when the game is
-    // now in a file and has no unsaved change.
-    bool save();
-    // True when the game was saved under the name chosen.
-    bool saveAs();
-    // Print... opens the print dialog.
-    void print();
+    [[nodiscard]] FocusAfter newGame();
+    [[nodiscard]] FocusAfter open();
+    // Save (asks for a file name for a game without one).
+    [[nodiscard]] FocusAfter save();
+    [[nodiscard]] FocusAfter saveAs();
     // Co&mments... opens the game's comments file, made from the template when missing.
-    void comments();
-    // Spreadsheet... : for a saved game, once the spreadsheet writer has been found,
-    // opens the print dialog in spreadsheet mode.
-    void spreadsheet();
+    [[nodiscard]] FocusAfter comments();
+    // Spreadsheet... : true for a saved game once the spreadsheet writer has been found
+    // (the window then opens the print dialog in spreadsheet mode); otherwise the
+    // command is over and the editor takes the focus.
+    [[nodiscard]] bool spreadsheet();
     // The Files submenu: the game's text report and spreadsheet, opened with the
     // desktop's Open action.
-    void openTextReportFile();
-    void openSpreadsheetFile();
+    [[nodiscard]] FocusAfter openTextReportFile();
+    [[nodiscard]] FocusAfter openSpreadsheetFile();
 
-    // The question asked before the open game is replaced or the window closes:
-    // false when the user cancelled, or asked for a save that did not happen.
-    bool offerSave();
+    // The question asked before the open game is replaced or the window closes.
+    [[nodiscard]] SaveOffer offerSave();
     // Opens `path` into the board; a failure is reported and leaves an empty board.
     void openGame(const QString& path);
-    // The failure handler of every open: an empty board, no file, and the message.
+    // The failure handler of every open: an empty board, no file, and the message. The
+    // caller's command ends with the focus on the editor.
     void reportOpenFailure(const QString& path, const AppError& e);
     // Runs saveGame and tells the user when it fails; true when the board is now
     // saved (in its own file, or in another one chosen after the drive check).
@@ -88,12 +98,18 @@ public:
 
 private:
     enum class SaveAnswer { Yes, No, Cancel };
+    // offerSave's question and the save it leads to; false as offerSave's proceed.
+    bool askAndSave();
+    // Save and Save As: true when the game is now in the file (the one chosen) and has
+    // no unsaved change.
+    bool saveNow();
+    bool saveAsChosen();
     // The question itself, with the prompting options.
     SaveAnswer askToSave();
     // The file dialogs' shared request: the program folder, the game files' filter.
     static FileDialogRequest gameFileRequest(const QString& title, const QString& folder);
-    // The program folder current, the visible editor focused with its text selected.
-    void endCommand();
+    // The program folder current; the visible editor is to take the focus.
+    FocusAfter endCommand();
     // Save As onto another file than the open one, through a copy of the open file.
     bool saveAsCopy(const QString& path);
     // Save As for a game with no file of its own.
@@ -104,7 +120,12 @@ private:
     // Forgets the game's file: the state reportOpenFailure and New Game leave.
     void showNoFile();
 
-    FrmTombolix& f;
+    Workspace& ws;
+    GameFile& m_file;
+    PickTools& m_picks;
+    SelectionTools& m_selection;
+    // Where the focus goes once the command running now ends (see SaveOffer).
+    FocusAfter m_focus = FocusAfter::Unchanged;
     // Set by checkSaveDrive when its Save As put the game into a new file.
     bool m_savedElsewhere = false;
 };

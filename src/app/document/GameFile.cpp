@@ -1,7 +1,9 @@
 #include "GameFile.h"
 #include "files/GameFileTables.h"
 
-#include "app/FrmTombolix.h"
+#include "FileCommands.h"
+#include "app/rules/GameShape.h"
+#include "app/rules/IdenticalWatch.h"
 #include "game/GameFiles.h"
 #include "game/TextValue.h"
 #include "platform/AppError.h"
@@ -14,7 +16,7 @@ namespace tbx {
 using namespace gamefile;
 
 QString GameFile::gamePassword() const {
-    return f.settings.gamePassword();
+    return ws.settings().gamePassword();
 }
 
 bool GameFile::openGameDatabase(const QString& path) {
@@ -45,47 +47,53 @@ bool GameFile::heldByAnotherProgram(const QString& path) const {
 }
 
 void GameFile::finish() {
-    Board& b = f.board;
-    f.hourglass = false;
+    Board& b = ws.board;
+    ws.window.busy(false);
     b.GridData.setCurrent(b.editRow, b.editCol);
-    if (f.visible)
-        f.done(FocusAfter::VisibleEditor);
+    if (ws.window.shown())
+        m_focus = FocusAfter::VisibleEditor;
     b.GridNum.setRedraw(true);
     b.GridData.setRedraw(true);
 }
 
+FocusAfter GameFile::takeFocus() {
+    return std::exchange(m_focus, FocusAfter::Unchanged);
+}
+
 void GameFile::createGameFile() {
-    Board& b = f.board;
+    Board& b = ws.board;
+    Document& d = ws.document;
     creationFailed = false;
-    if (f.document.path.isEmpty())
+    if (d.path.isEmpty())
         return;
     try {
         m_db.reset();
-        if (f.fileCommands.unwritableGameFolder())
+        if (m_commands.unwritableGameFolder())
             throw AppError(err::PathFileAccess, QStringLiteral("Path/File access error"));
-        m_db = GameStore::create(f.document.path, gamePassword(), b.playerColumns());
+        m_db = GameStore::create(d.path, gamePassword(), b.playerColumns());
     } catch (const AppError& e) {
         creationFailed = true;
-        const QString failure = f.fileCommands.saveFailureText(e);
+        const QString failure = m_commands.saveFailureText(e);
         b.game().title = QStringLiteral("TOMBOLIX");
         b.game().name = QStringLiteral("TOMBOLIX");
         m_db.reset();
-        FileSystem& fs = f.platform.files;
-        if (fs.exists(f.document.path) && e.number != dberr::DatabaseExists) {
-            fs.clearAttributes(f.document.path);
-            fs.removeFile(f.document.path);
+        FileSystem& fs = ws.platform.files;
+        if (fs.exists(d.path) && e.number != dberr::DatabaseExists) {
+            fs.clearAttributes(d.path);
+            fs.removeFile(d.path);
         }
-        f.document.path.clear();
-        f.message(failure, MsgIcon::Warning);
+        d.path.clear();
+        ws.message(failure, MsgIcon::Warning);
     }
 }
 
 bool GameFile::saveGame() {
-    Board& b = f.board;
+    Board& b = ws.board;
+    Document& d = ws.document;
     if (!m_db)
         throw AppError(91, QStringLiteral("No game file is open."));
-    if (!f.platform.files.sameVolume(f.platform.programFolder, f.document.path)) {
-        f.fileCommands.checkSaveDrive();
+    if (!ws.platform.files.sameVolume(ws.platform.programFolder, d.path)) {
+        m_commands.checkSaveDrive();
         if (b.saveCancelled) {
             b.saveCancelled = false;
             return false;
@@ -93,17 +101,17 @@ bool GameFile::saveGame() {
     }
     b.GridNum.setRedraw(false);
     b.GridData.setRedraw(false);
-    f.hourglass = true;
-    const bool dirtyBefore = f.document.dirty;
-    const bool undoBefore = f.CmdTool[ToolUndoChanges].enabled;
-    f.document.dirty = false;
-    f.CmdTool[ToolUndoChanges].enabled = false;
+    ws.window.busy(true);
+    const bool dirtyBefore = d.dirty;
+    const bool undoBefore = ws.window.undoOffered();
+    d.dirty = false;
+    ws.window.withdrawUndo();
     try {
         // A file that has gone or become read-only since it was opened is not written
         // through the handle still held on it.
-        f.fileCommands.checkGameFileStillThere();
+        m_commands.checkGameFileStillThere();
         // The engine could not make its journal there; fail before touching the file.
-        if (f.fileCommands.unwritableGameFolder())
+        if (m_commands.unwritableGameFolder())
             throw AppError(err::PathFileAccess, QStringLiteral("Path/File access error"));
         m_db->beginTransaction();
         GameStore::writeGame(*m_db, b.game());
@@ -114,8 +122,9 @@ bool GameFile::saveGame() {
             m_db->rollback();
         } catch (const AppError&) {
         }
-        f.document.dirty = dirtyBefore;
-        f.CmdTool[ToolUndoChanges].enabled = undoBefore;
+        d.dirty = dirtyBefore;
+        if (undoBefore)
+            ws.window.offerUndo();
         finish();
         throw;
     }
@@ -124,12 +133,11 @@ bool GameFile::saveGame() {
 }
 
 void GameFile::loadGame() {
-    Board& b = f.board;
-    Menus& m = f.menus;
-    const ColourRoles& colours = b.colours;
+    Board& b = ws.board;
+    WindowPort& w = ws.window;
     if (!m_db)
         throw AppError(91, QStringLiteral("No game file is open."));
-    f.hourglass = true;
+    w.busy(true);
 
     // Nothing is written, not even the upgrade, to a file the rest cannot be read from;
     // an older file is brought up to date before anything is read.
@@ -144,43 +152,32 @@ void GameFile::loadGame() {
     // Player columns. Weeks holds them, but Playerx's fields are what the file can
     // hold and what a save writes, so they decide when the two disagree.
     if (game.columns() != b.playerColumns()) {
-        f.FrmTxtNum.visible = false;
-        (void)f.gameShape.setPlayerColumns(columnsIndex(game.columns()), true);
+        w.hidePickEditor();
+        (void)m_shape.setPlayerColumns(columnsIndex(game.columns()), true);
     }
 
     // Fewer lines in the file: drop lines from the end.
     while (game.lineCount() < b.GridData.rows())
-        f.gameShape.removeLastLine();
+        m_shape.removeLastLine();
 
     // A clean board.
     if (b.game().anyDrawn())
-        f.fileCommands.clearBoard(ClearMode::SelectedNumbers);
+        m_commands.clearBoard(ClearMode::SelectedNumbers);
     if (b.game().anyPicks())
-        f.fileCommands.clearBoard(ClearMode::PicksAndCounts);
-    f.infoBar.clearWeeks();
-    f.document.dirty = false;
-    f.CmdTool[ToolUndoChanges].enabled = false;
+        m_commands.clearBoard(ClearMode::PicksAndCounts);
+    w.clearWeeks();
+    ws.document.dirty = false;
+    w.withdrawUndo();
     b.LstNum.clear();
     b.LstPlayer.clear();
     Grid& g = b.GridData;
-    f.editors.setNameText(QString());
-    f.editors.setPickText(QString());
-    f.TxtPlayerx.backColor = colours.nameBackground;
-    f.TxtPlayerf.backColor = colours.nameBackground;
-    f.TxtNumx.backColor = colours.normalBackground;
-    f.TxtNumf.backColor = colours.normalBackground;
-    f.editors.lockPickEditor(true);
+    w.clearEditors();
 
     // More lines in the file: add lines.
     while (game.lineCount() > g.rows())
         b.formatAddedLine();
 
-    const int highest = game.highest();
-    for (MenuArray* a : {&m.MnuHigh, &m.MnuHighTool}) {
-        for (MenuItem& item : *a)
-            item.checked = false;
-        (*a)[static_cast<size_t>(highIndex(highest))].checked = true;
-    }
+    w.checkListItem(ShapeList::Highest, game.highest() - HighestNumberMin);
 
     // The game, into grid rows 0, 1, 2 ... The file holds no title or name: the open
     // game keeps its own until the caller names it.
@@ -203,26 +200,25 @@ void GameFile::loadGame() {
     b.showGame(std::move(game));
 
     // First page, tools.
-    f.gameShape.setScrollRange();
+    m_shape.setScrollRange();
     b.setScrollValue(0);
-    f.paging.relabel(0);
-    f.numberGrid.updateToolbarState();
-    f.CmdTool[ToolUndoChanges].enabled = false;
+    w.relabelRows();
+    w.enableSelectionTools(b.game().anyDrawn());
+    w.withdrawUndo();
 
     // Web address, the calendar's day, weeks.
     if (web)
         b.webAddress = *web;
-    f.calendar.markStartDate(b.game().startDate);
-    f.infoBar.countWeeks();
+    w.markStartDate(b.game().startDate);
+    w.refreshWeeks();
 
     // Current cells, player count, the editor.
     b.GridNum.setCurrent(0, 1);
     if (b.editRow >= g.rows())
         b.editRow = 0;
     g.setCurrent(b.editRow, b.editCol);
-    const bool nameEditor = f.FrmPlayer.visible || b.editCol == 1;
-    f.editors.showCellEditor(nameEditor ? EditorKind::Name : EditorKind::Pick);
-    f.identicalWatch.gameLoaded();
+    w.showEditorForCell();
+    ws.identical.gameLoaded();
     finish();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/rules/Workspace.h"
 #include "files/GameStore.h"
 
 #include <QString>
@@ -7,13 +8,15 @@
 
 namespace tbx {
 
-class FrmTombolix;
+class FileCommands;
+class GameShape;
 
 // The open game's file (see GameStore): opening it for the window, creating,
 // saving the board into it and loading it onto the board.
 class GameFile {
 public:
-    explicit GameFile(FrmTombolix& form) : f(form) {}
+    GameFile(Workspace& workspace, GameShape& shape, FileCommands& commands)
+        : ws(workspace), m_shape(shape), m_commands(commands) {}
 
     // Opens a game file exclusively with the game password; false when it cannot be opened.
     bool openGameDatabase(const QString& path);
@@ -34,10 +37,15 @@ public:
 
     // Writes the board into the open file in one transaction; raises AppError when
     // it fails (the file then holds what it held before). False when the user
-    // chose to save elsewhere instead.
+    // chose to save elsewhere instead. A save that reached the file, written or not,
+    // hands the focus to the editor of a window on screen (see focusAfter).
     bool saveGame();
-    // Reads the open file into the board; raises AppError when it cannot.
+    // Reads the open file into the board; raises AppError when it cannot. The focus
+    // goes as after a save.
     void loadGame();
+    // Where the focus goes after the last load or save that reached the file, and
+    // forgets it: the visible editor when the window was on screen.
+    [[nodiscard]] FocusAfter takeFocus();
     // Brings the open file up to date.
     void upgradeGameFile() { GameStore::upgradeGameFile(*m_db); }
 
@@ -46,8 +54,11 @@ public:
 
 private:
     void finish();
-    FrmTombolix& f;
+    Workspace& ws;
+    GameShape& m_shape;
+    FileCommands& m_commands;
     std::unique_ptr<Database> m_db;
+    FocusAfter m_focus = FocusAfter::Unchanged;
 };
 
 } // namespace tbx

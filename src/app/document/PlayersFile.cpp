@@ -1,6 +1,7 @@
 #include "PlayersFile.h"
 
-#include "app/FrmTombolix.h"
+#include "FileCommands.h"
+#include "app/rules/GameShape.h"
 #include "output/PlayersWorkbook.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
@@ -25,15 +26,15 @@ QString players(int n) {
 }
 
 // The dialogs open where the game's file is, else in the program folder.
-QString startFolder(const FrmTombolix& f) {
-    const QString& game = f.document.path;
-    return game.isEmpty() ? f.platform.programFolder : QFileInfo(game).absolutePath();
+QString startFolder(const Workspace& ws) {
+    const QString& game = ws.document.path;
+    return game.isEmpty() ? ws.platform.programFolder : QFileInfo(game).absolutePath();
 }
 
-FileDialogRequest csvRequest(const FrmTombolix& f, const QString& title) {
+FileDialogRequest csvRequest(const Workspace& ws, const QString& title) {
     FileDialogRequest request;
     request.title = title;
-    request.folder = startFolder(f);
+    request.folder = startFolder(ws);
     request.filters = {QStringLiteral("CSV Files (*.csv)"), QStringLiteral("All Files (*)")};
     request.defaultSuffix = QStringLiteral("csv");
     return request;
@@ -94,66 +95,56 @@ ImportPreview PlayersFile::preview(const PlayersImport& import, const QString& p
     return p;
 }
 
-void PlayersFile::importPlayers() {
-    Platform& p = f.platform;
-    f.calendar.close();
-    f.autoSelect.stop();
-    if (!f.editors.commitOrStay())
-        return;
+FocusAfter PlayersFile::importPlayers(const Confirm& confirm) {
+    const Platform& p = ws.platform;
     const std::optional<QString> chosen =
-        p.dialogs.openFileDialog(csvRequest(f, QStringLiteral(" Tombolix  -  Import Players")));
-    if (!chosen) {
-        f.done(FocusAfter::VisibleEditor);
-        return;
-    }
+        p.dialogs.openFileDialog(csvRequest(ws, QStringLiteral(" Tombolix  -  Import Players")));
+    if (!chosen)
+        return FocusAfter::VisibleEditor;
     // The open game's file is never read as a players file: it holds no text, and a
     // mistaken choice is told plainly rather than as an unreadable file.
-    if (FileCommands::sameFile(p.files, *chosen, f.document.path)) {
-        f.message(importFailure(*chosen, QStringLiteral("This is the game's own file.")),
+    if (FileCommands::sameFile(p.files, *chosen, ws.document.path)) {
+        ws.message(importFailure(*chosen, QStringLiteral("This is the game's own file.")),
                   MsgIcon::Warning);
-        f.done(FocusAfter::VisibleEditor);
-        return;
+        return FocusAfter::VisibleEditor;
     }
     const std::optional<QByteArray> bytes = p.files.readFileStart(*chosen, PlayersCsvMaxBytes);
     if (!bytes) {
-        f.message(importFailure(*chosen, QStringLiteral("The file cannot be read.")),
+        ws.message(importFailure(*chosen, QStringLiteral("The file cannot be read.")),
                   MsgIcon::Warning);
-        f.done(FocusAfter::VisibleEditor);
-        return;
+        return FocusAfter::VisibleEditor;
     }
-    const PlayersImport import = readPlayersCsv(*bytes, f.board.game());
+    const PlayersImport import = readPlayersCsv(*bytes, ws.board.game());
     if (import.failure) {
         const CsvRefusal& failure = *import.failure;
-        f.message(
+        ws.message(
             importFailure(*chosen, (failure.line > 0 ? QStringLiteral("Line %1: ").arg(failure.line)
                                                      : QString()) +
                                        sentence(failure.reason)),
             MsgIcon::Warning);
-        f.done(FocusAfter::VisibleEditor);
-        return;
+        return FocusAfter::VisibleEditor;
     }
     const bool confirmed =
-        f.confirmImport && f.confirmImport(preview(import, *chosen, f.board.GridData.rows()));
+        confirm && confirm(preview(import, *chosen, ws.board.GridData.rows()));
     if (confirmed && import.acceptable())
-        applyImport(import);
-    else
-        f.done(FocusAfter::VisibleEditor);
+        return applyImport(import);
+    return FocusAfter::VisibleEditor;
 }
 
-std::vector<int> PlayersFile::applyImport(const PlayersImport& import) {
-    Board& b = f.board;
+FocusAfter PlayersFile::applyImport(const PlayersImport& import) {
+    Board& b = ws.board;
     Grid& g = b.GridData;
     if (!import.acceptable())
-        return {};
-    f.hourglass = true;
+        return FocusAfter::Unchanged;
+    ws.window.busy(true);
     // On the first page the grid rows are the lines in game order, and the lines
     // Add Row appends come last in both.
-    f.paging.setScrollHgt(0);
+    ws.window.scrollTo(0);
     g.setRedraw(false);
     const int needed = import.firstPosition + static_cast<int>(import.players.size());
     while (g.rows() < needed)
-        f.gameShape.addRow(AddRowMode::AtEnd);
-    f.gameShape.setScrollRange();
+        m_shape.addRow(AddRowMode::AtEnd);
+    m_shape.setScrollRange();
 
     std::vector<bool> hadPicks;
     for (int position = import.firstPosition; position < needed; ++position)
@@ -172,22 +163,18 @@ std::vector<int> PlayersFile::applyImport(const PlayersImport& import) {
 
     // The first line that came in, on screen with the name editor over it.
     const int first = import.firstPosition;
-    f.paging.setScrollHgt(std::clamp(first, 0, g.rows() - VisibleLines) * ScrollUnitsPerLine);
+    ws.window.scrollTo(std::clamp(first, 0, g.rows() - VisibleLines) * ScrollUnitsPerLine);
     b.editRow = b.rowOf(first);
     b.editCol = 1;
     g.setCurrent(b.editRow, b.editCol);
-    f.editors.showCellEditor(EditorKind::Name);
-    f.done(f.workspace.endBulk());
-    return positions;
+    ws.window.showNameEditor();
+    return ws.endBulk();
 }
 
-void PlayersFile::exportPlayers() {
-    Board& b = f.board;
-    Platform& p = f.platform;
-    f.calendar.close();
-    if (!f.editors.commitOrStay())
-        return;
-    FileDialogRequest request = csvRequest(f, QStringLiteral(" Tombolix  -  Export Players"));
+FocusAfter PlayersFile::exportPlayers() {
+    Board& b = ws.board;
+    const Platform& p = ws.platform;
+    FileDialogRequest request = csvRequest(ws, QStringLiteral(" Tombolix  -  Export Players"));
     // A CSV file carries no types, so a spreadsheet program takes names such as
     // "0042" or "3/4" for numbers or dates; a workbook keeps them as text. The type
     // chosen in the dialog gives the name its extension, and the extension decides.
@@ -195,22 +182,20 @@ void PlayersFile::exportPlayers() {
     request.fileName = b.game().name + QStringLiteral(" Players.csv");
     request.confirmOverwrite = true;
     const std::optional<QString> chosen = p.dialogs.saveFileDialog(request);
-    if (!chosen) {
-        f.done(FocusAfter::VisibleEditor);
-        return;
-    }
+    if (!chosen)
+        return FocusAfter::VisibleEditor;
     const QString failed = QStringLiteral("Unable to export the players.  ");
-    if (FileCommands::sameFile(p.files, *chosen, f.document.path)) {
-        f.message(failed + QString::number(err::PathFileAccess) + LF + LF + *chosen + LF +
+    if (FileCommands::sameFile(p.files, *chosen, ws.document.path)) {
+        ws.message(failed + QString::number(err::PathFileAccess) + LF + LF + *chosen + LF +
                       QStringLiteral("This is the game's own file; choose another name."),
                   MsgIcon::Warning);
     } else if (isWorkbookPath(*chosen) ? writePlayersWorkbook(b.game(), *chosen).has_value()
                                        : !p.files.writeFile(*chosen, writePlayersCsv(b.game()))) {
-        f.message(failed + QString::number(err::PathFileAccess) + LF + LF + *chosen + LF +
+        ws.message(failed + QString::number(err::PathFileAccess) + LF + LF + *chosen + LF +
                       QStringLiteral("The file could not be written; it is left as it was."),
                   MsgIcon::Warning);
     }
-    f.done(FocusAfter::VisibleEditor);
+    return FocusAfter::VisibleEditor;
 }
 
 } // namespace tbx

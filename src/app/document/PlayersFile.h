@@ -1,13 +1,15 @@
 #pragma once
 
+#include "app/rules/Workspace.h"
 #include "game/PlayersCsv.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace tbx {
 
-class FrmTombolix;
+class GameShape;
 
 // A line of a players file as the import's preview lists it.
 struct IncomingLine {
@@ -34,24 +36,29 @@ struct ImportPreview {
 // open game as CSV files, and out as a workbook too.
 class PlayersFile {
 public:
-    explicit PlayersFile(FrmTombolix& form) : f(form) {}
+    PlayersFile(Workspace& workspace, GameShape& shape) : ws(workspace), m_shape(shape) {}
 
-    // Asks for a players file, reads it against the game and shows the preview; the
-    // players come in only when the user confirms an import without refused rows.
-    void importPlayers();
+    // Shows the import's preview and waits for the user: true when they chose to import.
+    using Confirm = std::function<bool(const ImportPreview&)>;
+
+    // Asks for a players file, reads it against the game and shows the preview with
+    // `confirm` (without it nothing is imported); the players come in only when the
+    // user confirms an import without refused rows.
+    [[nodiscard]] FocusAfter importPlayers(const Confirm& confirm);
     // Asks for a file name and writes the game's players into it: as a workbook when
     // it ends in ".xlsx", else as CSV.
-    void exportPlayers();
+    [[nodiscard]] FocusAfter exportPlayers();
 
     // What the preview shows for an import read from `path`.
     static ImportPreview preview(const PlayersImport& import, const QString& path, int gameLines);
     // Brings the players of an acceptable import into the game as typing them would,
     // after the last player, adding lines as Add Row does; the game is then changed,
-    // not saved. Returns the game positions the players went into.
-    std::vector<int> applyImport(const PlayersImport& import);
+    // not saved. The name editor is then over the first line that came in.
+    [[nodiscard]] FocusAfter applyImport(const PlayersImport& import);
 
 private:
-    FrmTombolix& f;
+    Workspace& ws;
+    GameShape& m_shape;
 };
 
 } // namespace tbx

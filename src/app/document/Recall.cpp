@@ -1,6 +1,7 @@
 #include "Recall.h"
 
-#include "app/FrmTombolix.h"
+#include "FileCommands.h"
+#include "GameFile.h"
 #include "platform/AppError.h"
 #include "platform/FileSystem.h"
 #include "platform/Shell.h"
@@ -83,7 +84,7 @@ QByteArray Recall::desktopEntry(const QString& executable, const QString& icon) 
 }
 
 void Recall::checkFileAssociation() {
-    Platform& p = f.platform;
+    const Platform& p = ws.platform;
     if (p.dataFolder.isEmpty() || p.executablePath.isEmpty())
         return;
     FileSystem& fs = p.files;
@@ -102,93 +103,82 @@ void Recall::checkFileAssociation() {
     p.shell.updateDesktopDatabases(p.dataFolder);
 }
 
-void Recall::endCommand() {
-    f.platform.files.setCurrentDir(f.platform.programFolder);
-    f.done(FocusAfter::VisibleEditor);
+FocusAfter Recall::endCommand() {
+    ws.platform.files.setCurrentDir(ws.platform.programFolder);
+    return FocusAfter::VisibleEditor;
 }
 
 bool Recall::loadInto(const QString& path) {
     try {
-        f.gameFile.openDatabase(path);
-        f.gameFile.loadGame();
+        m_file.openDatabase(path);
+        m_file.loadGame();
     } catch (const AppError& e) {
-        f.hourglass = false;
-        f.fileCommands.reportOpenFailure(path, e);
+        ws.window.busy(false);
+        m_commands.reportOpenFailure(path, e);
         return false;
     }
-    f.fileCommands.setTitlesFromPath(path);
-    f.platform.files.setCurrentDir(f.platform.programFolder);
-    f.fileCommands.noteUnwritableGameFolder();
+    m_commands.setTitlesFromPath(path);
+    ws.platform.files.setCurrentDir(ws.platform.programFolder);
+    m_commands.noteUnwritableGameFolder();
     return true;
 }
 
-void Recall::recallGame() {
-    FileCommands& commands = f.fileCommands;
-    if (commands.askedToReplace() && !commands.offerSave()) {
-        endCommand();
-        return;
+FocusAfter Recall::recallGame() {
+    FileCommands& commands = m_commands;
+    if (commands.askedToReplace() && !commands.offerSave().proceed)
+        return endCommand();
+    const QString last = ws.settings().lastGame();
+    if (FileCommands::sameFile(ws.platform.files, last, ws.document.path))
+        return endCommand();
+    if (!ws.platform.files.exists(last)) {
+        ws.window.setRecallItem(QString());
+        return endCommand();
     }
-    const QString last = f.settings.lastGame();
-    if (FileCommands::sameFile(f.platform.files, last, f.document.path)) {
-        endCommand();
-        return;
-    }
-    if (!f.platform.files.exists(last)) {
-        f.menus.MnuReCall[0].caption.clear();
-        endCommand();
-        return;
-    }
-    f.gameFile.closeDatabase();
-    const QString old = f.document.path;
+    m_file.closeDatabase();
+    const QString old = ws.document.path;
     if (!old.isEmpty())
         commands.rememberAsLastGame(old);
-    f.document.path = last;
+    ws.document.path = last;
     loadInto(last);
-    endCommand();
+    return endCommand();
 }
 
-void Recall::dropFiles(const QStringList& paths) {
-    FileCommands& commands = f.fileCommands;
-    if (commands.askedToReplace() && !commands.offerSave()) {
-        endCommand();
-        return;
-    }
-    if (paths.isEmpty()) {
-        endCommand();
-        return;
-    }
+FocusAfter Recall::dropFiles(const QStringList& paths) {
+    FileCommands& commands = m_commands;
+    if (commands.askedToReplace() && !commands.offerSave().proceed)
+        return endCommand();
+    if (paths.isEmpty())
+        return endCommand();
     const QString path = paths.first();
     if (!path.endsWith(QLatin1String(".tbx"), Qt::CaseInsensitive) ||
-        FileCommands::sameFile(f.platform.files, path, f.document.path)) {
-        endCommand();
-        return;
-    }
-    f.hourglass = true;
-    f.platform.files.clearAttributes(path);
-    f.gameFile.closeDatabase();
-    if (!f.document.path.isEmpty())
-        commands.rememberAsLastGame(f.document.path);
-    f.document.path = path;
+        FileCommands::sameFile(ws.platform.files, path, ws.document.path))
+        return endCommand();
+    ws.window.busy(true);
+    ws.platform.files.clearAttributes(path);
+    m_file.closeDatabase();
+    if (!ws.document.path.isEmpty())
+        commands.rememberAsLastGame(ws.document.path);
+    ws.document.path = path;
     loadInto(path);
-    endCommand();
+    return endCommand();
 }
 
 void Recall::fillRecallItem() {
-    FileSystem& fs = f.platform.files;
-    const QString last = f.settings.lastGame();
+    FileSystem& fs = ws.platform.files;
+    const QString last = ws.settings().lastGame();
     if (last.isEmpty())
         return;
     // A path that names no mounted file system (the marker, a relative name, a
     // removed drive) is forgotten, as is a drive that does not answer.
     const bool answers = QDir::isAbsolutePath(last) &&
-                         (fs.sameVolume(last, f.platform.programFolder) || fs.volumeReady(last));
+                         (fs.sameVolume(last, ws.platform.programFolder) || fs.volumeReady(last));
     if (!answers) {
-        f.settings.setLastGame(QString());
+        ws.settings().setLastGame(QString());
         return;
     }
     if (fs.exists(last)) {
         const QString name = QFileInfo(last).fileName();
-        f.menus.MnuReCall[0].caption = name.left(name.size() - 4);
+        ws.window.setRecallItem(name.left(name.size() - 4));
     }
 }
 
@@ -197,13 +187,13 @@ bool Recall::getLongFilename() {
     // in the last game), only made absolute and free of "." and ".." parts; where
     // taking ".." out would lead elsewhere, past a linked folder, the file's real
     // path is the only spelling that still names it.
-    const FileSystem& fs = f.platform.files;
-    const QString& given = f.document.path;
+    const FileSystem& fs = ws.platform.files;
+    const QString& given = ws.document.path;
     const std::optional<QString> canonical = fs.canonicalPath(given);
     if (!canonical)
         return false;
     const QString cleaned = QDir::cleanPath(QFileInfo(given).absoluteFilePath());
-    f.document.path = fs.canonicalPath(cleaned) == canonical ? cleaned : *canonical;
+    ws.document.path = fs.canonicalPath(cleaned) == canonical ? cleaned : *canonical;
     return true;
 }
 

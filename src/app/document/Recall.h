@@ -1,17 +1,21 @@
 #pragma once
 
+#include "app/rules/Workspace.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 namespace tbx {
 
-class FrmTombolix;
+class FileCommands;
+class GameFile;
 
 // The recall item, dropped game files, the command-line path and the file association.
 class Recall {
 public:
-    explicit Recall(FrmTombolix& form) : f(form) {}
+    Recall(Workspace& workspace, GameFile& file, FileCommands& commands)
+        : ws(workspace), m_file(file), m_commands(commands) {}
 
     // Writes the .tbx association into the user's data folder when it is missing or
     // starts another program; leaves an intact one alone.
@@ -19,10 +23,10 @@ public:
     // Fills the recall item from the last game (setting LST).
     void fillRecallItem();
     // The recall item: swaps to the last game, which then names the one it replaced.
-    void recallGame();
+    [[nodiscard]] FocusAfter recallGame();
     // Files dropped on the player grid (empty when the data held no file list):
     // the first one is opened when it is another game file.
-    void dropFiles(const QStringList& paths);
+    [[nodiscard]] FocusAfter dropFiles(const QStringList& paths);
     // Replaces the document's path with its absolute, cleaned form (links are not followed)
     // when the file exists; true when it did.
     bool getLongFilename();
@@ -37,12 +41,14 @@ public:
     static QString gameMimeType();
 
 private:
-    // The end of every path in: the program folder current, the editor focused.
-    void endCommand();
+    // The end of every path in: the program folder current, the editor to be focused.
+    FocusAfter endCommand();
     // Opens a game that replaces the open one; failures go to reportOpenFailure.
     bool loadInto(const QString& path);
 
-    FrmTombolix& f;
+    Workspace& ws;
+    GameFile& m_file;
+    FileCommands& m_commands;
 };
 
 } // namespace tbx

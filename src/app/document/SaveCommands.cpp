@@ -1,6 +1,6 @@
 #include "FileCommands.h"
 
-#include "app/FrmTombolix.h"
+#include "GameFile.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 #include "platform/FileSystem.h"
@@ -30,31 +30,41 @@ QString buildingNameFor(const QString& path) {
 bool FileCommands::saveOpenGame() {
     m_savedElsewhere = false;
     try {
-        return f.gameFile.saveGame() || m_savedElsewhere;
+        return m_file.saveGame() || m_savedElsewhere;
     } catch (const AppError& e) {
-        f.hourglass = false;
-        f.message(saveFailureText(e), MsgIcon::Warning);
+        ws.window.busy(false);
+        ws.message(saveFailureText(e), MsgIcon::Warning);
         return false;
     }
 }
 
-bool FileCommands::save() {
-    if (f.document.path.isEmpty())
-        return saveAs();
-    const bool saved = !f.document.dirty || saveOpenGame();
-    endCommand();
+FocusAfter FileCommands::save() {
+    (void)saveNow();
+    return FocusAfter::VisibleEditor;
+}
+
+FocusAfter FileCommands::saveAs() {
+    (void)saveAsChosen();
+    return FocusAfter::VisibleEditor;
+}
+
+bool FileCommands::saveNow() {
+    if (ws.document.path.isEmpty())
+        return saveAsChosen();
+    const bool saved = !ws.document.dirty || saveOpenGame();
+    (void)endCommand();
     return saved;
 }
 
-bool FileCommands::saveAs() {
-    Board& b = f.board;
-    Platform& p = f.platform;
+bool FileCommands::saveAsChosen() {
+    Board& b = ws.board;
+    const Platform& p = ws.platform;
     FileDialogRequest request =
         gameFileRequest(QStringLiteral(" Tombolix  -  Save As"), p.programFolder);
     request.confirmOverwrite = true;
     const std::optional<QString> chosen = p.dialogs.saveFileDialog(request);
     if (!chosen) {
-        endCommand();
+        (void)endCommand();
         return false;
     }
     QString path = *chosen;
@@ -63,31 +73,31 @@ bool FileCommands::saveAs() {
 
     // The drive check gave up on the game's own file: the game goes into a new one.
     if (b.saveCancelled) {
-        f.document.path.clear();
+        ws.document.path.clear();
         b.saveCancelled = false;
     }
     bool saved = false;
-    if (f.document.path.isEmpty())
+    if (ws.document.path.isEmpty())
         saved = saveAsNew(path);
-    else if (sameFile(p.files, path, f.document.path))
+    else if (sameFile(p.files, path, ws.document.path))
         saved = saveOpenGame();
     else
         saved = saveAsCopy(path);
-    endCommand();
+    (void)endCommand();
     return saved;
 }
 
 // The open file is copied under a hidden name beside `path` and only a complete copy
 // replaces `path`, so a failed copy leaves both files as they were.
 bool FileCommands::saveAsCopy(const QString& path) {
-    FileSystem& fs = f.platform.files;
-    const QString old = f.document.path;
-    f.gameFile.closeDatabase();
+    FileSystem& fs = ws.platform.files;
+    const QString old = ws.document.path;
+    m_file.closeDatabase();
 
     // Only now that this window has let go of its own file can a hard link to it, chosen
     // as the new name, be told apart from a file another program holds.
     if (refuseHeldFile(path)) {
-        f.gameFile.openGameDatabase(old);
+        m_file.openGameDatabase(old);
         return false;
     }
     const QString building = buildingNameFor(path);
@@ -97,7 +107,7 @@ bool FileCommands::saveAsCopy(const QString& path) {
     }
     if (!fs.exists(old)) {
         // The open file has gone: the board is the whole game, so it goes into a new file.
-        f.document.path.clear();
+        ws.document.path.clear();
         return saveAsNew(path);
     }
     Written moved = fs.copyFile(old, building);
@@ -107,36 +117,36 @@ bool FileCommands::saveAsCopy(const QString& path) {
     }
     if (!moved) {
         fs.removeFile(building);
-        f.gameFile.openGameDatabase(old);
-        f.message(replaceFailureText(path, *moved.failure), MsgIcon::Warning);
+        m_file.openGameDatabase(old);
+        ws.message(replaceFailureText(path, *moved.failure), MsgIcon::Warning);
         return false;
     }
 
     rememberAsLastGame(old);
-    f.document.path = path;
+    ws.document.path = path;
     fs.clearAttributes(path);
     try {
-        f.gameFile.openDatabase(path);
+        m_file.openDatabase(path);
     } catch (const AppError& e) {
         // The new file holds a copy of the old one; the game stays with the old file.
-        f.document.path = old;
-        f.gameFile.openGameDatabase(old);
-        f.message(saveFailureText(e), MsgIcon::Warning);
+        ws.document.path = old;
+        m_file.openGameDatabase(old);
+        ws.message(saveFailureText(e), MsgIcon::Warning);
         return false;
     }
     setTitlesFromPath(path);
     const bool saved = saveOpenGame();
     if (saved) {
-        f.document.dirty = false;
-        f.CmdTool[ToolUndoChanges].enabled = false;
+        ws.document.dirty = false;
+        ws.window.withdrawUndo();
     }
     return saved;
 }
 
 // A file already at `path` is replaced only once the new one has been written in full.
 bool FileCommands::saveAsNew(const QString& path) {
-    Board& b = f.board;
-    FileSystem& fs = f.platform.files;
+    Board& b = ws.board;
+    FileSystem& fs = ws.platform.files;
     const bool replacing = fs.exists(path);
     if (replacing && refuseHeldFile(path))
         return false;
@@ -145,32 +155,32 @@ bool FileCommands::saveAsNew(const QString& path) {
         fs.clearAttributes(target);
         fs.removeFile(target);
     }
-    f.document.path = target;
-    f.gameFile.createGameFile();
-    if (f.gameFile.creationFailed) {
+    ws.document.path = target;
+    m_file.createGameFile();
+    if (m_file.creationFailed) {
         b.saveCancelled = false;
         showNoFile();
-        f.infoBar.clearWeeks();
+        ws.window.clearWeeks();
         return false;
     }
     bool saved = saveOpenGame();
     if (replacing) {
-        f.gameFile.closeDatabase();
+        m_file.closeDatabase();
         const Written moved = saved ? fs.replaceFile(target, path) : Written{};
         if (!saved || !moved) {
             fs.removeFile(target);
             if (saved)
-                f.message(replaceFailureText(path, *moved.failure), MsgIcon::Warning);
+                ws.message(replaceFailureText(path, *moved.failure), MsgIcon::Warning);
             showNoFile();
             return false;
         }
-        f.document.path = path;
+        ws.document.path = path;
         try {
-            f.gameFile.openDatabase(path);
+            m_file.openDatabase(path);
         } catch (const AppError& e) {
             // Saved, but not held open: the next save asks for a name again.
             showNoFile();
-            f.message(saveFailureText(e), MsgIcon::Warning);
+            ws.message(saveFailureText(e), MsgIcon::Warning);
             return false;
         }
     }
@@ -179,12 +189,12 @@ bool FileCommands::saveAsNew(const QString& path) {
 }
 
 void FileCommands::checkSaveDrive() {
-    Board& b = f.board;
-    Platform& p = f.platform;
-    const QString path = f.document.path;
+    Board& b = ws.board;
+    const Platform& p = ws.platform;
+    const QString path = ws.document.path;
     if (path.isEmpty() || p.files.sameVolume(path, p.programFolder))
         return;
-    f.hourglass = true;
+    ws.window.busy(true);
     for (;;) {
         QString text;
         if (!p.files.volumeReady(path)) {
@@ -202,16 +212,16 @@ void FileCommands::checkSaveDrive() {
                                   "file on it.") +
                    LF + QStringLiteral("Click Cancel to save this game to a different disk.");
         } else {
-            f.hourglass = false;
+            ws.window.busy(false);
             return;
         }
-        f.hourglass = false;
-        if (f.message(text, MsgIcon::Warning, MsgButtons::RetryCancel) == MsgResult::Retry) {
-            f.hourglass = true;
+        ws.window.busy(false);
+        if (ws.message(text, MsgIcon::Warning, MsgButtons::RetryCancel) == MsgResult::Retry) {
+            ws.window.busy(true);
             continue;
         }
         b.saveCancelled = true;
-        m_savedElsewhere = saveAs();
+        m_savedElsewhere = saveAsChosen();
         // The save that asked must not write the old file, whatever Save As did.
         b.saveCancelled = true;
         return;
@@ -219,8 +229,8 @@ void FileCommands::checkSaveDrive() {
 }
 
 void FileCommands::checkGameFileStillThere() const {
-    const FileSystem& fs = f.platform.files;
-    const QString& path = f.document.path;
+    const FileSystem& fs = ws.platform.files;
+    const QString& path = ws.document.path;
     if (path.isEmpty())
         return;
     if (!fs.isDir(QFileInfo(path).absolutePath()))
@@ -232,10 +242,10 @@ void FileCommands::checkGameFileStillThere() const {
 }
 
 std::optional<QString> FileCommands::unwritableGameFolder() const {
-    if (f.document.path.isEmpty())
+    if (ws.document.path.isEmpty())
         return std::nullopt;
-    const QString folder = QFileInfo(f.document.path).absolutePath();
-    const FileSystem& fs = f.platform.files;
+    const QString folder = QFileInfo(ws.document.path).absolutePath();
+    const FileSystem& fs = ws.platform.files;
     if (!fs.isDir(folder) || fs.canWriteIn(folder))
         return std::nullopt;
     return QDir::toNativeSeparators(folder);
@@ -246,7 +256,7 @@ void FileCommands::noteUnwritableGameFolder() {
     if (!folder)
         return;
     const QString lf = LF;
-    f.message(f.document.path + lf + lf + QStringLiteral("The folder ") + *folder +
+    ws.message(ws.document.path + lf + lf + QStringLiteral("The folder ") + *folder +
                   QStringLiteral(" cannot be written to.") + lf +
                   QStringLiteral("You can play this game, but changes to it can only be saved "
                                  "with Save As, in another folder."),
@@ -254,7 +264,7 @@ void FileCommands::noteUnwritableGameFolder() {
 }
 
 QString FileCommands::saveFailureText(const AppError& e) const {
-    const FileSystem& fs = f.platform.files;
+    const FileSystem& fs = ws.platform.files;
     QString text = QStringLiteral("Unable to save this game.  ") + QString::number(e.number);
     if (const std::optional<QString> folder = unwritableGameFolder()) {
         text += twoLines() + QStringLiteral("The folder ") + *folder +
@@ -263,17 +273,17 @@ QString FileCommands::saveFailureText(const AppError& e) const {
         return text;
     }
     // What happened to the open game's file since it was opened.
-    if (f.document.path.isEmpty() || !f.gameFile.isOpen())
+    if (ws.document.path.isEmpty() || !m_file.isOpen())
         return text;
     QString what;
-    if (!fs.isDir(QFileInfo(f.document.path).absolutePath()))
+    if (!fs.isDir(QFileInfo(ws.document.path).absolutePath()))
         what = QStringLiteral("The folder of this game file is no longer there.");
-    else if (!fs.exists(f.document.path))
+    else if (!fs.exists(ws.document.path))
         what = QStringLiteral("This game file is no longer in its folder.");
-    else if (fs.isReadOnly(f.document.path))
+    else if (fs.isReadOnly(ws.document.path))
         what = QStringLiteral("This game file is read-only.");
     if (!what.isEmpty())
-        text += twoLines() + f.document.path + LF + what + LF +
+        text += twoLines() + ws.document.path + LF + what + LF +
                 QStringLiteral("Use Save As to save this game in another file.");
     return text;
 }
@@ -283,9 +293,9 @@ QString FileCommands::inUseText(const QString& path) {
 }
 
 bool FileCommands::refuseHeldFile(const QString& path) {
-    if (!f.gameFile.heldByAnotherProgram(path))
+    if (!m_file.heldByAnotherProgram(path))
         return false;
-    f.message(inUseText(path), MsgIcon::Warning);
+    ws.message(inUseText(path), MsgIcon::Warning);
     return true;
 }
 

@@ -148,6 +148,13 @@ void FrmPrint::openForPrint() {
     setFocus(PrintControl::CmdPrint);
 }
 
+void FrmPrint::spreadsheetCommand() {
+    if (f.fileCommands.spreadsheet())
+        openForSpreadsheet();
+    else
+        f.done(FocusAfter::VisibleEditor);
+}
+
 void FrmPrint::openForSpreadsheet() {
     Board& b = f.board;
     f.enabled = false;
@@ -271,7 +278,7 @@ void FrmPrint::onCmdPrintClick(int index) {
         printToFile();
         break;
     case PrintButtonComments:
-        f.fileCommands.comments();
+        f.done(f.fileCommands.comments());
         break;
     case PrintButtonClose:
         // Cancel: the running job looks at the request at its next check.

@@ -129,6 +129,9 @@ public:
     // Spreadsheet... : prepares the dialog in spreadsheet mode over the disabled main
     // window, once the spreadsheet writer has been found.
     void openForSpreadsheet();
+    // Spreadsheet... of the File menu and the toolbar: the dialog in spreadsheet mode for
+    // a saved game once the spreadsheet writer has been found; otherwise the editor.
+    void spreadsheetCommand();
     // Closes the dialog and enables the main window, unless a job runs.
     bool close();
     // The dialog goes away and forgets everything but the two stored options.

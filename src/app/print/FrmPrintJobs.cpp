@@ -191,7 +191,7 @@ void FrmPrint::unlockAfterExport() {
 
 void FrmPrint::viewSpreadsheet() {
     restoreStatus();
-    f.fileCommands.openSpreadsheetFile();
+    f.done(f.fileCommands.openSpreadsheetFile());
 }
 
 } // namespace tbx

@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
 
+#include <QDate>
 #include <QLocale>
 #include <QString>
 #include <optional>
@@ -76,6 +77,29 @@ public:
     // the focus), or to give it up (the editor shows `cellText` again).
     virtual void retryPick() = 0;
     virtual void abandonPick(const QString& cellText) = 0;
+
+    // What the document's commands ask when a game is opened, saved or replaced.
+    // Whether the window is on screen: a load or save of a window not yet shown leaves
+    // the focus alone.
+    virtual bool shown() const = 0;
+    // Undo Changes is no longer offered; and whether it is.
+    virtual void withdrawUndo() = 0;
+    virtual bool undoOffered() const = 0;
+    // The calendar marks the game's start day, or no day.
+    virtual void markStartDate(const std::optional<QDate>& day) = 0;
+    // The weeks text of the information bar emptied.
+    virtual void clearWeeks() = 0;
+    // Both editors emptied, in the colours of an unmarked cell, the pick boxes locked.
+    virtual void clearEditors() = 0;
+    // The pick editor hidden (before the player columns change under it).
+    virtual void hidePickEditor() = 0;
+    // The editor for the grid's current cell shown over it: the name editor when it is
+    // the one shown or the cell is a name, else the pick editor.
+    virtual void showEditorForCell() = 0;
+    // The name editor shown over the current cell.
+    virtual void showNameEditor() = 0;
+    // The recall item's caption: the last game's name, or empty when there is none.
+    virtual void setRecallItem(const QString& caption) = 0;
 
 protected:
     ~WindowPort() = default;

@@ -150,4 +150,52 @@ void CommandWindow::abandonPick(const QString& cellText) {
     f.TxtNumx.modified = false;
 }
 
+bool CommandWindow::shown() const {
+    return f.visible;
+}
+
+void CommandWindow::withdrawUndo() {
+    f.CmdTool[ToolUndoChanges].enabled = false;
+}
+
+bool CommandWindow::undoOffered() const {
+    return f.CmdTool[ToolUndoChanges].enabled;
+}
+
+void CommandWindow::markStartDate(const std::optional<QDate>& day) {
+    f.calendar.markStartDate(day);
+}
+
+void CommandWindow::clearWeeks() {
+    f.infoBar.clearWeeks();
+}
+
+void CommandWindow::clearEditors() {
+    const ColourRoles& colours = f.board.colours;
+    f.editors.setNameText(QString());
+    f.editors.setPickText(QString());
+    f.TxtPlayerx.backColor = colours.nameBackground;
+    f.TxtPlayerf.backColor = colours.nameBackground;
+    f.TxtNumx.backColor = colours.normalBackground;
+    f.TxtNumf.backColor = colours.normalBackground;
+    f.editors.lockPickEditor(true);
+}
+
+void CommandWindow::hidePickEditor() {
+    f.FrmTxtNum.visible = false;
+}
+
+void CommandWindow::showEditorForCell() {
+    const bool nameEditor = f.FrmPlayer.visible || f.board.editCol == 1;
+    f.editors.showCellEditor(nameEditor ? EditorKind::Name : EditorKind::Pick);
+}
+
+void CommandWindow::showNameEditor() {
+    f.editors.showCellEditor(EditorKind::Name);
+}
+
+void CommandWindow::setRecallItem(const QString& caption) {
+    f.menus.MnuReCall[0].caption = caption;
+}
+
 } // namespace tbx

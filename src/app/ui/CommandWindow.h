@@ -36,6 +36,16 @@ public:
     void checkListItem(ShapeList list, int index) override;
     void retryPick() override;
     void abandonPick(const QString& cellText) override;
+    bool shown() const override;
+    void withdrawUndo() override;
+    bool undoOffered() const override;
+    void markStartDate(const std::optional<QDate>& day) override;
+    void clearWeeks() override;
+    void clearEditors() override;
+    void hidePickEditor() override;
+    void showEditorForCell() override;
+    void showNameEditor() override;
+    void setRecallItem(const QString& caption) override;
 
     // The per-line sort direction starts again at ascending (the current line changed).
     void resetLineSortDirection();

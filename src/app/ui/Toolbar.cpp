@@ -57,16 +57,16 @@ void Toolbar::click(int index) {
                     closeItem("MnuFiles", FilesClose));
         break;
     case ToolNewGame:
-        f.fileCommands.newGame();
+        f.done(f.fileCommands.newGame());
         break;
     case ToolOpen:
-        f.fileCommands.open();
+        f.done(f.fileCommands.open());
         break;
     case ToolSave:
-        f.fileCommands.save();
+        f.done(f.fileCommands.save());
         break;
     case ToolPrint:
-        f.fileCommands.print();
+        f.printDialog.openForPrint();
         break;
     case ToolSpreadsheet:
         spreadsheet();
@@ -155,12 +155,12 @@ void Toolbar::spreadsheet() {
         return;
     }
     if (!f.document.path.isEmpty()) {
-        f.fileCommands.spreadsheet();
+        f.printDialog.spreadsheetCommand();
         return;
     }
     if (confirm(QStringLiteral("Spreadsheets can only be made for saved games.\n\n"
                                "Do you want to save this game now?")))
-        f.fileCommands.saveAs();
+        f.done(f.fileCommands.saveAs());
 }
 
 void Toolbar::highestNumber() {
@@ -200,7 +200,7 @@ void Toolbar::playerColumns() {
         if (confirm(QStringLiteral("Player columns cannot be changed for saved games.\n"
                                    "You can start a new game with the same players, then set the "
                                    "player columns.\n\nDo you want to start a new game now?")))
-            f.fileCommands.newGame();
+            f.done(f.fileCommands.newGame());
         return;
     }
     const bool selected = b.game().anyDrawn();

@@ -42,6 +42,20 @@ public:
         pick = cellText;
         asked << QStringLiteral("abandon");
     }
+    bool shown() const override { return true; }
+    void withdrawUndo() override { undo = false; }
+    bool undoOffered() const override { return undo; }
+    void markStartDate(const std::optional<QDate>& day) override { startDay = day; }
+    void clearWeeks() override { asked << QStringLiteral("no weeks"); }
+    void clearEditors() override {
+        pick.clear();
+        name.clear();
+        asked << QStringLiteral("clear editors");
+    }
+    void hidePickEditor() override { asked << QStringLiteral("hide pick editor"); }
+    void showEditorForCell() override { asked << QStringLiteral("editor"); }
+    void showNameEditor() override { asked << QStringLiteral("name editor"); }
+    void setRecallItem(const QString& caption) override { recallItem = caption; }
 
     QStringList asked;
     QString pick;
@@ -49,6 +63,8 @@ public:
     bool undo = false;
     bool selectionTools = false;
     AutoPicture picture = AutoPicture::Normal;
+    std::optional<QDate> startDay;
+    QString recallItem;
 };
 
 class Commands : public testing::Test {

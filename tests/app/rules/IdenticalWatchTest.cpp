@@ -106,8 +106,8 @@ TEST_F(IdenticalWatchTest, QuickPicksImportsAndLoadedGamesAreToldToo) {
 
     // Imported twins of a line already there, and of each other.
     form().identicalWatch.dismissNotice();
-    form().playersFile.applyImport(
-        readPlayersCsv("Eve,1,2,3,4,5\nFay,11,12,13,14,15\nGus,15,14,13,12,11\n", board().game()));
+    form().done(form().playersFile.applyImport(
+        readPlayersCsv("Eve,1,2,3,4,5\nFay,11,12,13,14,15\nGus,15,14,13,12,11\n", board().game())));
     EXPECT_EQ(notice(),
               QStringLiteral("Cleo (line 3), Dan (line 4) and Eve (line 5) hold the same picks. "
                              "Fay (line 6) and Gus (line 7) hold the same picks."));
