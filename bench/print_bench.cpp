@@ -48,7 +48,7 @@ void BM_PrintLargestGameOnRecordingSurface(benchmark::State& state) {
         d.ChkGrid.value = 1;
         d.ChkCom.value = 1;
         state.ResumeTiming();
-        game.form.printedReport.printGame();
+        game.form.printDialog.printGame();
     }
     state.counters["pages"] = game.tp.printer.pages();
 }

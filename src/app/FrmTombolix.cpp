@@ -170,8 +170,8 @@ FrmTombolix::FrmTombolix(const Platform& p, Colour windowBackground)
       entries(workspace, pickTools), gameShape(workspace, pickTools), selectionTools(workspace),
       autoSelect(*this), numberGrid(*this), gameFile(workspace, gameShape, fileCommands),
       fileCommands(workspace, gameFile, pickTools, selectionTools),
-      recall(workspace, gameFile, fileCommands), playersFile(workspace, gameShape), toolbar(*this), calendar(*this), infoBar(*this), about(*this),
-      paging(*this), keyboard(*this), printDialog(*this), printedReport(*this) {
+      recall(workspace, gameFile, fileCommands), playersFile(workspace, gameShape), toolbar(*this), calendar(*this), infoBar(*this), about(platform, board, document),
+      paging(*this), keyboard(*this), printDialog(*this) {
     // The grids show drawn numbers in the chosen marking mode.
     options.onChanged = [this] {
         board.markingMode = options.markingMode();

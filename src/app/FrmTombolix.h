@@ -10,7 +10,6 @@
 #include "app/document/PlayersFile.h"
 #include "app/document/Recall.h"
 #include "app/print/FrmPrint.h"
-#include "app/print/PrintedReport.h"
 #include "app/rules/Entries.h"
 #include "app/rules/GameShape.h"
 #include "app/rules/IdenticalWatch.h"
@@ -20,11 +19,9 @@
 #include "app/rules/SelectionTools.h"
 #include "app/rules/Workspace.h"
 #include "app/ui/AboutBox.h"
-#include "app/ui/AutoSelect.h"
 #include "app/ui/Calendar.h"
 #include "app/ui/CommandWindow.h"
 #include "app/ui/Editors.h"
-#include "app/ui/InfoBar.h"
 #include "app/ui/Keyboard.h"
 #include "app/ui/Menus.h"
 #include "app/ui/NumberGrid.h"
@@ -154,7 +151,6 @@ public:
     Paging paging;
     Keyboard keyboard;
     FrmPrint printDialog;
-    PrintedReport printedReport;
 
     // Every command ends here: the focus goes where the command says.
     void done(FocusAfter after);
@@ -212,7 +208,12 @@ public:
     void onLblGameClick() { calendar.close(); }
     void onLblCrClick() { calendar.close(); }
     // The about box.
-    void onFrmAboutUnload() { about.close(); }
+    void onFrmAboutUnload() {
+        if (about.close()) {
+            enabled = true;
+            done(FocusAfter::VisibleEditor);
+        }
+    }
     void onLblWebClick() { about.openWebAddress(); }
 
     // Keys reach the window first (key preview); true / 0 when it swallowed them.

@@ -3,6 +3,7 @@
 #include "board/Controls.h"
 #include "board/Keys.h"
 #include "output/OutputOptions.h"
+#include "output/ReportPrinter.h"
 
 #include <QString>
 #include <array>
@@ -123,6 +124,12 @@ public:
 
     // What the controls ask for, as every output takes it.
     OutputOptions outputOptions() const;
+    // The printed report's job as the controls describe it.
+    PrintJob job() const;
+    // Print: the open game's report as the dialog is set, with the progress bar and
+    // Cancel, the main window disabled meanwhile and put back after; does nothing
+    // unless the dialog is open.
+    void printGame();
 
     // Print... : prepares the dialog in print mode over the disabled main window.
     void openForPrint();
@@ -174,6 +181,8 @@ private:
     void printToFile();
     void createSpreadsheet();
     void viewSpreadsheet();
+    // The end of a print, printed or failed.
+    void finishPrint(bool releasePages);
 
     FrmTombolix& f;
 };

@@ -8,6 +8,7 @@
 #include "app/print/PrintToFile.h"
 #include "app/print/SpreadsheetExport.h"
 #include "game/TextValue.h"
+#include "platform/AppError.h"
 #include "platform/EventLoop.h"
 #include "platform/FileSystem.h"
 #include "platform/PrinterSurface.h"
@@ -20,6 +21,32 @@ namespace tbx {
 using namespace print_texts;
 
 namespace {
+
+// The print dialog's progress bar, page by page; a moment for the window to take
+// a click on Cancel at each page.
+class DialogPageProgress final : public PageProgress {
+public:
+    DialogPageProgress(FrmPrint& dialog, const Platform& platform)
+        : d(dialog), m_platform(platform) {}
+
+    void pagePrinting(int step, int total) override {
+        ProgressPicture& bar = d.PicBar;
+        if (!bar.visible)
+            return;
+        const double percent = 100.0 / total;
+        const int width =
+            static_cast<int>(std::nearbyint(static_cast<double>(bar.rect.width) / total));
+        bar.text = QString::number(static_cast<long long>(std::nearbyint(percent * step))) +
+                   QLatin1Char('%');
+        bar.filled = step * width;
+        m_platform.eventLoop.waitSeconds(0.1);
+    }
+    bool cancelRequested() const override { return d.cancelRequested; }
+
+private:
+    FrmPrint& d;
+    const Platform& m_platform;
+};
 
 // The export's progress in the dialog: the bar over the status line when Create
 // asked for it, else the status line; each step lets the window breathe 0.1 s so
@@ -126,7 +153,7 @@ void FrmPrint::print() {
         PicBar.visible = true;
         f.platform.eventLoop.waitSeconds(0.1);
     }
-    f.printedReport.printGame();
+    printGame();
 }
 
 void FrmPrint::printToFile() {
@@ -192,6 +219,56 @@ void FrmPrint::unlockAfterExport() {
 void FrmPrint::viewSpreadsheet() {
     restoreStatus();
     f.done(f.fileCommands.openSpreadsheetFile());
+}
+
+PrintJob FrmPrint::job() const {
+    PrintJob job;
+    job.options = outputOptions();
+    job.copies = copies();
+    job.gameSaved = !f.document.path.isEmpty();
+    job.outOfGameFill = f.board.colours.window;
+    return job;
+}
+
+void FrmPrint::printGame() {
+    if (!visible)
+        return;
+    PrinterSurface& p = f.platform.printer;
+    Board& b = f.board;
+    // A copy taken as the print starts: what the printer reads does not change under it.
+    const Game game = b.game();
+    const PrintJob printJob = job();
+    const ReportContext context = PrintToFile(f.workspace).context(printJob.options);
+    DialogPageProgress progress(*this, f.platform);
+    ReportPrinter printer(game, printJob, context, p, f.platform.files, progress);
+    try {
+        f.hourglass = true;
+        f.enabled = false;
+        f.infoBar.countWeeks();
+        printer.print();
+        finishPrint(true);
+    } catch (const AppError& e) {
+        finishPrint(false);
+        p.killDoc();
+        f.message(ReportPrinter::failureText(e, printer.failedInComments()), MsgIcon::Warning);
+    }
+}
+
+void FrmPrint::finishPrint(bool releasePages) {
+    Board& b = f.board;
+    if (releasePages)
+        f.platform.printer.endDoc();
+    f.hourglass = false;
+    cancelRequested = false;
+    b.GridData.setCurrent(b.editRow, b.editCol);
+    b.GridNum.setRedraw(true);
+    b.GridData.setRedraw(true);
+    f.enabled = true;
+    CmdPrint[PrintButtonPrint].enabled = true;
+    unload();
+    f.platform.eventLoop.waitSeconds(0.1);
+    if (f.enabled)
+        f.done(FocusAfter::VisibleEditor);
 }
 
 } // namespace tbx

@@ -1,7 +1,9 @@
 #include "AboutBox.h"
 
-#include "app/FrmTombolix.h"
+#include "app/document/Document.h"
+#include "board/Board.h"
 #include "game/GameFiles.h"
+#include "platform/Platform.h"
 #include "platform/Screen.h"
 #include "platform/Shell.h"
 
@@ -41,52 +43,41 @@ QString AboutBox::makerName() {
 }
 
 QString AboutBox::webAddress() const {
-    const QString named = f.board.webAddress.trimmed();
+    const QString named = m_board.webAddress.trimmed();
     return named.isEmpty() ? gamefiles::makerWebAddress() : named;
 }
 
 void AboutBox::show() {
-    f.enabled = false;
-    const QSize screen = f.platform.screen.sizePixels();
+    const QSize screen = m_platform.screen.sizePixels();
     rect.left = (screen.width() * kTwipsPerPixel - rect.width) / 2;
     rect.top = (screen.height() * kTwipsPerPixel - rect.height) / 2;
     visible = true;
 }
 
-void AboutBox::close() {
-    if (!visible)
-        return;
-    visible = false;
-    f.enabled = true;
-    f.done(FocusAfter::VisibleEditor);
+bool AboutBox::close() {
+    return std::exchange(visible, false);
 }
 
 void AboutBox::openWebAddress() {
-    f.platform.shell.openAddress(webAddress());
+    m_platform.shell.openAddress(webAddress());
 }
 
-void AboutBox::creditGame() {
-    Board& b = f.board;
-    if (!f.document.path.isEmpty() || b.hasPlayers())
-        return;
+std::vector<int> AboutBox::creditGame() {
+    Board& b = m_board;
+    if (!m_document.path.isEmpty() || b.hasPlayers())
+        return {};
     const std::optional<QDate>& start = b.game().startDate;
     const bool creditDay =
         start && std::any_of(std::begin(kCreditDays), std::end(kCreditDays), [&](const auto& day) {
             return start->month() == day.first && start->day() == day.second;
         });
     if (!creditDay)
-        return;
+        return {};
     for (int i = 0; i < 8 && i < b.GridData.rows(); ++i) {
         b.lineAt(i).name = QString::fromUtf8(kCredits[i]);
         b.paintRow(i);
     }
-    // The editor shows the credit line it stands on, so the clicks below find nothing to enter.
-    f.editors.refreshCellEditor();
-    for (int number : kCreditNumbers) {
-        const NumberCell cell = Board::numberCell(number);
-        b.GridNum.setCurrent(cell.row, cell.col);
-        f.numberGrid.mark(number);
-    }
+    return {std::begin(kCreditNumbers), std::end(kCreditNumbers)};
 }
 
 } // namespace tbx

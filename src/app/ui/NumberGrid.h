@@ -46,4 +46,23 @@ private:
     FrmTombolix& f;
 };
 
+// The automatic draw beside the selection grid: one number every half second, marked
+// as a click would, until a line is complete.
+class AutoSelect {
+public:
+    explicit AutoSelect(FrmTombolix& form) : f(form) {}
+
+    // Click of the auto-select button: starts or stops the draw.
+    void toggleAutoSelect();
+    // Timer1: draws one number that is not selected yet and marks it.
+    void autoSelectTick();
+    // Tool tip of the button while the mouse is over it.
+    void mouseMove();
+    bool running() const;
+    void stop();
+
+private:
+    FrmTombolix& f;
+};
+
 } // namespace tbx

@@ -131,6 +131,7 @@ void Toolbar::click(int index) {
         openHelp();
         break;
     case ToolAbout:
+        f.enabled = false;
         f.about.show();
         break;
     case ToolInfoMenu:
@@ -304,10 +305,23 @@ void Toolbar::mouseDown(int index, MouseButton button, int shift) {
                                                                   : SortDirection::Descending));
         break;
     case ToolAbout:
-        f.about.creditGame();
+        creditGame();
         break;
     default:
         break;
+    }
+}
+
+void Toolbar::creditGame() {
+    const std::vector<int> numbers = f.about.creditGame();
+    if (numbers.empty())
+        return;
+    // The editor shows the credit line it stands on, so the clicks below find nothing to enter.
+    f.editors.refreshCellEditor();
+    for (int number : numbers) {
+        const NumberCell cell = Board::numberCell(number);
+        f.board.GridNum.setCurrent(cell.row, cell.col);
+        f.numberGrid.mark(number);
     }
 }
 

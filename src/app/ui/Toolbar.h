@@ -65,6 +65,8 @@ public:
 
 private:
     void spreadsheet();
+    // The about box's credits, marked as clicks on the selection grid would.
+    void creditGame();
     void highestNumber();
     void playerColumns();
     // Yes or No to a question titled "Tombolix" with the information icon.
