@@ -1,0 +1,149 @@
+// The file commands run on a workspace alone: a board, a document, the options, the test
+// platform (with real files in its folder) and a window that records what it is asked.
+// No window's model is built.
+#include "app/document/FileCommands.h"
+#include "app/document/GameFile.h"
+#include "app/document/PlayersFile.h"
+#include "app/document/Recall.h"
+#include "app/rules/GameShape.h"
+#include "app/rules/IdenticalWatch.h"
+#include "app/rules/Marking.h"
+#include "app/rules/PickTools.h"
+#include "app/rules/Positioning.h"
+#include "app/rules/SelectionTools.h"
+#include "support/WorkspaceFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace tbx::test {
+namespace {
+
+class DocumentCommands : public WorkspaceFixture {
+protected:
+    QString gamePath(const QString& name) const {
+        return tp.programFolder() + QLatin1Char('/') + name;
+    }
+
+    PickTools picks{w};
+    Positioning positioning{w};
+    Marking marking{w, positioning};
+    GameShape shape{w, picks};
+    SelectionTools selection{w};
+    GameFile file{w, shape, commands};
+    FileCommands commands{w, file, picks, selection};
+    Recall recall{w, file, commands};
+    PlayersFile players{w, shape};
+};
+
+TEST_F(DocumentCommands, AGameSavedAsANewFileComesBackWithRecallAfterANewGame) {
+    fullLine(0, QStringLiteral("Ann"));
+    const QDate start(2026, 12, 1);
+    board.game().startDate = start;
+    (void)marking.toggleNumber(3, 0, DrawHow::Hand, FocusAfter::VisibleEditor);
+    ASSERT_TRUE(document.dirty);
+
+    const QString path = gamePath(QStringLiteral("Pool.tbx"));
+    tp.dialogs.fileChoices = {path};
+    EXPECT_EQ(commands.saveAs(), FocusAfter::VisibleEditor);
+    EXPECT_EQ(document.path, path);
+    EXPECT_FALSE(document.dirty);
+    EXPECT_FALSE(window.undo);
+    EXPECT_EQ(board.game().title, QStringLiteral("POOL"));
+
+    // New Game keeps the players and forgets the file, the draw, the picks and the day;
+    // the file becomes the recall item.
+    window.asked.clear();
+    EXPECT_EQ(commands.newGame(), FocusAfter::VisibleEditor);
+    EXPECT_TRUE(document.path.isEmpty());
+    EXPECT_EQ(board.lineAt(0).name, QStringLiteral("Ann"));
+    EXPECT_FALSE(board.game().anyDrawn());
+    EXPECT_FALSE(board.game().anyPicks());
+    EXPECT_FALSE(window.startDay.has_value());
+    EXPECT_TRUE(window.asked.contains(QStringLiteral("no weeks")));
+    EXPECT_EQ(window.recallItem, QStringLiteral("Pool"));
+    EXPECT_EQ(w.settings().lastGame(), path);
+
+    // The recall item reads the file back once the players on screen need not be saved;
+    // the window repaints what a load asks.
+    putCell(board, 0, 1, QStringLiteral("Bob"));
+    window.asked.clear();
+    tp.dialogs.answers = {MsgResult::No};
+    EXPECT_EQ(recall.recallGame(), FocusAfter::VisibleEditor);
+    EXPECT_EQ(document.path, path);
+    EXPECT_FALSE(document.dirty);
+    EXPECT_EQ(board.lineAt(0).name, QStringLiteral("Ann"));
+    EXPECT_EQ(board.game().state(3), NumberState::Drawn);
+    EXPECT_EQ(window.startDay, std::optional<QDate>(start));
+    for (const char* asked : {"clear editors", "relabel", "editor", "idle"})
+        EXPECT_TRUE(window.asked.contains(QString::fromLatin1(asked))) << asked;
+    EXPECT_TRUE(window.selectionTools);
+    EXPECT_EQ(file.takeFocus(), FocusAfter::VisibleEditor);
+    EXPECT_EQ(file.takeFocus(), FocusAfter::Unchanged);
+}
+
+TEST_F(DocumentCommands, TheSaveQuestionSaysWhetherToGoOnAndWhereTheFocusGoes) {
+    fullLine(0, QStringLiteral("Ann"));
+    const QString path = gamePath(QStringLiteral("Pool.tbx"));
+    tp.dialogs.fileChoices = {path};
+    (void)commands.saveAs();
+    struct Case {
+        MsgResult answer;
+        bool proceed;
+        FocusAfter focus;
+        bool saved;
+    };
+    for (const Case& c : {Case{MsgResult::Cancel, false, FocusAfter::Unchanged, false},
+                          Case{MsgResult::No, true, FocusAfter::Unchanged, false},
+                          Case{MsgResult::Yes, true, FocusAfter::VisibleEditor, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        putCell(board, 0, 1, QStringLiteral("Bob"));
+        w.markChanged();
+        tp.dialogs.answers = {c.answer};
+        const SaveOffer offer = commands.offerSave();
+        EXPECT_EQ(offer.proceed, c.proceed);
+        EXPECT_EQ(offer.focus, c.focus);
+        EXPECT_EQ(document.dirty, c.answer == MsgResult::Cancel);
+        if (c.saved) {
+            EXPECT_FALSE(window.undo);
+            EXPECT_FALSE(document.dirty);
+        }
+    }
+}
+
+TEST_F(DocumentCommands, AFileThatIsNoGameLeavesAnEmptyBoardWithNoFile) {
+    fullLine(0, QStringLiteral("Ann"));
+    const QString path = gamePath(QStringLiteral("Broken.tbx"));
+    ASSERT_TRUE(tp.files.writeFile(path, QByteArrayLiteral("not a game")));
+    commands.openGame(path);
+    EXPECT_TRUE(document.path.isEmpty());
+    EXPECT_FALSE(document.dirty);
+    EXPECT_FALSE(board.hasPlayers());
+    EXPECT_FALSE(file.isOpen());
+    EXPECT_EQ(board.game().title, QStringLiteral("TOMBOLIX"));
+    ASSERT_FALSE(tp.dialogs.messages.empty());
+    EXPECT_TRUE(tp.dialogs.messages.back().text.contains(QStringLiteral("Error opening file.")));
+    EXPECT_TRUE(window.asked.contains(QStringLiteral("editor")));
+}
+
+TEST_F(DocumentCommands, ImportedPlayersComeInAfterTheLastWithTheNameEditorOverTheFirst) {
+    fullLine(0, QStringLiteral("Ann"));
+    const PlayersImport import =
+        readPlayersCsv("Bob,1,2,3,4,5\nCleo,6,7,8,9,10\n", board.game());
+    ASSERT_TRUE(import.acceptable());
+    EXPECT_EQ(players.applyImport(import), FocusAfter::VisibleEditor);
+    EXPECT_EQ(board.lineAt(board.rowOf(1)).name, QStringLiteral("Bob"));
+    EXPECT_EQ(board.lineAt(board.rowOf(2)).name, QStringLiteral("Cleo"));
+    EXPECT_EQ(board.rowOf(1), board.editRow);
+    EXPECT_EQ(board.editCol, 1);
+    EXPECT_TRUE(window.asked.contains(QStringLiteral("name editor")));
+    EXPECT_TRUE(document.dirty);
+
+    // Nothing comes in from an import with refused rows.
+    window.asked.clear();
+    const PlayersImport refused = readPlayersCsv("Dan,1,2,3,4,99\n", board.game());
+    EXPECT_EQ(players.applyImport(refused), FocusAfter::Unchanged);
+    EXPECT_TRUE(window.asked.isEmpty());
+}
+
+} // namespace
+} // namespace tbx::test
