@@ -46,14 +46,6 @@ int shownPosition(int gridRow, int top, int rows) {
 }
 } // namespace
 
-const PlayerLine& Board::lineAt(int gridRow) const {
-    return m_game.lines[static_cast<size_t>(shownPosition(gridRow, m_top, m_game.lineCount()))];
-}
-
-PlayerLine& Board::lineAt(int gridRow) {
-    return m_game.lines[static_cast<size_t>(shownPosition(gridRow, m_top, m_game.lineCount()))];
-}
-
 int Board::rowOf(int position) const {
     return wrapped(position - m_top, m_game.lineCount());
 }
@@ -242,9 +234,14 @@ void Board::sortRows(int first, int last, int col, int mode) {
         // in the order they stood.
         std::vector<int> values(count);
         int most = 0;
+        // The rows from lo show the lines from its position on, wrapping at the end.
+        const std::vector<PlayerLine>& lines = m_game.lines;
+        size_t at = shownIndex(lo);
         for (size_t i = 0; i < count; ++i) {
-            values[i] = line(i).matches();
+            values[i] = lines[at].matches();
             most = std::max(most, values[i]);
+            if (++at == lines.size())
+                at = 0;
         }
         std::vector<size_t> start(static_cast<size_t>(most) + 2, 0);
         const bool descending = mode == SortNumericDescending;

@@ -80,9 +80,9 @@ public:
     Game& game() { return m_game; }
     int highestNumber() const { return m_game.highest(); }
     int playerColumns() const { return m_game.columns(); }
-    // The line a grid row shows.
-    const PlayerLine& lineAt(int gridRow) const;
-    PlayerLine& lineAt(int gridRow);
+    // The line a grid row shows (inline: sorting, sinking and painting ask it of every row).
+    const PlayerLine& lineAt(int gridRow) const { return m_game.lines[shownIndex(gridRow)]; }
+    PlayerLine& lineAt(int gridRow) { return m_game.lines[shownIndex(gridRow)]; }
     // The grid row that shows the line at `position` in game order.
     int rowOf(int position) const;
 
@@ -186,6 +186,12 @@ public:
     void sortRows(int first, int last, int col, int mode);
 
 private:
+    // The index among the game's lines of the line grid row `gridRow` (in range) shows.
+    size_t shownIndex(int gridRow) const {
+        const int position = gridRow + m_top;
+        const int rows = static_cast<int>(m_game.lines.size());
+        return static_cast<size_t>(position < rows ? position : position % rows);
+    }
     struct CellColours {
         Colour back;
         Colour fore;

@@ -47,8 +47,9 @@ void Toolbar::click(int index) {
         f.done(FocusAfter::VisibleEditor);
 
     Board& b = f.board;
-    const bool selected = b.game().anyDrawn();
-    const bool picks = b.game().anyPicks();
+    // Asked by the few commands that need them, not by every click.
+    const auto selected = [&b] { return b.game().anyDrawn(); };
+    const auto picks = [&b] { return b.game().anyPicks(); };
     switch (index) {
     case ToolFileMenu:
         prepareFileMenu();
@@ -75,11 +76,13 @@ void Toolbar::click(int index) {
         preparePlayerMenu();
         popupBelow(ToolPlayerMenu, "MnuPlayBtn", closeItem("MnuPlayers", PlayersClose));
         break;
-    case ToolPositionPlayers:
+    case ToolPositionPlayers: {
+        const bool byMatches = selected() && picks();
         for (int i : {PosSeparator, PosMostSelected, PosLeastSelected})
-            f.menus.MnuPosPop[static_cast<size_t>(i)].visible = selected && picks;
+            f.menus.MnuPosPop[static_cast<size_t>(i)].visible = byMatches;
         popupBelow(ToolPositionPlayers, "MnuPlayersPop", closeItem("MnuPosPop", PosPopClose));
         break;
+    }
     case ToolAddRow:
         f.done(f.gameShape.addRowCommand());
         break;
@@ -110,17 +113,17 @@ void Toolbar::click(int index) {
         f.done(f.fileCommands.undoChanges());
         break;
     case ToolClearSelected:
-        if (selected)
+        if (selected())
             f.done(f.selectionTools.clearSelected());
         break;
     case ToolMoveLeft:
     case ToolMoveRight:
-        if (selected && picks)
+        if (selected() && picks())
             f.done(f.selectionTools.moveMatchedPicks(index == ToolMoveLeft ? PickSide::Left
                                                                            : PickSide::Right));
         break;
     case ToolRemovePicks:
-        if (picks)
+        if (picks())
             f.done(f.pickTools.removeAllPicks());
         break;
     case ToolQuickPicks:
