@@ -13,6 +13,7 @@
 #include "app/rules/SelectionTools.h"
 #include "support/WorkspaceFixture.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace tbx::test {
@@ -79,6 +80,29 @@ TEST_F(DocumentCommands, AGameSavedAsANewFileComesBackWithRecallAfterANewGame) {
     EXPECT_TRUE(window.selectionTools);
     EXPECT_EQ(file.takeFocus(), FocusAfter::VisibleEditor);
     EXPECT_EQ(file.takeFocus(), FocusAfter::Unchanged);
+}
+
+// The committed sample game opens with the default password and shows its players.
+TEST_F(DocumentCommands, TheSampleGameOpensWithItsPlayersPicksAndDrawnNumbers) {
+    const QString copy = gamePath(QStringLiteral("Sample.tbx"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TOMBOLIX_FIXTURES_DIR "/Sample.tbx"), copy));
+    QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    file.openDatabase(copy);
+    file.loadGame();
+
+    const Board& b = board;
+    EXPECT_EQ(b.highestNumber(), 49);
+    EXPECT_EQ(b.playerColumns(), 10);
+    EXPECT_EQ(b.playerCountText(), QStringLiteral("4  Players"));
+    EXPECT_EQ(b.GridData.textMatrix(0, 1), QStringLiteral(" Ann"));
+    EXPECT_EQ(b.GridData.textMatrix(0, 0), QStringLiteral("5"));
+    EXPECT_EQ(b.GridData.textMatrix(3, 11), QStringLiteral("30"));
+    EXPECT_EQ(b.LstNum, (QStringList{"3", "7", "12", "20", "33"}));
+    EXPECT_EQ(b.LstPlayer.size(), 4);
+    EXPECT_TRUE(b.isNumberOutOfGame(50));
+    EXPECT_FALSE(b.isNumberOutOfGame(49));
+    EXPECT_EQ(b.lastSelectedText(), QStringLiteral("7"));
+    EXPECT_EQ(b.startDateText(), QStringLiteral("11/01/26"));
 }
 
 TEST_F(DocumentCommands, TheSaveQuestionSaysWhetherToGoOnAndWhereTheFocusGoes) {
