@@ -97,7 +97,8 @@ const MenuRoute kMenuRoutes[] = {
     {"MnuFiles", FilesClose, focusEditor},
     {"MnuPlayersCsv", PlayersCsvImport, playersCsv},
     {"MnuPlayersCsv", PlayersCsvExport, playersCsv},
-    {"MnuShell", ShellTextFile, [](FrmTombolix& f, int) { f.done(f.fileCommands.openTextReportFile()); }},
+    {"MnuShell", ShellTextFile,
+     [](FrmTombolix& f, int) { f.done(f.fileCommands.openTextReportFile()); }},
     {"MnuShell", ShellSpreadsheetFile,
      [](FrmTombolix& f, int) { f.done(f.fileCommands.openSpreadsheetFile()); }},
     {"MnuReCall", AnyItem, [](FrmTombolix& f, int) { f.done(f.recall.recallGame()); }},
@@ -170,8 +171,9 @@ FrmTombolix::FrmTombolix(const Platform& p, Colour windowBackground)
       entries(workspace, pickTools), gameShape(workspace, pickTools), selectionTools(workspace),
       autoSelect(*this), numberGrid(*this), gameFile(workspace, gameShape, fileCommands),
       fileCommands(workspace, gameFile, pickTools, selectionTools),
-      recall(workspace, gameFile, fileCommands), playersFile(workspace, gameShape), toolbar(*this), calendar(*this), infoBar(*this), about(platform, board, document),
-      paging(*this), keyboard(*this), printDialog(*this) {
+      recall(workspace, gameFile, fileCommands), playersFile(workspace, gameShape), toolbar(*this),
+      calendar(*this), infoBar(*this), about(platform, board, document), paging(*this),
+      keyboard(*this), printDialog(*this) {
     // The grids show drawn numbers in the chosen marking mode.
     options.onChanged = [this] {
         board.markingMode = options.markingMode();

@@ -57,7 +57,6 @@ void Startup::load() {
     if (!f.document.path.isEmpty()) {
         try {
             f.gameFile.loadGame();
-            f.done(f.gameFile.takeFocus());
         } catch (const AppError&) {
             m_openFailure = StartupOpenFailure::NotOpened;
             f.document.dirty = false;
@@ -313,9 +312,7 @@ bool Startup::shutdown() {
         return false;
     }
 
-    const SaveOffer offer = f.fileCommands.offerSave();
-    f.done(offer.focus);
-    if (!offer.proceed)
+    if (!f.fileCommands.offerSave())
         return false;
 
     Platform& p = f.platform;

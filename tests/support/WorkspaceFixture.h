@@ -12,7 +12,7 @@ namespace tbx::test {
 
 // The window's side of the commands as a record: what a command asked, the editors'
 // text, Undo's offer, the selection tools, the auto picture, the calendar's day and the
-// recall item. It says it is on screen.
+// recall item. It is on screen unless a test says otherwise.
 class RecordingWindow final : public WindowPort {
 public:
     void busy(bool on) override { asked << (on ? QStringLiteral("busy") : QStringLiteral("idle")); }
@@ -42,7 +42,8 @@ public:
         pick = cellText;
         asked << QStringLiteral("abandon");
     }
-    bool shown() const override { return true; }
+    bool shown() const override { return onScreen; }
+    void focusEditorNow() override { asked << QStringLiteral("focus"); }
     void withdrawUndo() override { undo = false; }
     bool undoOffered() const override { return undo; }
     void markStartDate(const std::optional<QDate>& day) override { startDay = day; }
@@ -63,6 +64,7 @@ public:
     bool undo = false;
     bool selectionTools = false;
     AutoPicture picture = AutoPicture::Normal;
+    bool onScreen = true;
     std::optional<QDate> startDay;
     QString recallItem;
 };

@@ -48,8 +48,8 @@ bool FileCommands::sameFile(const FileSystem& fs, const QString& a, const QStrin
 
 FocusAfter FileCommands::endCommand() {
     ws.platform.files.setCurrentDir(ws.platform.programFolder);
-    m_focus = FocusAfter::VisibleEditor;
-    return m_focus;
+    ws.window.focusEditorNow();
+    return FocusAfter::VisibleEditor;
 }
 
 bool FileCommands::askedToReplace() const {
@@ -68,7 +68,7 @@ FileCommands::SaveAnswer FileCommands::askToSave() {
         if (!o.promptUnsavedGames())
             return SaveAnswer::No;
         return answerOf(ws.message(QStringLiteral("Do you want to save this game?"),
-                                  MsgIcon::Warning, MsgButtons::YesNoCancel));
+                                   MsgIcon::Warning, MsgButtons::YesNoCancel));
     };
 
     if (!ws.document.path.isEmpty()) {
@@ -76,8 +76,8 @@ FileCommands::SaveAnswer FileCommands::askToSave() {
             return SaveAnswer::No;
         if (o.promptUnsavedChanges())
             return answerOf(ws.message(b.game().title + twoLines() +
-                                          QStringLiteral("Save changes to this game?"),
-                                      MsgIcon::Warning, MsgButtons::YesNoCancel));
+                                           QStringLiteral("Save changes to this game?"),
+                                       MsgIcon::Warning, MsgButtons::YesNoCancel));
         return o.autoSaveChanges() ? SaveAnswer::Yes : SaveAnswer::No;
     }
     if (b.hasPlayers())
@@ -89,16 +89,7 @@ FileCommands::SaveAnswer FileCommands::askToSave() {
     return SaveAnswer::No;
 }
 
-SaveOffer FileCommands::offerSave() {
-    m_focus = FocusAfter::Unchanged;
-    (void)m_file.takeFocus();
-    const bool proceed = askAndSave();
-    const bool toEditor =
-        m_focus == FocusAfter::VisibleEditor || m_file.takeFocus() == FocusAfter::VisibleEditor;
-    return {proceed, toEditor ? FocusAfter::VisibleEditor : FocusAfter::Unchanged};
-}
-
-bool FileCommands::askAndSave() {
+bool FileCommands::offerSave() {
     if (!askedToReplace())
         return true;
     switch (askToSave()) {
@@ -135,7 +126,7 @@ void FileCommands::rememberAsLastGame(const QString& path) {
 FocusAfter FileCommands::newGame() {
     Board& b = ws.board;
     WindowPort& w = ws.window;
-    if (ws.document.dirty && !offerSave().proceed)
+    if (ws.document.dirty && !offerSave())
         return endCommand();
     w.withdrawUndo();
     if (b.game().anyDrawn()) {
@@ -173,7 +164,7 @@ FocusAfter FileCommands::open() {
     if (!chosen)
         return endCommand();
     const QString path = *chosen;
-    if (askedToReplace() && !offerSave().proceed)
+    if (askedToReplace() && !offerSave())
         return endCommand();
     ws.window.withdrawUndo();
     if (sameFile(p.files, path, ws.document.path)) {
@@ -268,6 +259,7 @@ void FileCommands::reportOpenFailure(const QString& path, const AppError& e) {
     showNoFile();
     ws.document.dirty = false;
     w.clearWeeks();
+    w.focusEditorNow();
 }
 
 void FileCommands::showNoFile() {
@@ -324,8 +316,8 @@ FocusAfter FileCommands::undoChanges() {
         } catch (const AppError& e) {
             ws.window.busy(false);
             ws.message(d.path + QStringLiteral("\n\nError opening file.  ") +
-                          QString::number(e.number),
-                      MsgIcon::Warning);
+                           QString::number(e.number),
+                       MsgIcon::Warning);
         }
     }
     return FocusAfter::VisibleEditor;

@@ -18,20 +18,11 @@ struct FileDialogRequest;
 // What clearBoard takes away.
 enum class ClearMode { SelectedNumbers, PicksAndCounts, Players };
 
-// What offerSave leaves: whether the game may be replaced (false when the user
-// cancelled, or asked for a save that did not happen), and where the focus goes (a save
-// that ran, or Save As, hands it to the editor).
-struct SaveOffer {
-    bool proceed = true;
-    FocusAfter focus = FocusAfter::Unchanged;
-};
-
 // The File menu's commands and the routines they share, on the workspace and the
 // game's file. The print dialog they lead to is the window's.
 class FileCommands {
 public:
-    FileCommands(Workspace& workspace, GameFile& file, PickTools& picks,
-                 SelectionTools& selection)
+    FileCommands(Workspace& workspace, GameFile& file, PickTools& picks, SelectionTools& selection)
         : ws(workspace), m_file(file), m_picks(picks), m_selection(selection) {}
 
     // The File menu's commands.
@@ -51,8 +42,9 @@ public:
     [[nodiscard]] FocusAfter openTextReportFile();
     [[nodiscard]] FocusAfter openSpreadsheetFile();
 
-    // The question asked before the open game is replaced or the window closes.
-    [[nodiscard]] SaveOffer offerSave();
+    // The question asked before the open game is replaced or the window closes:
+    // false when the user cancelled, or asked for a save that did not happen.
+    bool offerSave();
     // Opens `path` into the board; a failure is reported and leaves an empty board.
     void openGame(const QString& path);
     // The failure handler of every open: an empty board, no file, and the message. The
@@ -98,8 +90,6 @@ public:
 
 private:
     enum class SaveAnswer { Yes, No, Cancel };
-    // offerSave's question and the save it leads to; false as offerSave's proceed.
-    bool askAndSave();
     // Save and Save As: true when the game is now in the file (the one chosen) and has
     // no unsaved change.
     bool saveNow();
@@ -108,7 +98,8 @@ private:
     SaveAnswer askToSave();
     // The file dialogs' shared request: the program folder, the game files' filter.
     static FileDialogRequest gameFileRequest(const QString& title, const QString& folder);
-    // The program folder current; the visible editor is to take the focus.
+    // The program folder current, the visible editor focused at once: Save and Save As
+    // also end the save question, and what asked it may go on to tell the user something.
     FocusAfter endCommand();
     // Save As onto another file than the open one, through a copy of the open file.
     bool saveAsCopy(const QString& path);
@@ -124,8 +115,6 @@ private:
     GameFile& m_file;
     PickTools& m_picks;
     SelectionTools& m_selection;
-    // Where the focus goes once the command running now ends (see SaveOffer).
-    FocusAfter m_focus = FocusAfter::Unchanged;
     // Set by checkSaveDrive when its Save As put the game into a new file.
     bool m_savedElsewhere = false;
 };

@@ -51,13 +51,9 @@ void GameFile::finish() {
     ws.window.busy(false);
     b.GridData.setCurrent(b.editRow, b.editCol);
     if (ws.window.shown())
-        m_focus = FocusAfter::VisibleEditor;
+        ws.window.focusEditorNow();
     b.GridNum.setRedraw(true);
     b.GridData.setRedraw(true);
-}
-
-FocusAfter GameFile::takeFocus() {
-    return std::exchange(m_focus, FocusAfter::Unchanged);
 }
 
 void GameFile::createGameFile() {

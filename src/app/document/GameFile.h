@@ -38,14 +38,11 @@ public:
     // Writes the board into the open file in one transaction; raises AppError when
     // it fails (the file then holds what it held before). False when the user
     // chose to save elsewhere instead. A save that reached the file, written or not,
-    // hands the focus to the editor of a window on screen (see focusAfter).
+    // gives the focus to the editor of a window on screen at once: a failure is told next.
     bool saveGame();
     // Reads the open file into the board; raises AppError when it cannot. The focus
     // goes as after a save.
     void loadGame();
-    // Where the focus goes after the last load or save that reached the file, and
-    // forgets it: the visible editor when the window was on screen.
-    [[nodiscard]] FocusAfter takeFocus();
     // Brings the open file up to date.
     void upgradeGameFile() { GameStore::upgradeGameFile(*m_db); }
 
@@ -58,7 +55,6 @@ private:
     GameShape& m_shape;
     FileCommands& m_commands;
     std::unique_ptr<Database> m_db;
-    FocusAfter m_focus = FocusAfter::Unchanged;
 };
 
 } // namespace tbx

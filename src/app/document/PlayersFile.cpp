@@ -105,13 +105,13 @@ FocusAfter PlayersFile::importPlayers(const Confirm& confirm) {
     // mistaken choice is told plainly rather than as an unreadable file.
     if (FileCommands::sameFile(p.files, *chosen, ws.document.path)) {
         ws.message(importFailure(*chosen, QStringLiteral("This is the game's own file.")),
-                  MsgIcon::Warning);
+                   MsgIcon::Warning);
         return FocusAfter::VisibleEditor;
     }
     const std::optional<QByteArray> bytes = p.files.readFileStart(*chosen, PlayersCsvMaxBytes);
     if (!bytes) {
         ws.message(importFailure(*chosen, QStringLiteral("The file cannot be read.")),
-                  MsgIcon::Warning);
+                   MsgIcon::Warning);
         return FocusAfter::VisibleEditor;
     }
     const PlayersImport import = readPlayersCsv(*bytes, ws.board.game());
@@ -124,8 +124,7 @@ FocusAfter PlayersFile::importPlayers(const Confirm& confirm) {
             MsgIcon::Warning);
         return FocusAfter::VisibleEditor;
     }
-    const bool confirmed =
-        confirm && confirm(preview(import, *chosen, ws.board.GridData.rows()));
+    const bool confirmed = confirm && confirm(preview(import, *chosen, ws.board.GridData.rows()));
     if (confirmed && import.acceptable())
         return applyImport(import);
     return FocusAfter::VisibleEditor;
@@ -187,13 +186,13 @@ FocusAfter PlayersFile::exportPlayers() {
     const QString failed = QStringLiteral("Unable to export the players.  ");
     if (FileCommands::sameFile(p.files, *chosen, ws.document.path)) {
         ws.message(failed + QString::number(err::PathFileAccess) + LF + LF + *chosen + LF +
-                      QStringLiteral("This is the game's own file; choose another name."),
-                  MsgIcon::Warning);
+                       QStringLiteral("This is the game's own file; choose another name."),
+                   MsgIcon::Warning);
     } else if (isWorkbookPath(*chosen) ? writePlayersWorkbook(b.game(), *chosen).has_value()
                                        : !p.files.writeFile(*chosen, writePlayersCsv(b.game()))) {
         ws.message(failed + QString::number(err::PathFileAccess) + LF + LF + *chosen + LF +
-                      QStringLiteral("The file could not be written; it is left as it was."),
-                  MsgIcon::Warning);
+                       QStringLiteral("The file could not be written; it is left as it was."),
+                   MsgIcon::Warning);
     }
     return FocusAfter::VisibleEditor;
 }

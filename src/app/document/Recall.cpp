@@ -125,7 +125,7 @@ bool Recall::loadInto(const QString& path) {
 
 FocusAfter Recall::recallGame() {
     FileCommands& commands = m_commands;
-    if (commands.askedToReplace() && !commands.offerSave().proceed)
+    if (commands.askedToReplace() && !commands.offerSave())
         return endCommand();
     const QString last = ws.settings().lastGame();
     if (FileCommands::sameFile(ws.platform.files, last, ws.document.path))
@@ -145,7 +145,7 @@ FocusAfter Recall::recallGame() {
 
 FocusAfter Recall::dropFiles(const QStringList& paths) {
     FileCommands& commands = m_commands;
-    if (commands.askedToReplace() && !commands.offerSave().proceed)
+    if (commands.askedToReplace() && !commands.offerSave())
         return endCommand();
     if (paths.isEmpty())
         return endCommand();

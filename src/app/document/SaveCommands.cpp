@@ -257,10 +257,10 @@ void FileCommands::noteUnwritableGameFolder() {
         return;
     const QString lf = LF;
     ws.message(ws.document.path + lf + lf + QStringLiteral("The folder ") + *folder +
-                  QStringLiteral(" cannot be written to.") + lf +
-                  QStringLiteral("You can play this game, but changes to it can only be saved "
-                                 "with Save As, in another folder."),
-              MsgIcon::Information);
+                   QStringLiteral(" cannot be written to.") + lf +
+                   QStringLiteral("You can play this game, but changes to it can only be saved "
+                                  "with Save As, in another folder."),
+               MsgIcon::Information);
 }
 
 QString FileCommands::saveFailureText(const AppError& e) const {

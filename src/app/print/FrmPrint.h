@@ -3,13 +3,14 @@
 #include "board/Controls.h"
 #include "board/Keys.h"
 #include "output/OutputOptions.h"
-#include "output/ReportPrinter.h"
 
 #include <QString>
 #include <array>
 #include <optional>
 
 namespace tbx {
+
+struct PrintJob;
 
 class FrmTombolix;
 

@@ -8,6 +8,7 @@
 #include "app/print/PrintToFile.h"
 #include "app/print/SpreadsheetExport.h"
 #include "game/TextValue.h"
+#include "output/ReportPrinter.h"
 #include "platform/AppError.h"
 #include "platform/EventLoop.h"
 #include "platform/FileSystem.h"

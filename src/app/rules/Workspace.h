@@ -19,8 +19,10 @@ class IdenticalWatch;
 // Where the keyboard focus goes once a command is done: to the visible editor, or left
 // where it is (numbers typed into the selection grid keep going there). A command only
 // says it; the window moves the focus, in one place (FrmTombolix::done), after the
-// command returns. The one exception is a refused pick the user chose to correct: the
-// editor keeps the focus at once, while the command is still running (retryPick).
+// command returns. The exceptions move it at once, while the command is still running,
+// because what the command shows next is drawn with the focus where it then is: a
+// refused pick the user chose to correct (retryPick), and a game file loaded or saved
+// before a message about it (focusEditorNow).
 enum class FocusAfter { VisibleEditor, Unchanged };
 
 // The picture on the auto-select button: a line has just been completed, or not.
@@ -82,6 +84,9 @@ public:
     // Whether the window is on screen: a load or save of a window not yet shown leaves
     // the focus alone.
     virtual bool shown() const = 0;
+    // The visible editor takes the focus now, before the command goes on to tell the user
+    // something (see FocusAfter).
+    virtual void focusEditorNow() = 0;
     // Undo Changes is no longer offered; and whether it is.
     virtual void withdrawUndo() = 0;
     virtual bool undoOffered() const = 0;

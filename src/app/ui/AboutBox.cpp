@@ -7,6 +7,7 @@
 #include "platform/Screen.h"
 #include "platform/Shell.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tbx {

@@ -154,6 +154,10 @@ bool CommandWindow::shown() const {
     return f.visible;
 }
 
+void CommandWindow::focusEditorNow() {
+    f.done(FocusAfter::VisibleEditor);
+}
+
 void CommandWindow::withdrawUndo() {
     f.CmdTool[ToolUndoChanges].enabled = false;
 }

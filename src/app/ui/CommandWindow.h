@@ -37,6 +37,7 @@ public:
     void retryPick() override;
     void abandonPick(const QString& cellText) override;
     bool shown() const override;
+    void focusEditorNow() override;
     void withdrawUndo() override;
     bool undoOffered() const override;
     void markStartDate(const std::optional<QDate>& day) override;

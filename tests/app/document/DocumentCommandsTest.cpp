@@ -75,11 +75,9 @@ TEST_F(DocumentCommands, AGameSavedAsANewFileComesBackWithRecallAfterANewGame) {
     EXPECT_EQ(board.lineAt(0).name, QStringLiteral("Ann"));
     EXPECT_EQ(board.game().state(3), NumberState::Drawn);
     EXPECT_EQ(window.startDay, std::optional<QDate>(start));
-    for (const char* asked : {"clear editors", "relabel", "editor", "idle"})
+    for (const char* asked : {"clear editors", "relabel", "editor", "idle", "focus"})
         EXPECT_TRUE(window.asked.contains(QString::fromLatin1(asked))) << asked;
     EXPECT_TRUE(window.selectionTools);
-    EXPECT_EQ(file.takeFocus(), FocusAfter::VisibleEditor);
-    EXPECT_EQ(file.takeFocus(), FocusAfter::Unchanged);
 }
 
 // The committed sample game opens with the default password and shows its players.
@@ -87,8 +85,11 @@ TEST_F(DocumentCommands, TheSampleGameOpensWithItsPlayersPicksAndDrawnNumbers) {
     const QString copy = gamePath(QStringLiteral("Sample.tbx"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(TOMBOLIX_FIXTURES_DIR "/Sample.tbx"), copy));
     QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // As at start-up, before the window is shown: the load leaves the focus alone.
+    window.onScreen = false;
     file.openDatabase(copy);
     file.loadGame();
+    EXPECT_FALSE(window.asked.contains(QStringLiteral("focus")));
 
     const Board& b = board;
     EXPECT_EQ(b.highestNumber(), 49);
@@ -113,19 +114,19 @@ TEST_F(DocumentCommands, TheSaveQuestionSaysWhetherToGoOnAndWhereTheFocusGoes) {
     struct Case {
         MsgResult answer;
         bool proceed;
-        FocusAfter focus;
+        bool focused; // the editor took the focus before the caller goes on
         bool saved;
     };
-    for (const Case& c : {Case{MsgResult::Cancel, false, FocusAfter::Unchanged, false},
-                          Case{MsgResult::No, true, FocusAfter::Unchanged, false},
-                          Case{MsgResult::Yes, true, FocusAfter::VisibleEditor, true}}) {
+    for (const Case& c :
+         {Case{MsgResult::Cancel, false, false, false}, Case{MsgResult::No, true, false, false},
+          Case{MsgResult::Yes, true, true, true}}) {
         SCOPED_TRACE(static_cast<int>(c.answer));
         putCell(board, 0, 1, QStringLiteral("Bob"));
         w.markChanged();
         tp.dialogs.answers = {c.answer};
-        const SaveOffer offer = commands.offerSave();
-        EXPECT_EQ(offer.proceed, c.proceed);
-        EXPECT_EQ(offer.focus, c.focus);
+        window.asked.clear();
+        EXPECT_EQ(commands.offerSave(), c.proceed);
+        EXPECT_EQ(window.asked.contains(QStringLiteral("focus")), c.focused);
         EXPECT_EQ(document.dirty, c.answer == MsgResult::Cancel);
         if (c.saved) {
             EXPECT_FALSE(window.undo);
@@ -147,12 +148,12 @@ TEST_F(DocumentCommands, AFileThatIsNoGameLeavesAnEmptyBoardWithNoFile) {
     ASSERT_FALSE(tp.dialogs.messages.empty());
     EXPECT_TRUE(tp.dialogs.messages.back().text.contains(QStringLiteral("Error opening file.")));
     EXPECT_TRUE(window.asked.contains(QStringLiteral("editor")));
+    EXPECT_TRUE(window.asked.contains(QStringLiteral("focus")));
 }
 
 TEST_F(DocumentCommands, ImportedPlayersComeInAfterTheLastWithTheNameEditorOverTheFirst) {
     fullLine(0, QStringLiteral("Ann"));
-    const PlayersImport import =
-        readPlayersCsv("Bob,1,2,3,4,5\nCleo,6,7,8,9,10\n", board.game());
+    const PlayersImport import = readPlayersCsv("Bob,1,2,3,4,5\nCleo,6,7,8,9,10\n", board.game());
     ASSERT_TRUE(import.acceptable());
     EXPECT_EQ(players.applyImport(import), FocusAfter::VisibleEditor);
     EXPECT_EQ(board.lineAt(board.rowOf(1)).name, QStringLiteral("Bob"));

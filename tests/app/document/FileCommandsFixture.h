@@ -41,7 +41,6 @@ protected:
 
     void open(const QString& path) {
         form().fileCommands.openGame(path);
-        form().done(form().gameFile.takeFocus());
         EXPECT_EQ(document().path, path);
         tp.dialogs.messages.clear();
     }

@@ -3,6 +3,7 @@
 #include "app/document/FileCommands.h"
 #include "game/GameFiles.h"
 #include "output/CommentLines.h"
+#include "output/ReportPrinter.h"
 
 using namespace tbx;
 using namespace tbx::test;
