@@ -30,6 +30,11 @@ std::optional<QString> QtSettingsStore::value(const QString& key) const {
 }
 
 bool QtSettingsStore::setValue(const QString& key, const QString& value) {
+    // QSettings rewrites the whole file (and syncs it to disk) for any key set, even to
+    // the text it already holds: the window writes every option whenever one changes and
+    // once at every start, so an unchanged value is not written at all.
+    if (this->value(key) == value)
+        return true;
     m_settings->setValue(kGroup + QLatin1Char('/') + key, value);
     m_settings->sync();
     return m_settings->status() == QSettings::NoError;

@@ -16,6 +16,7 @@ public:
     // Nothing when the key does not exist.
     virtual std::optional<QString> value(const QString& key) const = 0;
     // False when the store could not take the value; callers decide whether that matters.
+    // A key that already holds `value` is left as it is.
     virtual bool setValue(const QString& key, const QString& value) = 0;
 
     QString value(const QString& key, const QString& fallback) const {
