@@ -18,7 +18,8 @@
 # iteration already meets the minimum time is run again with a longer one.
 #
 # Left out: the runs that start processes (BM_PrintPdfProcessOnLargestGame) or last a
-# fixed long play (BM_LongRandomPlay), and the game file benchmarks that open a new
+# fixed long play (BM_LongRandomPlay), the key derivation alone (BM_DeriveGameKey*, a
+# fixed amount of hashing timed as it is), and the game file benchmarks that open a new
 # file in every run: their first open derives the file's key (PBKDF2, over 90 % of
 # the run) and a steady figure would take minutes. BM_SaveLargestGame derives no key
 # and stays.
@@ -48,7 +49,7 @@ bench="$build/bench/tombolix_bench"
 command -v valgrind >/dev/null || { echo "callgrind.sh: valgrind is not installed" >&2; exit 2; }
 [[ -z "$compare" || -r "$compare" ]] || { echo "callgrind.sh: cannot read $compare" >&2; exit 2; }
 
-excluded='^BM_(PrintPdfProcessOnLargestGame|LongRandomPlay|OpenAndLoadLargestGame|OpenAndLoadGameWithLongLog|OpenGameCommandLargestGame|SaveAsNewNameLargestGame)(/|$)'
+excluded='^BM_(PrintPdfProcessOnLargestGame|LongRandomPlay|DeriveGameKey|DeriveGameKeyLibcrypto|OpenAndLoadLargestGame|OpenAndLoadGameWithLongLog|OpenGameCommandLargestGame|SaveAsNewNameLargestGame)(/|$)'
 mapfile -t names < <("$bench" --benchmark_list_tests | grep -Ev "$excluded" |
     { if [[ -n "$filter" ]]; then grep -E -- "$filter" || true; else cat; fi; })
 [[ ${#names[@]} -gt 0 ]] || { echo "callgrind.sh: no benchmark matches" >&2; exit 2; }

@@ -1,7 +1,9 @@
 #include "BenchGame.h"
+#include "files/KeyDerivation.h"
 
 #include <QFile>
 #include <benchmark/benchmark.h>
+#include <openssl/evp.h>
 
 namespace {
 
@@ -18,6 +20,28 @@ struct LargestSavedGame : BenchGame {
     }
     QString path;
 };
+
+// A game file's key: 32 bytes, 64 000 rounds of PBKDF2-HMAC-SHA1 over the default
+// password and a salt (goal: 15 ms), and libcrypto's own derivation of the same key.
+const QByteArray kPassword = QByteArrayLiteral("741QRmoz86093");
+const QByteArray kSalt = QByteArray::fromHex("00ff10ef20df30cf40bf50af609f708f");
+
+void BM_DeriveGameKey(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tbx::pbkdf2HmacSha1(kPassword, kSalt, 64000, 32));
+}
+BENCHMARK(BM_DeriveGameKey)->Unit(benchmark::kMillisecond);
+
+void BM_DeriveGameKeyLibcrypto(benchmark::State& state) {
+    unsigned char key[32];
+    for (auto _ : state) {
+        PKCS5_PBKDF2_HMAC_SHA1(kPassword.constData(), static_cast<int>(kPassword.size()),
+                               reinterpret_cast<const unsigned char*>(kSalt.constData()),
+                               static_cast<int>(kSalt.size()), 64000, sizeof key, key);
+        benchmark::DoNotOptimize(key);
+    }
+}
+BENCHMARK(BM_DeriveGameKeyLibcrypto)->Unit(benchmark::kMillisecond);
 
 void BM_SaveLargestGame(benchmark::State& state) {
     LargestSavedGame game;

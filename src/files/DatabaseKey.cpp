@@ -4,11 +4,11 @@
 #include "Database.h"
 
 #include "DatabaseEngine.h"
+#include "KeyDerivation.h"
 
 #include <map>
 
 #include <openssl/crypto.h>
-#include <openssl/evp.h>
 
 namespace tbx {
 
@@ -53,14 +53,11 @@ QByteArray rawKeyFor(sqlite3* db, const QByteArray& password) {
     static std::map<QByteArray, QByteArray> derived;
     if (const auto it = derived.find(cacheKey); it != derived.end())
         return it->second;
-    unsigned char key[kKeySize];
-    if (PKCS5_PBKDF2_HMAC_SHA1(password.constData(), static_cast<int>(password.size()),
-                               reinterpret_cast<const unsigned char*>(salt.constData()), kSaltSize,
-                               rounds, kKeySize, key) != 1)
+    QByteArray key = pbkdf2HmacSha1(password, salt, rounds, kKeySize);
+    if (key.size() != kKeySize)
         return {};
-    const QByteArray raw = "x'" + QByteArray(reinterpret_cast<const char*>(key), kKeySize).toHex() +
-                           salt.toHex() + '\'';
-    OPENSSL_cleanse(key, sizeof key);
+    const QByteArray raw = "x'" + key.toHex() + salt.toHex() + '\'';
+    OPENSSL_cleanse(key.data(), static_cast<size_t>(key.size()));
     if (derived.size() >= 8)
         derived.clear();
     derived.emplace(cacheKey, raw);
