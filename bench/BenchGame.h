@@ -23,11 +23,15 @@ struct BenchGame {
         form.gameShape.setScrollRange();
     }
 
-    // Every line gets a player; the editor is reloaded so it holds no stale text.
+    // Every line gets a player; the editor is reloaded so it holds no stale text. Growing
+    // the game left the grid's current cell on its last line, away from the editor: the
+    // editor would load that cell and then write it over the first line's name at the
+    // next click, so the current cell goes back under the editor first.
     void nameEveryLine() {
         tbx::Board& b = form.board;
         for (int r = 0; r < b.GridData.rows(); ++r)
             tbx::test::putCell(b, r, 1, QStringLiteral(" Player %1").arg(r));
+        b.GridData.setCurrent(b.editRow, b.editCol);
         form.editors.refreshCellEditor();
     }
 
