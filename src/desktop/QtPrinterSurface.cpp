@@ -96,6 +96,8 @@ QPainter& QtPrinterSurface::painter() const {
     }
     m_device->setPageOrientation(m_portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
     m_painter = std::make_unique<QPainter>();
+    m_painterFont.reset();
+    m_painterTextColour.reset();
     if (!m_painter->begin(m_device)) {
         m_painter.reset();
         if (m_pdfFile)
@@ -133,29 +135,43 @@ void QtPrinterSurface::setFontBold(bool bold) {
     m_font.setBold(bold);
 }
 
-double QtPrinterSurface::textWidth(const QString& text) const {
+const QFontMetricsF& QtPrinterSurface::metrics() const {
     painter();
-    return QFontMetricsF(m_font, m_device).horizontalAdvance(text);
+    if (m_metricsDevice != m_device) {
+        m_metrics.clear();
+        m_metricsDevice = m_device;
+    }
+    return m_metrics.try_emplace(m_font.key(), m_font, m_device).first->second;
+}
+
+double QtPrinterSurface::textWidth(const QString& text) const {
+    return metrics().horizontalAdvance(text);
 }
 
 double QtPrinterSurface::textHeight(const QString&) const {
-    painter();
-    return QFontMetricsF(m_font, m_device).lineSpacing();
+    return metrics().lineSpacing();
 }
 
 void QtPrinterSurface::print(const QString& text) {
     QPainter& p = painter();
-    const QFontMetricsF metrics(m_font, m_device);
+    const QFontMetricsF& measures = metrics();
     if (!m_transparent)
-        p.fillRect(QRectF(m_x, m_y, metrics.horizontalAdvance(text), metrics.lineSpacing()),
+        p.fillRect(QRectF(m_x, m_y, measures.horizontalAdvance(text), measures.lineSpacing()),
                    Qt::white);
     if (!text.isEmpty()) {
-        p.setFont(m_font);
-        p.setPen(toQColor(m_colour));
-        p.drawText(QPointF(m_x, m_y + metrics.ascent()), text);
+        const QString font = m_font.key();
+        if (m_painterFont != font) {
+            p.setFont(m_font);
+            m_painterFont = font;
+        }
+        if (m_painterTextColour != m_colour) {
+            p.setPen(toQColor(m_colour));
+            m_painterTextColour = m_colour;
+        }
+        p.drawText(QPointF(m_x, m_y + measures.ascent()), text);
     }
     m_x = 0;
-    m_y += metrics.lineSpacing();
+    m_y += measures.lineSpacing();
 }
 
 void QtPrinterSurface::line(double x, double y, double dx, double dy, Colour colour,
@@ -170,6 +186,7 @@ void QtPrinterSurface::line(double x, double y, double dx, double dy, Colour col
         pen.setJoinStyle(Qt::MiterJoin);
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);
+        m_painterTextColour.reset();
         p.drawRect(rect);
     }
     m_x = x + dx;
@@ -182,6 +199,8 @@ void QtPrinterSurface::paintPicture(PrintPicture picture, double x, double y, do
     case PrintPicture::Emblem: {
         QSvgRenderer art(QStringLiteral(":/auto-normal.svg"));
         art.render(&p, QRectF(x, y, w, h));
+        m_painterFont.reset();
+        m_painterTextColour.reset();
         break;
     }
     }

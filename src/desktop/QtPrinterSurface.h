@@ -4,7 +4,10 @@
 #include "platform/PrinterSurface.h"
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <map>
 #include <memory>
+#include <optional>
 
 class QPagedPaintDevice;
 class QPainter;
@@ -52,6 +55,10 @@ public:
 private:
     // The painter of the running job, starting one when none runs.
     QPainter& painter() const;
+    // The measures of the current font on the job's device. A report measures and prints
+    // tens of thousands of texts in a handful of fonts, and building the measures goes
+    // through the font database each time: they are built once per font and device.
+    const QFontMetricsF& metrics() const;
     void end();
 
     QString m_pdfPath;
@@ -68,6 +75,12 @@ private:
     double m_x = 0;
     double m_y = 0;
     QFont m_font;
+    mutable std::map<QString, QFontMetricsF> m_metrics; // by QFont::key(), for m_metricsDevice
+    mutable const QPagedPaintDevice* m_metricsDevice = nullptr;
+    // What the painter was last given for text, so that it is given again only on a change
+    // (a line or a box sets a pen of its own).
+    mutable std::optional<QString> m_painterFont;
+    mutable std::optional<Colour> m_painterTextColour;
     double m_points = 9;
     Colour m_colour = 0;
     bool m_transparent = true;

@@ -16,8 +16,8 @@ namespace tbx {
 
 namespace {
 
-constexpr int kBlock = SHA_CBLOCK;          // 64
-constexpr int kDigest = SHA_DIGEST_LENGTH;  // 20
+constexpr int kBlock = SHA_CBLOCK;         // 64
+constexpr int kDigest = SHA_DIGEST_LENGTH; // 20
 
 using Digest = std::array<unsigned char, kDigest>;
 
@@ -94,10 +94,9 @@ QByteArray pbkdf2HmacSha1(const QByteArray& password, const QByteArray& salt, in
     for (unsigned index = 1; out.size() < length; ++index) {
         // U1 = HMAC(password, salt || INT(index)): the salt is of any length, so the
         // first round goes through the ordinary update from the precomputed states.
-        const unsigned char counter[4] = {static_cast<unsigned char>(index >> 24),
-                                          static_cast<unsigned char>(index >> 16),
-                                          static_cast<unsigned char>(index >> 8),
-                                          static_cast<unsigned char>(index)};
+        const unsigned char counter[4] = {
+            static_cast<unsigned char>(index >> 24), static_cast<unsigned char>(index >> 16),
+            static_cast<unsigned char>(index >> 8), static_cast<unsigned char>(index)};
         SHA_CTX state = inner;
         SHA1_Update(&state, salt.constData(), static_cast<size_t>(salt.size()));
         SHA1_Update(&state, counter, sizeof counter);

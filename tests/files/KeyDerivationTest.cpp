@@ -25,13 +25,13 @@ TEST(KeyDerivationTest, GivesTheSameBytesAsLibcrypto) {
               QByteArray("0c60c80f961f0e71f3a9b524af6012062fe037a6"));
     EXPECT_EQ(pbkdf2HmacSha1("password", "salt", 4096, 20).toHex(),
               QByteArray("4b007901b765489abead49d926f721d065a429c1"));
-    EXPECT_EQ(pbkdf2HmacSha1("passwordPASSWORDpassword",
-                             "saltSALTsaltSALTsaltSALTsaltSALTsalt", 4096, 25)
-                  .toHex(),
-              QByteArray("3d2eec4fe41c849b80c8d83662c0e44a8b291a964cf2f07038"));
-    EXPECT_EQ(pbkdf2HmacSha1(QByteArray("pass\0word", 9), QByteArray("sa\0lt", 5), 4096, 16)
-                  .toHex(),
-              QByteArray("56fa6aa75548099dcc37d7f03425e0c3"));
+    EXPECT_EQ(
+        pbkdf2HmacSha1("passwordPASSWORDpassword", "saltSALTsaltSALTsaltSALTsaltSALTsalt", 4096, 25)
+            .toHex(),
+        QByteArray("3d2eec4fe41c849b80c8d83662c0e44a8b291a964cf2f07038"));
+    EXPECT_EQ(
+        pbkdf2HmacSha1(QByteArray("pass\0word", 9), QByteArray("sa\0lt", 5), 4096, 16).toHex(),
+        QByteArray("56fa6aa75548099dcc37d7f03425e0c3"));
 
     struct Case {
         QByteArray password;
@@ -44,9 +44,9 @@ TEST(KeyDerivationTest, GivesTheSameBytesAsLibcrypto) {
         {"", salt16, 1, 32},
         {"741QRmoz86093", salt16, 2, 32},
         {"741QRmoz86093", salt16, 64000, 32},
-        {QByteArray(64, 'x'), salt16, 3, 32},   // a whole block: used as it is
-        {QByteArray(65, 'y'), salt16, 3, 32},   // longer than a block: its digest is the key
-        {QByteArray(200, '\xe9'), "", 7, 45},   // no salt, three blocks of output
+        {QByteArray(64, 'x'), salt16, 3, 32}, // a whole block: used as it is
+        {QByteArray(65, 'y'), salt16, 3, 32}, // longer than a block: its digest is the key
+        {QByteArray(200, '\xe9'), "", 7, 45}, // no salt, three blocks of output
         {"p\xc3\xa4ss", QByteArray(100, 's'), 1000, 1},
     };
     for (const Case& c : cases) {
