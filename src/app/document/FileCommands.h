@@ -47,8 +47,8 @@ public:
     bool offerSave();
     // Opens `path` into the board; a failure is reported and leaves an empty board.
     void openGame(const QString& path);
-    // The failure handler of every open: an empty board, no file, and the message. The
-    // caller's command ends with the focus on the editor.
+    // The failure handler of every open: an empty board, no file, the message, and the
+    // focus on the editor.
     void reportOpenFailure(const QString& path, const AppError& e);
     // Runs saveGame and tells the user when it fails; true when the board is now
     // saved (in its own file, or in another one chosen after the drive check).

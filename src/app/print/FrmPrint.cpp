@@ -149,10 +149,9 @@ void FrmPrint::openForPrint() {
 }
 
 void FrmPrint::spreadsheetCommand() {
+    // Otherwise the command has already given the editor the focus.
     if (f.fileCommands.spreadsheet())
         openForSpreadsheet();
-    else
-        f.done(FocusAfter::VisibleEditor);
 }
 
 void FrmPrint::openForSpreadsheet() {
